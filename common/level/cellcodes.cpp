@@ -1,0 +1,64 @@
+#include "cellcodes.h"
+
+
+#include <algorithm>
+#include <array>
+
+namespace tarso {
+
+namespace {
+
+struct CodeTile {
+    quint8 code;
+    Tile tile;
+};
+
+constexpr std::array<CodeTile, 24> CodeTiles{{
+    {Floor, {Strip::Rahmen, FloorTileNumber}},
+    {WallHorizontal, {Strip::Rahmen, 1}},
+    {WallVertical, {Strip::Rahmen, 2}},
+    {CornerTopLeft, {Strip::Rahmen, 3}},
+    {CornerTopRight, {Strip::Rahmen, 4}},
+    {CornerBottomLeft, {Strip::Rahmen, 5}},
+    {CornerBottomRight, {Strip::Rahmen, 6}},
+    {Block, {Strip::Rahmen, 7}},
+    {ArrowRight, {Strip::Rahmen, 8}},
+    {ArrowDown, {Strip::Rahmen, 9}},
+    {ArrowLeft, {Strip::Rahmen, 10}},
+    {ArrowUp, {Strip::Rahmen, 11}},
+    {Apple, {Strip::Things, 1}},
+    {Cherries, {Strip::Things, 2}},
+    {AlarmClock, {Strip::Things, 3}},
+    {Heart, {Strip::Things, 4}},
+    {Poison, {Strip::Things, 5}},
+    {Exit, {Strip::Things, 6}},
+    {BlueDoor, {Strip::Things, 7}},
+    {BlueKey, {Strip::Things, 8}},
+    {OrangeDoor, {Strip::Things, 9}},
+    {OrangeKey, {Strip::Things, 10}},
+    {VioletDoor, {Strip::Things, 11}},
+    {VioletKey, {Strip::Things, 12}},
+}};
+
+} // namespace
+
+std::optional<Tile> tileForCode(int code)
+{
+    const auto found = std::find_if(CodeTiles.begin(), CodeTiles.end(),
+                                    [code](const CodeTile &entry) { return entry.code == code; });
+    if (found == CodeTiles.end())
+        return std::nullopt;
+    return found->tile;
+}
+
+bool isKnownCode(int code)
+{
+    return code == WormCell || tileForCode(code).has_value();
+}
+
+QRect tileSourceRect(int tileNumber, int tileSize)
+{
+    return {tileSize * (tileNumber - 1), 0, tileSize, tileSize};
+}
+
+} // namespace tarso

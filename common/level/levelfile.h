@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tlevel.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace tarso {
+
+inline constexpr char LevelFileName[] = "Tarso.dat";
+
+// What a level file holds: its whole records as far as the table has room, and its size,
+// from which the faults of its layout follow.
+struct LevelFileContents {
+    std::vector<TLevel> records; // at most LevelCapacity, in file order
+    qint64 size = 0;
+
+    qint64 wholeRecords() const { return size / RecordSize; }
+    qint64 trailingBytes() const { return size % RecordSize; }
+    qint64 surplusRecords() const;
+    // The game plays a file only when every byte belongs to a whole record and there is at
+    // least the title record; records beyond the table are ignored.
+    bool playableByGame() const { return trailingBytes() == 0 && wholeRecords() > 0; }
+};
+
+struct LevelFileReading {
+    LevelFileContents contents;
+    QString error; // empty when the file could be opened and read
+};
+
+LevelFileContents parseLevelBytes(QByteArrayView bytes);
+LevelFileReading readLevelFile(const QString &path);
+
+QByteArray levelBytes(std::span<const TLevel> records);
+
+// Replaces the file whole or not at all, so a failed save leaves the old file as it was.
+// Returns an error text, empty on success.
+QString writeLevelFile(const QString &path, std::span<const TLevel> records);
+
+} // namespace tarso

@@ -1,0 +1,419 @@
+#include "textlevel.h"
+
+#include "boardgeometry.h"
+#include "cellcodes.h"
+#include "windows1252.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+
+namespace tarso {
+
+namespace {
+
+struct LegendEntry {
+    quint8 code;
+    char symbol;
+};
+
+constexpr std::array<LegendEntry, 25> Legend{{
+    {Floor, '.'},
+    {WallHorizontal, '-'},
+    {WallVertical, '|'},
+    {CornerTopLeft, '/'},
+    {CornerTopRight, '\\'},
+    {CornerBottomLeft, 'L'},
+    {CornerBottomRight, 'J'},
+    {Block, '@'},
+    {ArrowRight, '>'},
+    {ArrowDown, 'v'},
+    {ArrowLeft, '<'},
+    {ArrowUp, '^'},
+    {Apple, 'a'},
+    {Cherries, 'c'},
+    {AlarmClock, 't'},
+    {Heart, 'h'},
+    {Poison, 'x'},
+    {Exit, 'e'},
+    {BlueDoor, 'B'},
+    {BlueKey, 'b'},
+    {OrangeDoor, 'O'},
+    {OrangeKey, 'o'},
+    {VioletDoor, 'P'},
+    {VioletKey, 'p'},
+    {WormCell, 'w'},
+}};
+
+// A cell whose code has no character of its own; a `code` line gives its value.
+constexpr char OtherCodeSymbol = '?';
+
+// Offsets of the record bytes that no readable line shows: the password bytes behind its
+// length, the length byte itself when it is out of range, and the two spare bytes.
+constexpr int FirstHiddenOffset = 500;
+constexpr int LastHiddenOffset = RecordSize - 1;
+
+quint8 *recordByte(TLevel &level, int offset)
+{
+    return reinterpret_cast<quint8 *>(&level) + offset;
+}
+
+quint8 recordByte(const TLevel &level, int offset)
+{
+    return reinterpret_cast<const quint8 *>(&level)[offset];
+}
+
+bool isHiddenByte(const TLevel &level, int offset)
+{
+    constexpr int passwordChars = offsetof(TLevel, Password) + 1;
+    const int shownChars = std::min<int>(level.Password.Length, PasswordString::Capacity);
+    if (offset == int(offsetof(TLevel, Password)))
+        return level.Password.Length > PasswordString::Capacity;
+    if (offset >= passwordChars && offset < passwordChars + PasswordString::Capacity)
+        return offset - passwordChars >= shownChars;
+    return offset == int(offsetof(TLevel, Spare511)) || offset == int(offsetof(TLevel, Spare519));
+}
+
+std::optional<quint8> hexByte(QStringView digits)
+{
+    const auto isHexDigit = [](QChar c) {
+        const char16_t u = c.toLower().unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f');
+    };
+    if (digits.size() != 2 || !isHexDigit(digits[0]) || !isHexDigit(digits[1]))
+        return std::nullopt;
+    return quint8(digits.toUInt(nullptr, 16));
+}
+
+QString quotedPassword(const PasswordString &password)
+{
+    const QByteArray bytes =
+        QByteArray(reinterpret_cast<const char *>(password.Chars.data()),
+                   std::min<int>(password.Length, PasswordString::Capacity));
+    QString quoted = QStringLiteral("\"");
+    for (const char byte : bytes) {
+        const QChar character = fromWindows1252(QByteArrayView(&byte, 1)).at(0);
+        if (character == u'"' || character == u'\\')
+            quoted += u'\\' + character;
+        else if (character.category() == QChar::Other_Control)
+            quoted += QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QChar(u'0'));
+        else
+            quoted += character;
+    }
+    return quoted + u'"';
+}
+
+class TextLevelParser {
+public:
+    explicit TextLevelParser(int firstNumber) : firstNumber(firstNumber) {}
+
+    TextLevelParse parse(QStringView text)
+    {
+        const QList<QStringView> lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size() && result.error.isEmpty(); ++i) {
+            lineNumber = int(i + 1);
+            QStringView line = lines[i];
+            while (!line.isEmpty() && line.back().isSpace())
+                line.chop(1);
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            parseLine(line);
+        }
+        if (result.error.isEmpty() && current)
+            finishLevel();
+        if (result.error.isEmpty() && result.levels.isEmpty())
+            result.error = QStringLiteral("no level in the text");
+        if (!result.error.isEmpty())
+            result.levels.clear();
+        return result;
+    }
+
+private:
+    void fail(const QString &message)
+    {
+        if (result.error.isEmpty())
+            result.error = QStringLiteral("line %1: %2").arg(lineNumber).arg(message);
+    }
+
+    void parseLine(QStringView line)
+    {
+        const qsizetype space = line.indexOf(u' ');
+        if (space < 0) {
+            parseBoardRow(line);
+            return;
+        }
+        const QStringView keyword = line.first(space);
+        const QStringView rest = line.sliced(space + 1).trimmed();
+        if (keyword == u"level") {
+            parseLevel(rest);
+            return;
+        }
+        if (!current) {
+            fail(QStringLiteral("a level text starts with \"level N\""));
+            return;
+        }
+        if (keyword == u"password")
+            parsePassword(rest);
+        else if (keyword == u"worm")
+            parseWorm(rest);
+        else if (keyword == u"code")
+            parseCode(rest);
+        else if (keyword == u"byte")
+            parseByte(rest);
+        else
+            fail(QStringLiteral("unknown line \"%1\"").arg(line));
+    }
+
+    void parseLevel(QStringView rest)
+    {
+        if (current)
+            finishLevel();
+        const int expected = firstNumber + int(result.levels.size());
+        bool ok = false;
+        const int number = rest.toInt(&ok);
+        if (!ok || number != expected) {
+            fail(QStringLiteral("expected \"level %1\", the levels are numbered in order").arg(expected));
+            return;
+        }
+        current = NumberedLevel{number, TLevel{}};
+        current->level.Direction = StepLeft;
+        rows = 0;
+        unresolvedCells.clear();
+        otherCodes.clear();
+        hiddenBytes.clear();
+        levelLine = lineNumber;
+    }
+
+    void parseBoardRow(QStringView row)
+    {
+        if (!current) {
+            fail(QStringLiteral("a level text starts with \"level N\""));
+            return;
+        }
+        if (rows == BoardRows) {
+            fail(QStringLiteral("the board has more than %1 rows").arg(BoardRows));
+            return;
+        }
+        if (row.size() != BoardColumns) {
+            fail(QStringLiteral("a board row has %1 cells, not %2").arg(row.size()).arg(BoardColumns));
+            return;
+        }
+        for (int column = 0; column < BoardColumns; ++column) {
+            const QChar symbol = row[column];
+            const int n = cellAt(column, rows);
+            if (symbol == QLatin1Char(OtherCodeSymbol)) {
+                current->level.cell(n) = Floor;
+                unresolvedCells.push_back(n);
+                continue;
+            }
+            const auto code = codeForSymbol(symbol);
+            if (!code) {
+                fail(QStringLiteral("\"%1\" in column %2 is no cell symbol").arg(symbol).arg(column + 1));
+                return;
+            }
+            current->level.cell(n) = *code;
+        }
+        ++rows;
+    }
+
+    void parsePassword(QStringView rest)
+    {
+        if (rest.size() < 2 || !rest.startsWith(u'"') || !rest.endsWith(u'"')) {
+            fail(QStringLiteral("the password stands in double quotes"));
+            return;
+        }
+        const QStringView quoted = rest.sliced(1, rest.size() - 2);
+        QByteArray bytes;
+        for (qsizetype i = 0; i < quoted.size(); ++i) {
+            QChar character = quoted[i];
+            if (character == u'"') {
+                fail(QStringLiteral("a double quote inside the password is written \\\""));
+                return;
+            }
+            if (character == u'\\') {
+                if (i + 1 >= quoted.size()) {
+                    fail(QStringLiteral("the password ends in a lone backslash"));
+                    return;
+                }
+                character = quoted[++i];
+                if (character == u'x') {
+                    const auto value = hexByte(quoted.sliced(i + 1).first(std::min<qsizetype>(2, quoted.size() - i - 1)));
+                    if (!value) {
+                        fail(QStringLiteral("\\x in the password takes two hex digits"));
+                        return;
+                    }
+                    bytes.append(char(*value));
+                    i += 2;
+                    continue;
+                }
+                if (character != u'"' && character != u'\\') {
+                    fail(QStringLiteral("unknown escape \\%1 in the password").arg(character));
+                    return;
+                }
+            }
+            const auto byte = toWindows1252(QStringView(&character, 1));
+            if (!byte) {
+                fail(QStringLiteral("\"%1\" has no Windows-1252 byte").arg(character));
+                return;
+            }
+            bytes.append(*byte);
+        }
+        if (bytes.size() > PasswordString::Capacity) {
+            fail(QStringLiteral("the password has %1 characters, more than %2")
+                     .arg(bytes.size()).arg(PasswordString::Capacity));
+            return;
+        }
+        current->level.Password.assign(bytes);
+    }
+
+    void parseWorm(QStringView rest)
+    {
+        static constexpr std::array<const char16_t *, 4> Names{u"head", u"mid", u"tail", u"heading"};
+        const QList<QStringView> words = rest.split(u' ', Qt::SkipEmptyParts);
+        bool ok = words.size() == 2 * qsizetype(Names.size());
+        std::array<int, 4> values{};
+        for (std::size_t i = 0; ok && i < Names.size(); ++i) {
+            ok = words[qsizetype(2 * i)] == QStringView(Names[i]);
+            if (ok)
+                values[i] = words[qsizetype(2 * i + 1)].toInt(&ok);
+        }
+        const auto isCellField = [](int value) { return value >= 0 && value <= 0xFFFF; };
+        if (!ok || !isCellField(values[0]) || !isCellField(values[1]) || !isCellField(values[2])
+            || values[3] < -128 || values[3] > 127) {
+            fail(QStringLiteral("expected \"worm head H mid M tail T heading D\" with cells 0..65535 "
+                                "and a heading -128..127"));
+            return;
+        }
+        current->level.HeadCell = quint16(values[0]);
+        current->level.MidCell = quint16(values[1]);
+        current->level.TailCell = quint16(values[2]);
+        current->level.Direction = qint8(values[3]);
+    }
+
+    // "N VALUE" with N within [low, high] and VALUE a byte.
+    std::optional<std::pair<int, quint8>> parsePlaceAndByte(QStringView rest, int low, int high,
+                                                            const QString &usage)
+    {
+        const QList<QStringView> words = rest.split(u' ', Qt::SkipEmptyParts);
+        bool placeOk = false;
+        bool valueOk = false;
+        const int place = words.size() == 2 ? words[0].toInt(&placeOk) : 0;
+        const int value = words.size() == 2 ? words[1].toInt(&valueOk) : 0;
+        if (!placeOk || !valueOk || place < low || place > high || value < 0 || value > 255) {
+            fail(usage);
+            return std::nullopt;
+        }
+        return std::pair{place, quint8(value)};
+    }
+
+    void parseCode(QStringView rest)
+    {
+        const auto entry = parsePlaceAndByte(rest, 1, CellCount,
+                                             QStringLiteral("expected \"code CELL VALUE\" with a cell 1..500 "
+                                                            "and a value 0..255"));
+        if (!entry)
+            return;
+        if (symbolForCode(entry->second)) {
+            fail(QStringLiteral("code %1 has its own symbol \"%2\"")
+                     .arg(entry->second).arg(*symbolForCode(entry->second)));
+            return;
+        }
+        if (!otherCodes.emplace(entry->first, entry->second).second)
+            fail(QStringLiteral("cell %1 has a second code line").arg(entry->first));
+    }
+
+    void parseByte(QStringView rest)
+    {
+        const auto entry = parsePlaceAndByte(rest, FirstHiddenOffset, LastHiddenOffset,
+                                             QStringLiteral("expected \"byte OFFSET VALUE\" with an offset "
+                                                            "500..519 and a value 0..255"));
+        if (entry)
+            hiddenBytes[entry->first] = entry->second;
+    }
+
+    void finishLevel()
+    {
+        if (rows != BoardRows) {
+            fail(QStringLiteral("the level of line %1 has %2 board rows, not %3").arg(levelLine).arg(rows).arg(BoardRows));
+            return;
+        }
+        for (const int n : unresolvedCells) {
+            const auto code = otherCodes.find(n);
+            if (code == otherCodes.end()) {
+                fail(QStringLiteral("cell %1 is \"?\" but has no code line").arg(n));
+                return;
+            }
+            current->level.cell(n) = code->second;
+            otherCodes.erase(code);
+        }
+        if (!otherCodes.empty()) {
+            fail(QStringLiteral("code line for cell %1, which is not \"?\" on the board").arg(otherCodes.begin()->first));
+            return;
+        }
+        for (const auto &[offset, value] : hiddenBytes)
+            *recordByte(current->level, offset) = value;
+        result.levels.append(*current);
+        current.reset();
+    }
+
+    const int firstNumber;
+    TextLevelParse result;
+    std::optional<NumberedLevel> current;
+    int rows = 0;
+    int lineNumber = 0;
+    int levelLine = 0;
+    std::vector<int> unresolvedCells;
+    std::map<int, quint8> otherCodes;
+    std::map<int, quint8> hiddenBytes;
+};
+
+} // namespace
+
+std::optional<QChar> symbolForCode(int code)
+{
+    for (const LegendEntry &entry : Legend) {
+        if (entry.code == code)
+            return QChar(QLatin1Char(entry.symbol));
+    }
+    return std::nullopt;
+}
+
+std::optional<quint8> codeForSymbol(QChar symbol)
+{
+    for (const LegendEntry &entry : Legend) {
+        if (QLatin1Char(entry.symbol) == symbol)
+            return entry.code;
+    }
+    return std::nullopt;
+}
+
+TextLevelParse parseTextLevels(QStringView text, int firstNumber)
+{
+    return TextLevelParser(firstNumber).parse(text);
+}
+
+QString formatTextLevel(int number, const TLevel &level)
+{
+    QString text = QStringLiteral("level %1\n").arg(number);
+    text += QStringLiteral("password %1\n").arg(quotedPassword(level.Password));
+    text += QStringLiteral("worm head %1 mid %2 tail %3 heading %4\n")
+                .arg(level.HeadCell).arg(level.MidCell).arg(level.TailCell).arg(level.Direction);
+    QString codeLines;
+    for (int n = 1; n <= CellCount; ++n) {
+        const auto symbol = symbolForCode(level.cell(n));
+        text += symbol ? *symbol : QChar(QLatin1Char(OtherCodeSymbol));
+        if (!symbol)
+            codeLines += QStringLiteral("code %1 %2\n").arg(n).arg(level.cell(n));
+        if (cellColumn(n) == BoardColumns - 1)
+            text += u'\n';
+    }
+    text += codeLines;
+    for (int offset = FirstHiddenOffset; offset <= LastHiddenOffset; ++offset) {
+        if (isHiddenByte(level, offset) && recordByte(level, offset) != 0)
+            text += QStringLiteral("byte %1 %2\n").arg(offset).arg(recordByte(level, offset));
+    }
+    return text;
+}
+
+} // namespace tarso

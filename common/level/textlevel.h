@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tlevel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace tarso {
+
+// The readable form of level records; the legend and the grammar are in textlevel.md.
+struct NumberedLevel {
+    int number;
+    TLevel level;
+};
+
+struct TextLevelParse {
+    QList<NumberedLevel> levels;
+    QString error; // "line 12: ..." when the text is not a valid level text
+};
+
+// The levels of a text must be numbered firstNumber, firstNumber + 1, ... in order.
+TextLevelParse parseTextLevels(QStringView text, int firstNumber = 0);
+QString formatTextLevel(int number, const TLevel &level);
+
+// The legend: the character of each cell code that has one, and back.
+std::optional<QChar> symbolForCode(int code);
+std::optional<quint8> codeForSymbol(QChar symbol);
+
+} // namespace tarso

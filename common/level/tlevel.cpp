@@ -1,0 +1,50 @@
+#include "tlevel.h"
+
+#include "boardgeometry.h"
+#include "cellcodes.h"
+
+#include <algorithm>
+
+namespace tarso {
+
+QByteArray PasswordString::significant() const
+{
+    const int length = std::min<int>(Length, Capacity);
+    return QByteArray(reinterpret_cast<const char *>(Chars.data()), length);
+}
+
+void PasswordString::assign(QByteArrayView bytes)
+{
+    const auto count = std::min<qsizetype>(bytes.size(), Capacity);
+    std::copy_n(reinterpret_cast<const quint8 *>(bytes.data()), count, Chars.begin());
+    Length = quint8(count);
+}
+
+TLevel NewLevelTemplate()
+{
+    TLevel level;
+    for (int n = 1; n <= TLevel::CellCount; ++n) {
+        const int row = cellRow(n);
+        const int column = cellColumn(n);
+        const bool left = column == 0;
+        const bool right = column == BoardColumns - 1;
+        quint8 code = Floor;
+        if (row == 0)
+            code = left ? CornerTopLeft : right ? CornerTopRight : WallHorizontal;
+        else if (row == BoardRows - 1)
+            code = left ? CornerBottomLeft : right ? CornerBottomRight : WallHorizontal;
+        else if (left || right)
+            code = WallVertical;
+        level.cell(n) = code;
+    }
+    level.Password.assign("STUFE");
+    level.Direction = StepLeft;
+    return level;
+}
+
+QByteArray defaultPassword(int index)
+{
+    return ("STUFE " + QByteArray::number(index)).left(PasswordString::Capacity);
+}
+
+} // namespace tarso

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the programs and the stock level set, and starts the game
+# in the folder that holds its level file.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build"
+
+bash "$root/scripts/setup-debian.sh"
+cmake -S "$root" -B "$build"
+cmake --build "$build" --parallel "$(nproc)"
+cd "$build/bin"
+# Until the game window exists, this shows that the stock level file is sound.
+exec ./tarso-levels check Tarso.dat

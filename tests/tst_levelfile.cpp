@@ -1,0 +1,128 @@
+#include "levelfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarso;
+
+namespace {
+
+// Bytes that differ in every record and at every offset, so a shifted or mixed-up record shows.
+QByteArray patternBytes(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char((i / RecordSize) * 7 + i % 251);
+    return bytes;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class LevelFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsWholeRecordsAndJudgesTheLayout_data();
+    void readsWholeRecordsAndJudgesTheLayout();
+    void missingFileIsAnError();
+    void writtenFileReadsBackByteForByte();
+    void writingReplacesTheWholeFile();
+    void failedWriteReportsAndCreatesNothing();
+
+private:
+    QTemporaryDir directory;
+};
+
+void LevelFileTest::readsWholeRecordsAndJudgesTheLayout_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("recordsRead");
+    QTest::addColumn<bool>("playable");
+    QTest::addColumn<qint64>("trailingBytes");
+    QTest::addColumn<qint64>("surplusRecords");
+
+    QTest::newRow("title record alone") << qint64(520) << 1 << true << qint64(0) << qint64(0);
+    QTest::newRow("a full table") << qint64(520 * 101) << 101 << true << qint64(0) << qint64(0);
+    QTest::newRow("one record and a piece") << qint64(520 + 100) << 1 << false << qint64(100) << qint64(0);
+    QTest::newRow("a hundred records and a piece") << qint64(520 * 100 + 100) << 100 << false << qint64(100) << qint64(0);
+    QTest::newRow("a piece alone") << qint64(100) << 0 << false << qint64(100) << qint64(0);
+    QTest::newRow("empty file") << qint64(0) << 0 << false << qint64(0) << qint64(0);
+    QTest::newRow("one record more than the table") << qint64(520 * 102) << 101 << true << qint64(0) << qint64(1);
+    QTest::newRow("a full table and a piece") << qint64(520 * 101 + 3) << 101 << false << qint64(3) << qint64(0);
+}
+
+void LevelFileTest::readsWholeRecordsAndJudgesTheLayout()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, recordsRead);
+    QFETCH(bool, playable);
+    QFETCH(qint64, trailingBytes);
+    QFETCH(qint64, surplusRecords);
+
+    const QString path = directory.filePath(QStringLiteral("Tarso.dat"));
+    const QByteArray bytes = patternBytes(size);
+    writeBytes(path, bytes);
+
+    const LevelFileReading reading = readLevelFile(path);
+    QCOMPARE(reading.error, QString());
+    const LevelFileContents &contents = reading.contents;
+    QCOMPARE(int(contents.records.size()), recordsRead);
+    QCOMPARE(contents.size, size);
+    QCOMPARE(contents.playableByGame(), playable);
+    QCOMPARE(contents.trailingBytes(), trailingBytes);
+    QCOMPARE(contents.surplusRecords(), surplusRecords);
+    QCOMPARE(levelBytes(contents.records), bytes.first(qsizetype(recordsRead) * RecordSize));
+}
+
+void LevelFileTest::missingFileIsAnError()
+{
+    const QString path = directory.filePath(QStringLiteral("missing.dat"));
+    const LevelFileReading reading = readLevelFile(path);
+    QVERIFY(reading.error.contains(path));
+    QVERIFY(reading.contents.records.empty());
+    QVERIFY(!reading.contents.playableByGame());
+}
+
+void LevelFileTest::writtenFileReadsBackByteForByte()
+{
+    const LevelFileContents written = parseLevelBytes(patternBytes(3 * RecordSize));
+    const QString path = directory.filePath(QStringLiteral("written.dat"));
+    QCOMPARE(writeLevelFile(path, written.records), QString());
+
+    const LevelFileReading reading = readLevelFile(path);
+    QCOMPARE(reading.error, QString());
+    QVERIFY(reading.contents.records == written.records);
+    QCOMPARE(reading.contents.size, 3 * RecordSize);
+}
+
+void LevelFileTest::writingReplacesTheWholeFile()
+{
+    const QString path = directory.filePath(QStringLiteral("shrinking.dat"));
+    writeBytes(path, patternBytes(5 * RecordSize + 7));
+
+    const TLevel title = NewLevelTemplate();
+    QCOMPARE(writeLevelFile(path, std::span(&title, 1)), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), levelBytes(std::span(&title, 1)));
+}
+
+void LevelFileTest::failedWriteReportsAndCreatesNothing()
+{
+    const QString path = directory.filePath(QStringLiteral("no such folder/Tarso.dat"));
+    const TLevel title = NewLevelTemplate();
+    const QString error = writeLevelFile(path, std::span(&title, 1));
+    QVERIFY(error.contains(path));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_GUILESS_MAIN(LevelFileTest)
+#include "tst_levelfile.moc"

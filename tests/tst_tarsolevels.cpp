@@ -1,0 +1,173 @@
+#include "cellcodes.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarso;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runTool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TARSO_LEVELS_TOOL), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TarsoLevelsToolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void badUsageExitsWithTwo_data();
+    void badUsageExitsWithTwo();
+    void stockLevelSetPassesTheCheck();
+    void checkListsEveryPlantedFaultAndFails();
+    void checkReportsAPartRecord();
+    void dumpThenBuildReproducesTheStockFile();
+    void dumpShowsOneRecord();
+    void buildNamesTheSourceAndLineOfAnError();
+
+private:
+    QTemporaryDir directory;
+};
+
+void TarsoLevelsToolTest::badUsageExitsWithTwo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+
+    const QString stock = QStringLiteral(TARSO_STOCK_LEVEL_FILE);
+    QTest::newRow("no command") << QStringList{} << 2;
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0;
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("print"), stock} << 2;
+    QTest::newRow("check without a file") << QStringList{QStringLiteral("check")} << 2;
+    QTest::newRow("check of a missing file") << QStringList{QStringLiteral("check"), QStringLiteral("/no/such/Tarso.dat")} << 2;
+    QTest::newRow("dump of a missing record") << QStringList{QStringLiteral("dump"), stock, QStringLiteral("101")} << 2;
+    QTest::newRow("dump of a record that is no number") << QStringList{QStringLiteral("dump"), stock, QStringLiteral("one")} << 2;
+    QTest::newRow("build without a target") << QStringList{QStringLiteral("build"), QStringLiteral("a.txt")} << 2;
+    QTest::newRow("build without a source") << QStringList{QStringLiteral("build"), QStringLiteral("-o"), QStringLiteral("x.dat")} << 2;
+    QTest::newRow("build of a missing source") << QStringList{QStringLiteral("build"), QStringLiteral("/no/such.txt"), QStringLiteral("-o"), QStringLiteral("x.dat")} << 2;
+}
+
+void TarsoLevelsToolTest::badUsageExitsWithTwo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+
+    const Run run = runTool(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0)
+        QVERIFY2(!run.err.isEmpty(), "a failure says why on standard error");
+    else
+        QVERIFY(run.out.contains(QStringLiteral("usage: tarso-levels")));
+}
+
+void TarsoLevelsToolTest::stockLevelSetPassesTheCheck()
+{
+    const Run run = runTool({QStringLiteral("check"), QStringLiteral(TARSO_STOCK_LEVEL_FILE)});
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.trimmed().endsWith(QStringLiteral("no faults")), qPrintable(run.out));
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TarsoLevelsToolTest::checkListsEveryPlantedFaultAndFails()
+{
+    std::vector<TLevel> records{NewLevelTemplate(), test::validLevel("EINS"), test::validLevel("EINS")};
+    records[1].cell(26) = Floor;
+    records[1].cell(152) = 15;
+    const QString path = directory.filePath(QStringLiteral("broken.dat"));
+    QCOMPARE(writeLevelFile(path, records), QString());
+
+    const Run run = runTool({QStringLiteral("check"), path});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith(path + QStringLiteral(": record 1, cell 152: unknown cell code 15")));
+    QVERIFY(lines[1].startsWith(path + QStringLiteral(": record 1, cell 26: border cell")));
+    QVERIFY(lines[2].startsWith(path + QStringLiteral(": record 2: password \"EINS\" is already the password of record 1")));
+    QCOMPARE(lines[3], path + QStringLiteral(": 3 records, 3 faults"));
+}
+
+void TarsoLevelsToolTest::checkReportsAPartRecord()
+{
+    const QString path = directory.filePath(QStringLiteral("piece.dat"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const TLevel title = NewLevelTemplate();
+    file.write(levelBytes(std::span(&title, 1)) + QByteArray(100, 'x'));
+    file.close();
+
+    const Run run = runTool({QStringLiteral("check"), path});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains(QStringLiteral("620 bytes are not a whole number of 520-byte records")), qPrintable(run.out));
+}
+
+void TarsoLevelsToolTest::dumpThenBuildReproducesTheStockFile()
+{
+    const QString stock = QStringLiteral(TARSO_STOCK_LEVEL_FILE);
+    const Run dump = runTool({QStringLiteral("dump"), stock});
+    QCOMPARE(dump.exitCode, 0);
+
+    const QString text = directory.filePath(QStringLiteral("stock.txt"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(dump.out.toUtf8());
+    file.close();
+
+    const QString rebuilt = directory.filePath(QStringLiteral("rebuilt.dat"));
+    const Run build = runTool({QStringLiteral("build"), text, QStringLiteral("-o"), rebuilt});
+    QCOMPARE(build.err, QString());
+    QCOMPARE(build.exitCode, 0);
+    QVERIFY(!fileBytes(stock).isEmpty());
+    QCOMPARE(fileBytes(rebuilt), fileBytes(stock));
+}
+
+void TarsoLevelsToolTest::dumpShowsOneRecord()
+{
+    const Run run = runTool({QStringLiteral("dump"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("1")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith(QStringLiteral("level 1\npassword \"")));
+    QCOMPARE(run.out.count(QStringLiteral("level ")), 1);
+}
+
+void TarsoLevelsToolTest::buildNamesTheSourceAndLineOfAnError()
+{
+    const QString source = directory.filePath(QStringLiteral("bad.txt"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("level 0\n/---\n");
+    file.close();
+    const QString target = directory.filePath(QStringLiteral("never.dat"));
+
+    const Run run = runTool({QStringLiteral("build"), source, QStringLiteral("-o"), target});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(source + QStringLiteral(": line 2: a board row has 4 cells")), qPrintable(run.err));
+    QVERIFY(!QFile::exists(target));
+}
+
+QTEST_GUILESS_MAIN(TarsoLevelsToolTest)
+#include "tst_tarsolevels.moc"

@@ -1,0 +1,41 @@
+#include "commands.h"
+
+#include "levelfile.h"
+#include "textlevel.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace tarso::tool {
+
+int runBuild(const QStringList &arguments, const Console &console)
+{
+    const qsizetype option = arguments.indexOf(QStringLiteral("-o"));
+    if (option < 1 || option != arguments.size() - 2)
+        return console.fail(QStringLiteral("usage: tarso-levels build SOURCE... -o FILE"));
+    const QStringList sources = arguments.first(option);
+    const QString &target = arguments.last();
+
+    std::vector<TLevel> records;
+    for (const QString &source : sources) {
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly))
+            return console.fail(QStringLiteral("cannot open %1: %2").arg(source, file.errorString()));
+        const TextLevelParse parse =
+            parseTextLevels(QString::fromUtf8(file.readAll()), int(records.size()));
+        if (!parse.error.isEmpty())
+            return console.fail(source + QStringLiteral(": ") + parse.error);
+        for (const NumberedLevel &numbered : parse.levels)
+            records.push_back(numbered.level);
+        if (records.size() > std::size_t(LevelCapacity))
+            return console.fail(QStringLiteral("%1: more than %2 records, the most a level file holds")
+                                    .arg(source).arg(LevelCapacity));
+    }
+    const QString error = writeLevelFile(target, records);
+    if (!error.isEmpty())
+        return console.fail(error);
+    return Success;
+}
+
+} // namespace tarso::tool

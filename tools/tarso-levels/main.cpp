@@ -1,0 +1,59 @@
+// tarso-levels: checks, converts and builds level files for the level authors and the build.
+
+#include "commands.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+
+using namespace tarso::tool;
+
+namespace {
+
+const char Usage[] =
+    "usage: tarso-levels COMMAND ARGUMENTS\n"
+    "\n"
+    "  check FILE               list every fault of a level file, one per line;\n"
+    "                           exit code 1 when there is one\n"
+    "  dump FILE [RECORD]       print the file's records (or one record) as level text\n"
+    "  build SOURCE... -o FILE  turn level texts into a level file\n"
+    "\n"
+    "Exit codes: 0 success, 1 a check failed, 2 bad usage or a file that cannot be read or written.\n";
+
+} // namespace
+
+int Console::fail(const QString &message) const
+{
+    err << "tarso-levels: " << message << Qt::endl;
+    return BadUsage;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const Console console{out, err};
+
+    const std::map<QString, std::function<int(const QStringList &, const Console &)>> commands{
+        {QStringLiteral("check"), runCheck},
+        {QStringLiteral("dump"), runDump},
+        {QStringLiteral("build"), runBuild},
+    };
+
+    QStringList arguments = application.arguments().mid(1);
+    if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
+        (arguments.isEmpty() ? err : out) << Usage;
+        return arguments.isEmpty() ? BadUsage : Success;
+    }
+    const auto command = commands.find(arguments.takeFirst());
+    if (command == commands.end()) {
+        err << Usage;
+        return BadUsage;
+    }
+    const int exitCode = command->second(arguments, console);
+    out.flush();
+    err.flush();
+    return exitCode;
+}
