@@ -19,5 +19,6 @@ struct Console {
 int runCheck(const QStringList &arguments, const Console &console);
 int runDump(const QStringList &arguments, const Console &console);
 int runBuild(const QStringList &arguments, const Console &console);
+int runRender(const QStringList &arguments, const Console &console);
 
 } // namespace tarso::tool

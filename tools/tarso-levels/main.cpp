@@ -18,6 +18,9 @@ const char Usage[] =
     "                           exit code 1 when there is one\n"
     "  dump FILE [RECORD]       print the file's records (or one record) as level text\n"
     "  build SOURCE... -o FILE  turn level texts into a level file\n"
+    "  render FILE RECORD -o OUT.png [--scale 2]\n"
+    "                           draw a record as the game shows it at level start\n"
+    "                           (500 x 400 pixels, or 1000 x 800 at scale 2)\n"
     "\n"
     "Exit codes: 0 success, 1 a check failed, 2 bad usage or a file that cannot be read or written.\n";
 
@@ -40,6 +43,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("check"), runCheck},
         {QStringLiteral("dump"), runDump},
         {QStringLiteral("build"), runBuild},
+        {QStringLiteral("render"), runRender},
     };
 
     QStringList arguments = application.arguments().mid(1);

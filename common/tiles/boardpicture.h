@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tilestrips.h"
+#include "tlevel.h"
+
+#include <QImage>
+
+namespace tarso {
+
+// A level record as the game shows it when the level starts, before any food is placed:
+// every cell by its code and the worm with its head, middle and tail pieces. Cells whose code
+// has no tile show the floor.
+QImage levelPicture(const TLevel &level, const TileStrips &strips);
+
+} // namespace tarso

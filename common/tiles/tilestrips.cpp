@@ -1,0 +1,75 @@
+#include "tilestrips.h"
+
+#include "boardgeometry.h"
+
+// Resources of a static library must be registered by name, from outside any namespace.
+static void registerTileResources()
+{
+    Q_INIT_RESOURCE(tiles);
+}
+
+namespace tarso {
+
+namespace {
+
+void ensureResources()
+{
+    static const bool registered = (registerTileResources(), true);
+    Q_UNUSED(registered);
+}
+
+int scaleFor(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1 ? 2 : 1;
+}
+
+QImage loadPicture(const QString &name, int scale)
+{
+    ensureResources();
+    QImage image(QStringLiteral(":/tiles/%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString()));
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+} // namespace
+
+TileStrips TileStrips::load(TileSet set, qreal devicePixelRatio)
+{
+    TileStrips strips;
+    strips.scale_ = scaleFor(devicePixelRatio);
+    const QString rahmen = set == TileSet::Editor ? QStringLiteral("rahmen-editor") : QStringLiteral("rahmen");
+    strips.strips_[std::size_t(Strip::Rahmen)] = loadPicture(rahmen, strips.scale_);
+    strips.strips_[std::size_t(Strip::Things)] = loadPicture(QStringLiteral("things"), strips.scale_);
+    strips.strips_[std::size_t(Strip::Wurm)] = loadPicture(QStringLiteral("wurm"), strips.scale_);
+    return strips;
+}
+
+void TileStrips::drawTile(QPainter &painter, int cell, Tile tile) const
+{
+    painter.drawImage(QRectF(cellRect(cell)), strip(tile.strip), QRectF(tileSourceRect(tile.number, CellSize * scale_)));
+}
+
+QImage TileStrips::newBoardCanvas() const
+{
+    QImage canvas(BoardWidth * scale_, BoardHeight * scale_, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale_);
+    canvas.fill(Qt::black);
+    return canvas;
+}
+
+QImage sidePanelPicture(qreal devicePixelRatio)
+{
+    return loadPicture(QStringLiteral("iwurm"), scaleFor(devicePixelRatio));
+}
+
+QIcon programIcon(TileSet program)
+{
+    ensureResources();
+    const QString name = program == TileSet::Editor ? QStringLiteral("tarsoedit") : QStringLiteral("tarso");
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/tiles/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace tarso

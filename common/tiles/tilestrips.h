@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cellcodes.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+
+namespace tarso {
+
+// The game's floor tile is plain; the editor's carries a grid border.
+enum class TileSet { Game, Editor };
+
+// The three tile strips of one program, at the pixel density of its screen, and the one way
+// pictures on the board are made: whole tiles copied unscaled onto whole cells.
+class TileStrips {
+public:
+    // The strips drawn at twice the size are taken on screens with a device pixel ratio above
+    // 1, so that a tile is copied pixel for pixel in device pixels.
+    static TileStrips load(TileSet set, qreal devicePixelRatio);
+
+    int scale() const { return scale_; }
+    const QImage &strip(Strip strip) const { return strips_[std::size_t(strip)]; }
+
+    // Copies a tile onto a cell of a board canvas whose device pixel ratio is scale().
+    void drawTile(QPainter &painter, int cell, Tile tile) const;
+
+    // A board canvas of 500 x 400 logical pixels at this density, all black until drawn on.
+    QImage newBoardCanvas() const;
+
+private:
+    std::array<QImage, 3> strips_;
+    int scale_ = 1;
+};
+
+// The side panel's picture, at the given density.
+QImage sidePanelPicture(qreal devicePixelRatio);
+
+// The program icon in all its sizes.
+QIcon programIcon(TileSet program);
+
+} // namespace tarso

@@ -1,0 +1,262 @@
+// The Things strip: the food, the alarm clock, the heart, the poison, the exit, and the doors
+// with their keys in three colours.
+
+#include "palette.h"
+#include "tileart.h"
+#include "tilecanvas.h"
+
+#include <QPainterPath>
+
+#include <array>
+#include <cmath>
+
+namespace tarso::art {
+
+namespace {
+
+QRadialGradient glossy(QPointF centre, qreal radius, const QColor &light, const QColor &base, const QColor &dark)
+{
+    QRadialGradient gradient(centre, radius, centre - QPointF(radius * 0.35, radius * 0.4));
+    gradient.setColorAt(0, light);
+    gradient.setColorAt(0.55, base);
+    gradient.setColorAt(1, dark);
+    return gradient;
+}
+
+void paintApple(QPainter &painter)
+{
+    painter.setPen(QPen(QColor(110, 60, 20), 1.3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(10, 6.5), QPointF(11, 2.2));
+
+    QPainterPath body;
+    body.addEllipse(QPointF(7.6, 11.6), 5.6, 6.2);
+    body.addEllipse(QPointF(12.4, 11.6), 5.6, 6.2);
+    body.setFillRule(Qt::WindingFill);
+    painter.setPen(QPen(QColor(110, 0, 0), 0.6));
+    painter.setBrush(glossy(QPointF(10, 11.5), 8, QColor(255, 140, 120), QColor(214, 24, 24), QColor(130, 0, 0)));
+    painter.drawPath(body.simplified());
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 150));
+    painter.drawEllipse(QPointF(6.8, 9.2), 1.4, 2.0);
+
+    QPainterPath leaf;
+    leaf.moveTo(11.2, 4.0);
+    leaf.quadTo(13.5, 0.8, 17.2, 2.2);
+    leaf.quadTo(15.0, 5.4, 11.2, 4.0);
+    painter.setPen(QPen(QColor(20, 90, 10), 0.5));
+    painter.setBrush(QColor(70, 180, 40));
+    painter.drawPath(leaf);
+}
+
+void paintCherries(QPainter &painter)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(40, 130, 20), 1.2, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath stalks;
+    stalks.moveTo(6.2, 11.0);
+    stalks.quadTo(7.0, 5.0, 12.0, 2.2);
+    stalks.moveTo(13.8, 10.0);
+    stalks.quadTo(13.0, 5.0, 12.0, 2.2);
+    painter.drawPath(stalks);
+
+    QPainterPath leaf;
+    leaf.moveTo(12.0, 2.2);
+    leaf.quadTo(15.0, 0.4, 18.0, 2.6);
+    leaf.quadTo(15.0, 4.6, 12.0, 2.2);
+    painter.setPen(QPen(QColor(20, 90, 10), 0.4));
+    painter.setBrush(QColor(70, 180, 40));
+    painter.drawPath(leaf);
+
+    for (const QPointF centre : {QPointF(6.0, 14.6), QPointF(14.0, 13.6)}) {
+        painter.setPen(QPen(QColor(100, 0, 10), 0.6));
+        painter.setBrush(glossy(centre, 4.4, QColor(255, 130, 130), QColor(205, 10, 30), QColor(120, 0, 10)));
+        painter.drawEllipse(centre, 4.2, 4.2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 160));
+        painter.drawEllipse(centre + QPointF(-1.5, -1.6), 0.9, 1.1);
+    }
+}
+
+void paintAlarmClock(QPainter &painter)
+{
+    const QColor blue(40, 80, 210);
+    const QColor darkBlue(15, 30, 110);
+    painter.setPen(QPen(darkBlue, 0.6));
+    painter.setBrush(glossy(QPointF(4.8, 4.6), 3.4, QColor(150, 180, 255), blue, darkBlue));
+    painter.drawChord(QRectF(1.6, 1.4, 6.6, 6.6), 30 * 16, 180 * 16);
+    painter.setBrush(glossy(QPointF(15.2, 4.6), 3.4, QColor(150, 180, 255), blue, darkBlue));
+    painter.drawChord(QRectF(11.8, 1.4, 6.6, 6.6), -30 * 16, 180 * 16);
+
+    painter.setPen(QPen(darkBlue, 1.3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(5.5, 17.0), QPointF(4.2, 19.0));
+    painter.drawLine(QPointF(14.5, 17.0), QPointF(15.8, 19.0));
+
+    const QPointF centre(10, 11);
+    painter.setPen(QPen(darkBlue, 0.6));
+    painter.setBrush(glossy(centre, 7.5, QColor(150, 180, 255), blue, darkBlue));
+    painter.drawEllipse(centre, 7.4, 7.4);
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(QColor(150, 150, 170), 0.5));
+    painter.drawEllipse(centre, 5.3, 5.3);
+
+    painter.setPen(QPen(QColor(20, 20, 20), 0.8, Qt::SolidLine, Qt::RoundCap));
+    for (int hour = 0; hour < 12; hour += 3) {
+        const qreal angle = hour * M_PI / 6;
+        const QPointF towards(std::sin(angle), -std::cos(angle));
+        painter.drawLine(centre + 4.3 * towards, centre + 4.9 * towards);
+    }
+    painter.setPen(QPen(QColor(20, 20, 20), 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre, centre + QPointF(0, -3.6));
+    painter.drawLine(centre, centre + QPointF(2.6, 1.2));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(210, 20, 20));
+    painter.drawEllipse(centre, 0.8, 0.8);
+}
+
+void paintHeart(QPainter &painter)
+{
+    QPainterPath heart;
+    heart.moveTo(10, 17.8);
+    heart.cubicTo(5.0, 13.8, 1.2, 10.6, 1.6, 6.6);
+    heart.cubicTo(2.0, 2.6, 7.6, 1.6, 10, 5.4);
+    heart.cubicTo(12.4, 1.6, 18.0, 2.6, 18.4, 6.6);
+    heart.cubicTo(18.8, 10.6, 15.0, 13.8, 10, 17.8);
+    painter.setPen(QPen(QColor(110, 0, 10), 0.7));
+    painter.setBrush(glossy(QPointF(9, 8.5), 10, QColor(255, 140, 150), QColor(220, 20, 40), QColor(130, 0, 10)));
+    painter.drawPath(heart);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 150));
+    painter.drawEllipse(QPointF(5.6, 6.4), 1.5, 1.9);
+}
+
+// GIFT in capitals three units wide and five high, one unit between them.
+void paintGift(QPainter &painter, QPointF origin, const QColor &colour)
+{
+    static constexpr std::array<std::array<const char *, 5>, 4> Letters{{
+        {"###", "#..", "#.#", "#.#", "###"},
+        {"###", ".#.", ".#.", ".#.", "###"},
+        {"###", "#..", "##.", "#..", "#.."},
+        {"###", ".#.", ".#.", ".#.", ".#."},
+    }};
+    for (std::size_t letter = 0; letter < Letters.size(); ++letter) {
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (Letters[letter][std::size_t(row)][column] == '#')
+                    painter.fillRect(QRectF(origin.x() + 4 * qreal(letter) + column, origin.y() + row, 1, 1), colour);
+            }
+        }
+    }
+}
+
+void paintPoison(QPainter &painter)
+{
+    const QColor shade(40, 30, 0, 200);
+    for (const auto &[offset, colour] : {std::pair{QPointF(0.7, 0.7), shade}, std::pair{QPointF(0, 0), QColor(Qt::white)}}) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QPointF(10, 5.6) + offset, 4.9, 4.5);
+        painter.drawRoundedRect(QRectF(7.2, 8.0, 5.6, 3.6).translated(offset), 0.8, 0.8);
+        paintGift(painter, QPointF(2.5, 13.5) + offset, colour);
+    }
+    painter.setBrush(QColor(30, 20, 20));
+    painter.drawEllipse(QPointF(8.1, 5.8), 1.5, 1.6);
+    painter.drawEllipse(QPointF(11.9, 5.8), 1.5, 1.6);
+    painter.drawPolygon(QPolygonF({QPointF(10, 7.6), QPointF(9.2, 9.0), QPointF(10.8, 9.0)}));
+    painter.setPen(QPen(QColor(30, 20, 20), 0.5));
+    for (const qreal x : {8.6, 10.0, 11.4})
+        painter.drawLine(QPointF(x, 10.0), QPointF(x, 11.6));
+}
+
+void paintExit(QPainter &painter)
+{
+    const QPointF centre(10, 10);
+    painter.setPen(QPen(QColor(120, 30, 0), 0.6));
+    painter.setBrush(glossy(centre, 9, QColor(255, 190, 110), QColor(235, 90, 30), QColor(150, 40, 0)));
+    painter.drawEllipse(centre, 8.6, 8.6);
+
+    QPainterPath swirl;
+    constexpr int Steps = 80;
+    constexpr qreal Turns = 2.25;
+    for (int i = 0; i <= Steps; ++i) {
+        const qreal angle = 2 * M_PI * Turns * i / Steps;
+        const qreal radius = 0.3 + 7.0 * i / Steps;
+        const QPointF point = centre + radius * QPointF(std::cos(angle), std::sin(angle));
+        if (i == 0)
+            swirl.moveTo(point);
+        else
+            swirl.lineTo(point);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(15, 25, 110), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(swirl);
+}
+
+struct DoorColours {
+    QColor face;
+    QColor frame;
+    QColor cross;
+};
+
+const std::array<DoorColours, 3> Doors{{
+    {QColor(50, 90, 225), QColor(15, 30, 120), QColor(170, 200, 255)},
+    {QColor(245, 140, 20), QColor(160, 78, 0), QColor(255, 242, 160)},
+    {QColor(150, 60, 205), QColor(75, 20, 110), QColor(225, 185, 255)},
+}};
+
+void paintDoor(QPainter &painter, const DoorColours &colours)
+{
+    painter.fillRect(QRectF(1, 1, 18, 18), colours.frame);
+    painter.fillRect(QRectF(3, 3, 14, 14), colours.face);
+    painter.fillRect(QRectF(1, 1, 18, 0.8), colours.cross.lighter(110));
+    painter.fillRect(QRectF(1, 1, 0.8, 18), colours.cross.lighter(110));
+    painter.setPen(QPen(colours.cross, 1.6, Qt::SolidLine, Qt::FlatCap));
+    painter.setClipRect(QRectF(3, 3, 14, 14), Qt::IntersectClip);
+    painter.drawLine(QPointF(3, 3), QPointF(17, 17));
+    painter.drawLine(QPointF(17, 3), QPointF(3, 17));
+}
+
+void paintKey(QPainter &painter, const DoorColours &colours)
+{
+    QPainterPath key;
+    key.addEllipse(QPointF(10, 5.4), 4.2, 4.2);
+    key.addRect(QRectF(8.8, 8.5, 2.4, 10.0));
+    key.addRect(QRectF(11.0, 13.2, 3.6, 1.9));
+    key.addRect(QRectF(11.0, 16.4, 4.6, 2.1));
+    QPainterPath hole;
+    hole.addEllipse(QPointF(10, 5.2), 1.8, 1.8);
+    key = key.simplified() - hole;
+
+    painter.setPen(QPen(colours.frame, 0.8));
+    QLinearGradient shine(QPointF(6, 2), QPointF(14, 18));
+    shine.setColorAt(0, colours.cross);
+    shine.setColorAt(0.5, colours.face);
+    shine.setColorAt(1, colours.frame);
+    painter.setBrush(shine);
+    painter.drawPath(key);
+}
+
+} // namespace
+
+QImage drawThings(int scale)
+{
+    return paintStrip(12, scale, Olive, [](QPainter &painter, int tile) {
+        switch (tile) {
+        case 1: paintApple(painter); break;
+        case 2: paintCherries(painter); break;
+        case 3: paintAlarmClock(painter); break;
+        case 4: paintHeart(painter); break;
+        case 5: paintPoison(painter); break;
+        case 6: paintExit(painter); break;
+        default: {
+            const DoorColours &colours = Doors[std::size_t((tile - 7) / 2)];
+            if (tile % 2 == 1)
+                paintDoor(painter, colours);
+            else
+                paintKey(painter, colours);
+        }
+        }
+    });
+}
+
+} // namespace tarso::art
