@@ -121,8 +121,9 @@ QImage drawProgramIcon(Program program, int size)
     if (program == Program::Editor) {
         // A pencil lying across the lower right corner, writing towards the lower left.
         painter.save();
-        painter.translate(46, 46);
+        painter.translate(44, 44);
         painter.rotate(45);
+        painter.scale(0.85, 0.85);
         painter.setPen(QPen(QColor(40, 40, 40), 1.2));
         painter.setBrush(QColor(250, 200, 40));
         painter.drawRect(QRectF(-5, -18, 10, 24));

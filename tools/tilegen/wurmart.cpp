@@ -80,18 +80,18 @@ void paintSegment(QPainter &painter, std::initializer_list<Side> joins)
 void paintHead(QPainter &painter, Side neck)
 {
     paintBand(painter, neck);
-    paintBall(painter, 8.6);
+    paintBall(painter, 8.2);
 
     const int turns = quarterTurnsTo(neck) + 2; // drawn looking up, towards the top side
     const auto at = [turns](qreal x, qreal y) { return turned(QPointF(x, y), turns); };
     painter.setPen(QPen(QColor(60, 30, 0), 0.5));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(at(6.6, 7.4), 2.3, 2.3);
-    painter.drawEllipse(at(13.4, 7.4), 2.3, 2.3);
+    painter.drawEllipse(at(6.5, 7.2), 2.7, 2.7);
+    painter.drawEllipse(at(13.5, 7.2), 2.7, 2.7);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(20, 20, 20));
-    painter.drawEllipse(at(6.6, 6.6), 1.1, 1.1);
-    painter.drawEllipse(at(13.4, 6.6), 1.1, 1.1);
+    painter.drawEllipse(at(6.5, 6.3), 1.35, 1.35);
+    painter.drawEllipse(at(13.5, 6.3), 1.35, 1.35);
     painter.setBrush(QColor(150, 50, 0));
     painter.drawEllipse(at(10, 3.4), 1.1, 1.1);
 }
