@@ -23,6 +23,20 @@ QRadialGradient glossy(QPointF centre, qreal radius, const QColor &light, const 
     return gradient;
 }
 
+// A leaf from its stalk to its tip, `width` across at its widest.
+void paintLeaf(QPainter &painter, QPointF stalk, QPointF tip, qreal width)
+{
+    const QPointF middle = (stalk + tip) / 2;
+    const QPointF across(0, width);
+    QPainterPath leaf;
+    leaf.moveTo(stalk);
+    leaf.quadTo(middle - across, tip);
+    leaf.quadTo(middle + across, stalk);
+    painter.setPen(QPen(QColor(20, 90, 10), 0.5));
+    painter.setBrush(QColor(70, 180, 40));
+    painter.drawPath(leaf);
+}
+
 void paintApple(QPainter &painter)
 {
     painter.setPen(QPen(QColor(110, 60, 20), 1.3, Qt::SolidLine, Qt::RoundCap));
@@ -40,13 +54,7 @@ void paintApple(QPainter &painter)
     painter.setBrush(QColor(255, 255, 255, 150));
     painter.drawEllipse(QPointF(6.8, 9.2), 1.4, 2.0);
 
-    QPainterPath leaf;
-    leaf.moveTo(11.2, 4.0);
-    leaf.quadTo(13.5, 0.8, 17.2, 2.2);
-    leaf.quadTo(15.0, 5.4, 11.2, 4.0);
-    painter.setPen(QPen(QColor(20, 90, 10), 0.5));
-    painter.setBrush(QColor(70, 180, 40));
-    painter.drawPath(leaf);
+    paintLeaf(painter, QPointF(11.2, 4.0), QPointF(17.2, 2.2), 3.2);
 }
 
 void paintCherries(QPainter &painter)
@@ -60,13 +68,7 @@ void paintCherries(QPainter &painter)
     stalks.quadTo(13.0, 5.0, 12.0, 2.2);
     painter.drawPath(stalks);
 
-    QPainterPath leaf;
-    leaf.moveTo(12.0, 2.2);
-    leaf.quadTo(15.0, 0.4, 18.0, 2.6);
-    leaf.quadTo(15.0, 4.6, 12.0, 2.2);
-    painter.setPen(QPen(QColor(20, 90, 10), 0.4));
-    painter.setBrush(QColor(70, 180, 40));
-    painter.drawPath(leaf);
+    paintLeaf(painter, QPointF(12.0, 2.2), QPointF(18.0, 2.6), 2.0);
 
     for (const QPointF centre : {QPointF(6.0, 14.6), QPointF(14.0, 13.6)}) {
         painter.setPen(QPen(QColor(100, 0, 10), 0.6));
