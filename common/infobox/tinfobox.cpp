@@ -1,0 +1,112 @@
+#include "tinfobox.h"
+
+#include "fonts.h"
+#include "linklabel.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tarso {
+
+namespace {
+
+// The maker's contact details, the same in both programs.
+struct Contact {
+    const char *author;
+    const char *street;
+    const char *town;
+    const char *phone;
+    const char *mail;
+    const char *homepageText;
+    const char *homepage;
+};
+
+constexpr Contact Maker{
+    "Tarso wurde geschrieben vom Tarso-Team",
+    "Wurmweg 7",
+    "12345 Apfelstadt",
+    "Tel. : 01234 / 56 78 90",
+    "tarso@example.org",
+    "www.example.org/tarso",
+    "https://www.example.org/tarso",
+};
+
+QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int pixelSize, bool bold = false)
+{
+    auto *created = new QLabel(text, parent);
+    created->setGeometry(geometry);
+    created->setFont(platform::uiFont(platform::FontFace::MsSansSerif, pixelSize, bold));
+    return created;
+}
+
+void separator(QWidget *parent, const QRect &geometry)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Raised);
+    line->setGeometry(geometry.x(), geometry.y(), geometry.width(), 2);
+}
+
+} // namespace
+
+TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("InfoBox"));
+    setWindowTitle(QStringLiteral("Info"));
+    setFixedSize(277, 263);
+
+    auto *mainPanel = new QFrame(this);
+    mainPanel->setObjectName(QStringLiteral("MainPanel"));
+    mainPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    mainPanel->setGeometry(9, 5, 260, 215);
+
+    ProgramIcon = new QLabel(mainPanel);
+    ProgramIcon->setGeometry(20, 10, 32, 32);
+    ProgramIcon->setScaledContents(true);
+
+    ProgramName = label(mainPanel, QStringLiteral("Programmname"), QRect(70, 8, 170, 16), 13, true);
+    QPalette navy = ProgramName->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    ProgramName->setPalette(navy);
+    Version = label(mainPanel, QStringLiteral("Version :"), QRect(70, 30, 170, 13), 11);
+
+    separator(mainPanel, QRect(13, 70, 234, 5));
+    label(mainPanel, QString::fromUtf8(Maker.author), QRect(15, 77, 200, 13), 11);
+    label(mainPanel, QString::fromUtf8(Maker.street), QRect(70, 92, 170, 13), 11)->setObjectName(QStringLiteral("Strasse"));
+    label(mainPanel, QString::fromUtf8(Maker.town), QRect(70, 107, 170, 13), 11)->setObjectName(QStringLiteral("Ort"));
+    label(mainPanel, QString::fromUtf8(Maker.phone), QRect(70, 122, 170, 13), 11)->setObjectName(QStringLiteral("Telefon"));
+    label(mainPanel, QStringLiteral("EMail :"), QRect(70, 145, 32, 13), 11);
+    label(mainPanel, QStringLiteral("Homepage :"), QRect(70, 160, 58, 13), 11);
+
+    EMailAdresse = new LinkLabel(QString::fromUtf8(Maker.mail), QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Maker.mail)), mainPanel);
+    EMailAdresse->setGeometry(107, 145, 139, 13);
+    Homepageadresse = new LinkLabel(QString::fromUtf8(Maker.homepageText), QUrl(QString::fromUtf8(Maker.homepage)), mainPanel);
+    Homepageadresse->setGeometry(130, 160, 116, 13);
+    for (LinkLabel *link : {EMailAdresse, Homepageadresse})
+        link->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 11));
+    separator(mainPanel, QRect(13, 182, 234, 5));
+
+    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    OKButton->setGeometry(94, 230, 80, 25);
+    OKButton->setDefault(true);
+
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Homepageadresse, &LinkLabel::clicked, this, &TInfoBox::HomepageadresseClick);
+    connect(EMailAdresse, &LinkLabel::clicked, this, &TInfoBox::EMailAdresseClick);
+}
+
+// Whether the desktop has a program for the address is its own business: nothing is reported.
+void TInfoBox::HomepageadresseClick()
+{
+    QDesktopServices::openUrl(Homepageadresse->address());
+}
+
+void TInfoBox::EMailAdresseClick()
+{
+    QDesktopServices::openUrl(EMailAdresse->address());
+}
+
+} // namespace tarso

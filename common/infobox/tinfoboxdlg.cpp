@@ -1,0 +1,30 @@
+#include "tinfoboxdlg.h"
+
+#include "messagebox.h"
+#include "tinfobox.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <memory>
+
+namespace tarso {
+
+TInfoBoxDlg::TInfoBoxDlg(const QString &programName, const QString &version, QWidget *owner)
+    : QObject(owner), ProgramName(programName), Version(version), owner(owner)
+{
+}
+
+bool TInfoBoxDlg::Execute()
+{
+    const auto dialog = std::make_unique<TInfoBox>(owner);
+    dialog->ProgramName->setText(ProgramName);
+    dialog->Version->setText(QStringLiteral("Version : ") + Version);
+    dialog->setWindowTitle(ProgramName + QStringLiteral(" - Info über ..."));
+    dialog->move(Left, Top);
+    platform::keepOnScreen(dialog.get());
+    dialog->ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    return dialog->exec() == QDialog::Accepted;
+}
+
+} // namespace tarso

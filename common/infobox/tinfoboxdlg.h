@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace tarso {
+
+// The info box as each program's main window holds it: the program's own name and version,
+// and where the dialog appears. Execute builds a fresh dialog every time.
+class TInfoBoxDlg : public QObject {
+    Q_OBJECT
+
+public:
+    TInfoBoxDlg(const QString &programName, const QString &version, QWidget *owner);
+
+    QString ProgramName;
+    QString Version;
+    int Left = 0;
+    int Top = 0;
+
+    // Shows the dialog modally at (Left, Top), moved onto the screen where it would stand off
+    // it; true when it was left with OK.
+    bool Execute();
+
+private:
+    QWidget *owner;
+};
+
+} // namespace tarso

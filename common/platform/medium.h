@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace tarso::platform {
+
+// Whether a folder lies on a CD or DVD (ISO 9660 or UDF), where the programs write nothing.
+bool isOnCdRom(const QString &folder);
+
+} // namespace tarso::platform

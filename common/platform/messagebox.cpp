@@ -1,0 +1,55 @@
+#include "messagebox.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace tarso::platform {
+
+namespace {
+
+QString captionFor(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Critical: return QStringLiteral("Fehler");
+    case QMessageBox::Warning: return QStringLiteral("Warnung");
+    case QMessageBox::Question: return QStringLiteral("Bestätigen");
+    default: return QStringLiteral("Information");
+    }
+}
+
+} // namespace
+
+void keepOnScreen(QWidget *window)
+{
+    QScreen *screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int left = std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1));
+    const int top = std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1));
+    window->move(left, top);
+}
+
+QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                        QMessageBox::StandardButtons buttons, std::optional<QPoint> topLeft)
+{
+    QString shown = text;
+    shown.replace(u'\r', u'\n');
+    QMessageBox box(icon, captionFor(icon), shown, buttons, parent);
+    box.adjustSize();
+    if (topLeft)
+        box.move(*topLeft);
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    keepOnScreen(&box);
+    const int answer = box.exec();
+    // Closing the box without a button gives the escape button's answer, or none.
+    return QMessageBox::StandardButton(answer == -1 ? QMessageBox::NoButton : answer);
+}
+
+} // namespace tarso::platform

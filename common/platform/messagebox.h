@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace tarso::platform {
+
+// A modal message box with its top-left corner at `topLeft` on the screen (moved onto the
+// screen where it would stand off it), or centred on the screen when no position is given.
+// A carriage return in the text is a line break.
+QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        std::optional<QPoint> topLeft = std::nullopt);
+
+// Moves a top-level window so that it lies on the screen that holds most of it.
+void keepOnScreen(QWidget *window);
+
+} // namespace tarso::platform

@@ -1,0 +1,230 @@
+#include "mainform.h"
+
+#include "boardgeometry.h"
+#include "boardpaintbox.h"
+#include "fonts.h"
+#include "helpwindow.h"
+#include "levelfile.h"
+#include "messagebox.h"
+#include "tinfoboxdlg.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+// Resources of a static library must be registered by name, from outside any namespace.
+static void registerGameResources()
+{
+    Q_INIT_RESOURCE(game);
+}
+
+namespace tarso::game {
+
+namespace {
+
+using platform::FontFace;
+using platform::uiFont;
+
+constexpr QSize ClientSize(632, 434);
+const QColor Silver(192, 192, 192);
+
+QFrame *panel(QWidget *parent, const QRect &geometry)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QLabel *caption(QWidget *parent, const QString &text, QPoint position)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(uiFont(FontFace::MsSansSerif, 19));
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+// The red-on-black numbers of the side panel.
+QLabel *valueLabel(QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(QStringLiteral("0"), parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(uiFont(FontFace::MsSerif, 24, true));
+    label->setAutoFillBackground(true);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(colours);
+    return label;
+}
+
+} // namespace
+
+TMainForm::TMainForm(bool fromCdRom)
+    : rules(state, *this), strips(TileStrips::load(TileSet::Game, devicePixelRatioF()))
+{
+    registerGameResources();
+    Kopie = strips.newBoardCanvas();
+    buildWindow();
+    FormCreate(fromCdRom);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildWindow()
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tarso"));
+    // A fixed client area and no maximize button: the board does not scale.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(ClientSize);
+    client->setAutoFillBackground(true);
+    QPalette silver = client->palette();
+    silver.setColor(QPalette::Window, Silver);
+    client->setPalette(silver);
+    client->setFont(uiFont(FontFace::MsSansSerif, 11));
+    setCentralWidget(client);
+
+    SpielFeldPanel = panel(client, QRect(5, 10, 510, 410));
+    Spielfeld = new BoardPaintBox(Kopie, SpielFeldPanel);
+    Spielfeld->setGeometry(5, 5, BoardWidth, BoardHeight);
+
+    GameOver = new QLabel(QStringLiteral("GAME OVER"), SpielFeldPanel);
+    GameOver->setGeometry(93, 96, 323, 218);
+    GameOver->setWordWrap(true);
+    GameOver->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GameOver->setFont(uiFont(FontFace::TimesNewRoman, 96, true));
+    QPalette maroon = GameOver->palette();
+    maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    GameOver->setPalette(maroon);
+    GameOver->setAttribute(Qt::WA_TransparentForMouseEvents);
+    GameOver->hide();
+
+    buildSidePanel();
+    buildMenu();
+
+    Schritt = new QTimer(this);
+    Schritt->setInterval(250);
+    Schritt->setTimerType(Qt::PreciseTimer);
+
+    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), QStringLiteral("1.0.2.0"), this);
+    help = new platform::HelpWindow(QStringLiteral("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+}
+
+void TMainForm::buildSidePanel()
+{
+    PWertung = panel(centralWidget(), QRect(521, 10, 105, 307));
+    LZeit = caption(PWertung, QStringLiteral("Zeit"), QPoint(37, 10));
+    LTime = valueLabel(PWertung, QRect(5, 44, 95, 27));
+    LLevel = caption(PWertung, QStringLiteral("Level"), QPoint(30, 81));
+    LNr = valueLabel(PWertung, QRect(5, 116, 95, 27));
+    LLeben = caption(PWertung, QStringLiteral("Leben"), QPoint(25, 160));
+    LLive = valueLabel(PWertung, QRect(5, 196, 95, 27));
+    LPunkte = caption(PWertung, QStringLiteral("Punkte"), QPoint(23, 236));
+    LScr = valueLabel(PWertung, QRect(5, 268, 95, 27));
+
+    IWurm = new QLabel(centralWidget());
+    IWurm->setGeometry(530, 329, 90, 90);
+    IWurm->setPixmap(QPixmap::fromImage(sidePanelPicture(devicePixelRatioF())));
+}
+
+void TMainForm::buildMenu()
+{
+    QMenu *spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    NewGame = spiel->addAction(QStringLiteral("&Neu"));
+    spiel->addSeparator();
+    Highscores = spiel->addAction(QStringLiteral("&Highscores"));
+    spiel->addSeparator();
+    Beenden = spiel->addAction(QStringLiteral("&Beenden"));
+    Info = menuBar()->addAction(QStringLiteral("&Info"));
+    Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"));
+
+    connect(Beenden, &QAction::triggered, this, &QWidget::close);
+    connect(Info, &QAction::triggered, this, &TMainForm::InfoClick);
+    connect(Hilfe, &QAction::triggered, this, &TMainForm::HilfeClick);
+}
+
+void TMainForm::FormCreate(bool fromCdRom)
+{
+    state.FromCdRom = fromCdRom;
+    loaded = LoadFile();
+    if (!loaded)
+        return;
+    // A level file with the title picture alone has nothing to play.
+    NewGame->setEnabled(state.LastLevel > 0);
+    rules.ShowFrame();
+    state.LevelNo = 0;
+    rules.SpielfeldPaint();
+    rules.seedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
+    state.EnteringHighScore = false;
+}
+
+bool TMainForm::LoadFile()
+{
+    const LevelFileReading reading = readLevelFile(QString::fromLatin1(LevelFileName));
+    if (!reading.error.isEmpty() || !reading.contents.playableByGame()) {
+        platform::showMessage(nullptr, QMessageBox::Critical,
+                              QStringLiteral("Kann Datei TARSO.DAT nicht finden.\r\rProgramm wird beendet."),
+                              QMessageBox::Ok, QPoint(120, 150));
+        return false;
+    }
+    const std::vector<TLevel> &records = reading.contents.records;
+    std::copy(records.begin(), records.end(), state.Levels.begin());
+    state.LastLevel = quint16(records.size() - 1);
+    return true;
+}
+
+void TMainForm::InfoClick()
+{
+    const QRect frame = frameGeometry();
+    InfoBoxDlg->Left = frame.left() + (frame.width() - 275) / 2;
+    InfoBoxDlg->Top = frame.top() + (frame.height() - 250) / 2;
+    const bool running = Schritt->isActive();
+    Schritt->stop();
+    InfoBoxDlg->Execute();
+    if (running)
+        Schritt->start();
+}
+
+// Help does not pause the game: it opens beside it.
+void TMainForm::HilfeClick()
+{
+    help->showContents();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    Schritt->stop();
+    help->close();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::drawTile(int cell, Tile tile, bool onScreen)
+{
+    QPainter painter(&Kopie);
+    strips.drawTile(painter, cell, tile);
+    painter.end();
+    if (onScreen)
+        Spielfeld->update(cellRect(cell));
+}
+
+void TMainForm::paintBoard()
+{
+    Spielfeld->update();
+}
+
+} // namespace tarso::game

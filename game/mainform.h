@@ -1,0 +1,90 @@
+#pragma once
+
+#include "gamerules.h"
+#include "gamestate.h"
+#include "gameview.h"
+#include "tilestrips.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+
+class QAction;
+class QFrame;
+class QLabel;
+
+namespace tarso {
+class TInfoBoxDlg;
+namespace platform {
+class HelpWindow;
+}
+} // namespace tarso
+
+namespace tarso::game {
+
+class BoardPaintBox;
+
+// The game's main window: the board, the side panel with clock, level, lives and score, and
+// the menu. It turns the player's commands into calls of the rules and shows what they draw.
+class TMainForm : public QMainWindow, private GameView {
+    Q_OBJECT
+
+public:
+    // `fromCdRom`: the current directory lies on a CD, where high scores are not saved.
+    explicit TMainForm(bool fromCdRom);
+    ~TMainForm() override;
+
+    // False when the level file could not be read: the fatal message has been shown and the
+    // program ends without showing the window.
+    bool levelFileLoaded() const { return loaded; }
+
+    const GameState &gameState() const { return state; }
+    const QImage &kopie() const { return Kopie; }
+
+    QFrame *SpielFeldPanel;
+    BoardPaintBox *Spielfeld;
+    QFrame *PWertung;
+    QLabel *LZeit;
+    QLabel *LTime;
+    QLabel *LLevel;
+    QLabel *LNr;
+    QLabel *LLeben;
+    QLabel *LLive;
+    QLabel *LPunkte;
+    QLabel *LScr;
+    QLabel *IWurm;
+    QLabel *GameOver;
+    QTimer *Schritt;
+    TInfoBoxDlg *InfoBoxDlg;
+    QAction *NewGame;
+    QAction *Highscores;
+    QAction *Beenden;
+    QAction *Info;
+    QAction *Hilfe;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildSidePanel();
+    void buildMenu();
+    void FormCreate(bool fromCdRom);
+    bool LoadFile();
+
+    void InfoClick();
+    void HilfeClick();
+
+    // GameView
+    void drawTile(int cell, Tile tile, bool onScreen) override;
+    void paintBoard() override;
+
+    GameState state;
+    GameRules rules;
+    TileStrips strips;
+    QImage Kopie;
+    platform::HelpWindow *help = nullptr;
+    bool loaded = false;
+};
+
+} // namespace tarso::game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "boardgeometry.h"
+#include "tlevel.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace tarso::game {
+
+// Everything the game's parts share, under the names its rules use. Board and Trail are
+// indexed by cell number and segment number from 1; their element 0 is never used.
+struct GameState {
+    LevelTable Levels{};
+    quint16 LastLevel = 0;
+    quint16 LevelNo = 0;
+    std::array<quint8, CellCount + 1> Board{};
+    std::array<qint8, CellCount + 1> Trail{};
+    quint16 HeadCell = 0;
+    quint16 TailCell = 0;
+    quint16 WormLength = 0;
+    qint8 Direction = 0;          // the heading for the next step; 32 while a pause is requested
+    bool KeyTaken = false;
+    quint16 FreeCells = 0;
+    quint8 Lives = 0;
+    bool FreshLevel = false;
+    quint16 TickMs = 0;
+    qint32 Score = 0;             // shown in LScr
+    qint32 Clock = 0;             // the level clock in seconds, shown in LTime
+    qint32 LevelStartScore = 0;
+    qint32 LowestHighScore = 0;
+    bool EnteringHighScore = false;
+    // The main window's outer position when a dialog opens; may be negative on a screen
+    // whose origin the window overhangs.
+    int DialogLeft = 0;
+    int DialogTop = 0;
+    bool FromCdRom = false;
+    bool PasswordCancelled = false;
+    quint8 DeathReason = 0;
+};
+
+} // namespace tarso::game
