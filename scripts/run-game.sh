@@ -9,5 +9,4 @@ bash "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$build"
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build/bin"
-# Until the game window exists, this shows that the stock level file is sound.
-exec ./tarso-levels check Tarso.dat
+exec ./Tarso

@@ -1,0 +1,261 @@
+#include "boardpicture.h"
+#include "boardpaintbox.h"
+#include "cellcodes.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+#include "mainform.h"
+#include "tinfobox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarso;
+using namespace tarso::game;
+
+namespace {
+
+// A title picture with a heart, and two levels.
+std::vector<TLevel> smallLevelSet()
+{
+    TLevel title = NewLevelTemplate();
+    title.cell(60) = Heart;
+    title.cell(61) = Block;
+    return {title, test::validLevel("EINS"), test::validLevel("ZWEI")};
+}
+
+} // namespace
+
+class GameWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsOnTheTitlePicture();
+    void controlsStandWhereTheLayoutPutsThem_data();
+    void controlsStandWhereTheLayoutPutsThem();
+    void menuHoldsTheGameCommands();
+    void unreadableLevelFileEndsTheProgram_data();
+    void unreadableLevelFileEndsTheProgram();
+    void titleAloneLeavesNothingToPlay();
+    void infoStandsCentredAndHoldsTheStepTimer_data();
+    void infoStandsCentredAndHoldsTheStepTimer();
+    void helpOpensBesideTheGame();
+
+private:
+    void writeLevels(const std::vector<TLevel> &records);
+
+    QTemporaryDir directory;
+    QString previousDirectory;
+};
+
+void GameWindowTest::init()
+{
+    previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory.path()));
+    QFile::remove(QStringLiteral("Tarso.dat"));
+}
+
+void GameWindowTest::cleanup()
+{
+    QDir::setCurrent(previousDirectory);
+}
+
+void GameWindowTest::writeLevels(const std::vector<TLevel> &records)
+{
+    QCOMPARE(writeLevelFile(QStringLiteral("Tarso.dat"), records), QString());
+}
+
+void GameWindowTest::startsOnTheTitlePicture()
+{
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    QVERIFY(window.levelFileLoaded());
+
+    const GameState &state = window.gameState();
+    QCOMPARE(state.LastLevel, 2);
+    QCOMPARE(state.LevelNo, 0);
+    QVERIFY(!state.EnteringHighScore);
+    QVERIFY(!window.Schritt->isActive());
+    QCOMPARE(window.Schritt->interval(), 250);
+    QCOMPARE(window.Schritt->timerType(), Qt::PreciseTimer);
+    QVERIFY(window.NewGame->isEnabled());
+    for (QLabel *value : {window.LTime, window.LNr, window.LLive, window.LScr})
+        QCOMPARE(value->text(), QStringLiteral("0"));
+    QVERIFY(window.GameOver->isHidden());
+
+    // The title's heart shows as floor: no level has been entered yet.
+    TLevel shown = smallLevelSet().front();
+    shown.cell(60) = Floor;
+    QCOMPARE(window.kopie(), levelPicture(shown, TileStrips::load(TileSet::Game, 1)));
+}
+
+void GameWindowTest::controlsStandWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("SpielFeldPanel") << QStringLiteral("SpielFeldPanel") << QRect(5, 10, 510, 410);
+    QTest::newRow("Spielfeld") << QStringLiteral("Spielfeld") << QRect(5, 5, 500, 400);
+    QTest::newRow("GameOver") << QStringLiteral("GameOver") << QRect(93, 96, 323, 218);
+    QTest::newRow("PWertung") << QStringLiteral("PWertung") << QRect(521, 10, 105, 307);
+    QTest::newRow("LTime") << QStringLiteral("LTime") << QRect(5, 44, 95, 27);
+    QTest::newRow("LNr") << QStringLiteral("LNr") << QRect(5, 116, 95, 27);
+    QTest::newRow("LLive") << QStringLiteral("LLive") << QRect(5, 196, 95, 27);
+    QTest::newRow("LScr") << QStringLiteral("LScr") << QRect(5, 268, 95, 27);
+    QTest::newRow("IWurm") << QStringLiteral("IWurm") << QRect(530, 329, 90, 90);
+}
+
+void GameWindowTest::controlsStandWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    const std::map<QString, QWidget *> controls{
+        {QStringLiteral("SpielFeldPanel"), window.SpielFeldPanel}, {QStringLiteral("Spielfeld"), window.Spielfeld},
+        {QStringLiteral("GameOver"), window.GameOver}, {QStringLiteral("PWertung"), window.PWertung},
+        {QStringLiteral("LTime"), window.LTime}, {QStringLiteral("LNr"), window.LNr},
+        {QStringLiteral("LLive"), window.LLive}, {QStringLiteral("LScr"), window.LScr},
+        {QStringLiteral("IWurm"), window.IWurm},
+    };
+    QCOMPARE(controls.at(control)->geometry(), geometry);
+    QCOMPARE(window.centralWidget()->size(), QSize(632, 434));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso"));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // The side panel reads, top to bottom: Zeit, Level, Leben, Punkte, each over its value.
+    QCOMPARE((QList<QString>{window.LZeit->text(), window.LLevel->text(), window.LLeben->text(), window.LPunkte->text()}),
+             (QList<QString>{QStringLiteral("Zeit"), QStringLiteral("Level"), QStringLiteral("Leben"), QStringLiteral("Punkte")}));
+    QCOMPARE((QList<QPoint>{window.LZeit->pos(), window.LLevel->pos(), window.LLeben->pos(), window.LPunkte->pos()}),
+             (QList<QPoint>{{37, 10}, {30, 81}, {25, 160}, {23, 236}}));
+}
+
+void GameWindowTest::menuHoldsTheGameCommands()
+{
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    const QList<QAction *> bar = window.menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->text(), QStringLiteral("&Spiel"));
+    QCOMPARE(bar[1], window.Info);
+    QCOMPARE(bar[2], window.Hilfe);
+    QCOMPARE(window.Info->text(), QStringLiteral("&Info"));
+    QCOMPARE(window.Hilfe->text(), QStringLiteral("&Hilfe"));
+    QVERIFY(!window.Info->menu() && !window.Hilfe->menu());
+
+    QStringList spiel;
+    for (QAction *action : bar[0]->menu()->actions())
+        spiel.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(spiel, (QStringList{QStringLiteral("&Neu"), QStringLiteral("-"), QStringLiteral("&Highscores"),
+                                 QStringLiteral("-"), QStringLiteral("&Beenden")}));
+}
+
+void GameWindowTest::unreadableLevelFileEndsTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<bool>("fileExists");
+
+    QTest::newRow("missing file") << QByteArray() << false;
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("a piece of a record at the end") << (levelBytes(smallLevelSet()) + QByteArray(100, '\0')) << true;
+}
+
+void GameWindowTest::unreadableLevelFileEndsTheProgram()
+{
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(bool, fileExists);
+    if (fileExists) {
+        QFile file(QStringLiteral("Tarso.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fileBytes);
+    }
+
+    bool messageShown = false;
+    QTimer::singleShot(0, [&messageShown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Kann Datei TARSO.DAT nicht finden.\n\nProgramm wird beendet."));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->pos(), QPoint(120, 150));
+        messageShown = true;
+        box->button(QMessageBox::Ok)->click();
+    });
+    TMainForm window(false);
+    QVERIFY(messageShown);
+    QVERIFY(!window.levelFileLoaded());
+    QVERIFY(!QFile::exists(QStringLiteral("Tarso.dat")) || QFile(QStringLiteral("Tarso.dat")).size() == fileBytes.size());
+}
+
+void GameWindowTest::titleAloneLeavesNothingToPlay()
+{
+    writeLevels({NewLevelTemplate()});
+    TMainForm window(false);
+    QVERIFY(window.levelFileLoaded());
+    QVERIFY(!window.NewGame->isEnabled());
+}
+
+void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::newRow("during play") << true;
+    QTest::newRow("while no game runs") << false;
+}
+
+void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer()
+{
+    QFETCH(bool, running);
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    window.show();
+    window.move(200, 150);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (running)
+        window.Schritt->start();
+
+    const QRect frame = window.frameGeometry();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TInfoBox *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QVERIFY(!window.Schritt->isActive());
+        QCOMPARE(dialog->pos(), QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 250) / 2));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Info über ..."));
+        shown = true;
+        dialog->accept();
+    });
+    window.Info->trigger();
+    QVERIFY(shown);
+    QCOMPARE(window.Schritt->isActive(), running);
+}
+
+void GameWindowTest::helpOpensBesideTheGame()
+{
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    window.Hilfe->trigger();
+    QWidget *help = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowTitle() == QStringLiteral("Tarso - Hilfe") && widget->isVisible())
+            help = widget;
+    QVERIFY(help);
+    QVERIFY(!help->isModal());
+    const auto *browser = help->findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Leertaste")));
+    window.close();
+    QVERIFY(!help->isVisible());
+}
+
+QTEST_MAIN(GameWindowTest)
+#include "tst_gamewindow.moc"
