@@ -25,13 +25,13 @@ struct Contact {
 };
 
 constexpr Contact Maker{
-    "Tarso wurde geschrieben vom Tarso-Team",
+    "Ein Spiel vom Tarso-Team",
     "Wurmweg 7",
     "12345 Apfelstadt",
     "Tel. : 01234 / 56 78 90",
     "tarso@example.org",
-    "www.example.org/tarso",
-    "https://www.example.org/tarso",
+    "example.org/tarso",
+    "https://example.org/tarso",
 };
 
 QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int pixelSize, bool bold = false)
@@ -57,6 +57,9 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("InfoBox"));
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(277, 263);
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(silver);
 
     auto *mainPanel = new QFrame(this);
     mainPanel->setObjectName(QStringLiteral("MainPanel"));

@@ -9,7 +9,7 @@ QFont uiFont(FontFace face, int pixelSize, bool bold)
     QFont font;
     switch (face) {
     case FontFace::MsSansSerif:
-        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")});
+        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         font.setStyleHint(QFont::SansSerif);
         break;
     case FontFace::MsSerif:
