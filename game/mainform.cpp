@@ -3,6 +3,7 @@
 #include "boardgeometry.h"
 #include "boardpaintbox.h"
 #include "fonts.h"
+#include "formparts.h"
 #include "helpwindow.h"
 #include "levelfile.h"
 #include "messagebox.h"
@@ -30,16 +31,6 @@ using platform::FontFace;
 using platform::uiFont;
 
 constexpr QSize ClientSize(632, 434);
-const QColor Silver(192, 192, 192);
-
-QFrame *panel(QWidget *parent, const QRect &geometry)
-{
-    auto *frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(2);
-    frame->setGeometry(geometry);
-    return frame;
-}
 
 QLabel *caption(QWidget *parent, const QString &text, QPoint position)
 {
@@ -57,11 +48,8 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(uiFont(FontFace::MsSerif, 24, true));
-    label->setAutoFillBackground(true);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    colours.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(colours);
+    platform::setBackground(label, Qt::black);
+    platform::setTextColour(label, Qt::red);
     return label;
 }
 
@@ -88,14 +76,11 @@ void TMainForm::buildWindow()
 
     auto *client = new QWidget(this);
     client->setFixedSize(ClientSize);
-    client->setAutoFillBackground(true);
-    QPalette silver = client->palette();
-    silver.setColor(QPalette::Window, Silver);
-    client->setPalette(silver);
+    platform::setBackground(client, platform::Silver);
     client->setFont(uiFont(FontFace::MsSansSerif, 11));
     setCentralWidget(client);
 
-    SpielFeldPanel = panel(client, QRect(5, 10, 510, 410));
+    SpielFeldPanel = platform::loweredPanel(client, QRect(5, 10, 510, 410));
     Spielfeld = new BoardPaintBox(Kopie, SpielFeldPanel);
     Spielfeld->setGeometry(5, 5, BoardWidth, BoardHeight);
 
@@ -104,9 +89,7 @@ void TMainForm::buildWindow()
     GameOver->setWordWrap(true);
     GameOver->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GameOver->setFont(uiFont(FontFace::TimesNewRoman, 96, true));
-    QPalette maroon = GameOver->palette();
-    maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    GameOver->setPalette(maroon);
+    platform::setTextColour(GameOver, QColor(128, 0, 0));
     GameOver->setAttribute(Qt::WA_TransparentForMouseEvents);
     GameOver->hide();
 
@@ -127,7 +110,7 @@ void TMainForm::buildWindow()
 
 void TMainForm::buildSidePanel()
 {
-    PWertung = panel(centralWidget(), QRect(521, 10, 105, 307));
+    PWertung = platform::loweredPanel(centralWidget(), QRect(521, 10, 105, 307));
     LZeit = caption(PWertung, QStringLiteral("Zeit"), QPoint(37, 10));
     LTime = valueLabel(PWertung, QRect(5, 44, 95, 27));
     LLevel = caption(PWertung, QStringLiteral("Level"), QPoint(30, 81));

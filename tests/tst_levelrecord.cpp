@@ -90,7 +90,7 @@ void LevelRecordTest::defaultPasswordIsStufeAndTheIndex()
 
 void LevelRecordTest::passwordKeepsTheBytesBehindItsLength()
 {
-    PasswordString password;
+    ShortString10 password;
     password.assign("STUFE 12");
     password.assign("AB");
 

@@ -1,14 +1,14 @@
 #include "linklabel.h"
 
+#include "formparts.h"
+
 #include <QMouseEvent>
 
 namespace tarso {
 
 LinkLabel::LinkLabel(const QString &text, const QUrl &address, QWidget *parent) : QLabel(text, parent), target(address)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(colours);
+    platform::setTextColour(this, Qt::blue);
     setCursor(Qt::PointingHandCursor);
 }
 

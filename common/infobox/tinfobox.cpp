@@ -1,13 +1,13 @@
 #include "tinfobox.h"
 
 #include "fonts.h"
+#include "formparts.h"
 #include "linklabel.h"
 
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace tarso {
 
@@ -42,14 +42,6 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int p
     return created;
 }
 
-void separator(QWidget *parent, const QRect &geometry)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Raised);
-    line->setGeometry(geometry.x(), geometry.y(), geometry.width(), 2);
-}
-
 } // namespace
 
 TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
@@ -57,26 +49,20 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("InfoBox"));
     setWindowTitle(QStringLiteral("Info"));
     setFixedSize(277, 263);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(silver);
+    platform::setBackground(this, platform::Silver);
 
-    auto *mainPanel = new QFrame(this);
+    QFrame *mainPanel = platform::loweredPanel(this, QRect(9, 5, 260, 215));
     mainPanel->setObjectName(QStringLiteral("MainPanel"));
-    mainPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    mainPanel->setGeometry(9, 5, 260, 215);
 
     ProgramIcon = new QLabel(mainPanel);
     ProgramIcon->setGeometry(20, 10, 32, 32);
     ProgramIcon->setScaledContents(true);
 
     ProgramName = label(mainPanel, QStringLiteral("Programmname"), QRect(70, 8, 170, 16), 13, true);
-    QPalette navy = ProgramName->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    ProgramName->setPalette(navy);
+    platform::setTextColour(ProgramName, QColor(0, 0, 128));
     Version = label(mainPanel, QStringLiteral("Version :"), QRect(70, 30, 170, 13), 11);
 
-    separator(mainPanel, QRect(13, 70, 234, 5));
+    platform::bevelLine(mainPanel, QRect(13, 70, 234, 5));
     label(mainPanel, QString::fromUtf8(Maker.author), QRect(15, 77, 200, 13), 11);
     label(mainPanel, QString::fromUtf8(Maker.street), QRect(70, 92, 170, 13), 11)->setObjectName(QStringLiteral("Strasse"));
     label(mainPanel, QString::fromUtf8(Maker.town), QRect(70, 107, 170, 13), 11)->setObjectName(QStringLiteral("Ort"));
@@ -90,11 +76,9 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
     Homepageadresse->setGeometry(130, 160, 116, 13);
     for (LinkLabel *link : {EMailAdresse, Homepageadresse})
         link->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 11));
-    separator(mainPanel, QRect(13, 182, 234, 5));
+    platform::bevelLine(mainPanel, QRect(13, 182, 234, 5));
 
-    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    OKButton->setGeometry(94, 230, 80, 25);
-    OKButton->setDefault(true);
+    OKButton = platform::okButton(this, QRect(94, 230, 80, 25));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(Homepageadresse, &LinkLabel::clicked, this, &TInfoBox::HomepageadresseClick);

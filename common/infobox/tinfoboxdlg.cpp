@@ -1,6 +1,6 @@
 #include "tinfoboxdlg.h"
 
-#include "messagebox.h"
+#include "formparts.h"
 #include "tinfobox.h"
 
 #include <QApplication>
@@ -21,8 +21,7 @@ bool TInfoBoxDlg::Execute()
     dialog->ProgramName->setText(ProgramName);
     dialog->Version->setText(QStringLiteral("Version : ") + Version);
     dialog->setWindowTitle(ProgramName + QStringLiteral(" - Info über ..."));
-    dialog->move(Left, Top);
-    platform::keepOnScreen(dialog.get());
+    platform::placeDialog(dialog.get(), Left, Top);
     dialog->ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     return dialog->exec() == QDialog::Accepted;
 }

@@ -108,10 +108,10 @@ public:
     {
         const QByteArray password = level.Password.significant();
         const QString shown = fromWindows1252(password);
-        if (level.Password.Length > PasswordString::Capacity) {
+        if (level.Password.Length > ShortString10::Capacity) {
             report(LevelFault::BadPasswordLength, 0,
                    QStringLiteral("password length %1 exceeds %2")
-                       .arg(level.Password.Length).arg(PasswordString::Capacity));
+                       .arg(level.Password.Length).arg(ShortString10::Capacity));
         }
         if (password.size() > TypablePasswordLength)
             report(LevelFault::UntypablePassword, 0,

@@ -67,10 +67,10 @@ quint8 recordByte(const TLevel &level, int offset)
 bool isHiddenByte(const TLevel &level, int offset)
 {
     constexpr int passwordChars = offsetof(TLevel, Password) + 1;
-    const int shownChars = std::min<int>(level.Password.Length, PasswordString::Capacity);
+    const int shownChars = std::min<int>(level.Password.Length, ShortString10::Capacity);
     if (offset == int(offsetof(TLevel, Password)))
-        return level.Password.Length > PasswordString::Capacity;
-    if (offset >= passwordChars && offset < passwordChars + PasswordString::Capacity)
+        return level.Password.Length > ShortString10::Capacity;
+    if (offset >= passwordChars && offset < passwordChars + ShortString10::Capacity)
         return offset - passwordChars >= shownChars;
     return offset == int(offsetof(TLevel, Spare511)) || offset == int(offsetof(TLevel, Spare519));
 }
@@ -86,11 +86,11 @@ std::optional<quint8> hexByte(QStringView digits)
     return quint8(digits.toUInt(nullptr, 16));
 }
 
-QString quotedPassword(const PasswordString &password)
+QString quotedPassword(const ShortString10 &password)
 {
     const QByteArray bytes =
         QByteArray(reinterpret_cast<const char *>(password.Chars.data()),
-                   std::min<int>(password.Length, PasswordString::Capacity));
+                   std::min<int>(password.Length, ShortString10::Capacity));
     QString quoted = QStringLiteral("\"");
     for (const char byte : bytes) {
         const QChar character = fromWindows1252(QByteArrayView(&byte, 1)).at(0);
@@ -259,9 +259,9 @@ private:
             }
             bytes.append(*byte);
         }
-        if (bytes.size() > PasswordString::Capacity) {
+        if (bytes.size() > ShortString10::Capacity) {
             fail(QStringLiteral("the password has %1 characters, more than %2")
-                     .arg(bytes.size()).arg(PasswordString::Capacity));
+                     .arg(bytes.size()).arg(ShortString10::Capacity));
             return;
         }
         current->level.Password.assign(bytes);

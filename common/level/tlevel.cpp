@@ -7,13 +7,13 @@
 
 namespace tarso {
 
-QByteArray PasswordString::significant() const
+QByteArray ShortString10::significant() const
 {
     const int length = std::min<int>(Length, Capacity);
     return QByteArray(reinterpret_cast<const char *>(Chars.data()), length);
 }
 
-void PasswordString::assign(QByteArrayView bytes)
+void ShortString10::assign(QByteArrayView bytes)
 {
     const auto count = std::min<qsizetype>(bytes.size(), Capacity);
     std::copy_n(reinterpret_cast<const quint8 *>(bytes.data()), count, Chars.begin());
@@ -44,7 +44,7 @@ TLevel NewLevelTemplate()
 
 QByteArray defaultPassword(int index)
 {
-    return ("STUFE " + QByteArray::number(index)).left(PasswordString::Capacity);
+    return ("STUFE " + QByteArray::number(index)).left(ShortString10::Capacity);
 }
 
 } // namespace tarso

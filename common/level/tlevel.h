@@ -10,10 +10,10 @@
 
 namespace tarso {
 
-// A short string of capacity 10 as the level file stores it: a length byte, then ten character
-// bytes (Windows-1252). Only the first Length bytes count; the bytes behind them keep whatever
-// they held and travel with every copy of the record.
-struct PasswordString {
+// A short string of capacity 10 as the level and high-score files store passwords and names:
+// a length byte, then ten character bytes (Windows-1252). Only the first Length bytes count;
+// the bytes behind them keep whatever they held and travel with every copy of the record.
+struct ShortString10 {
     static constexpr int Capacity = 10;
 
     quint8 Length = 0;
@@ -25,7 +25,7 @@ struct PasswordString {
     // Stores the first Capacity bytes of `bytes` and their count; the bytes behind stay as they were.
     void assign(QByteArrayView bytes);
 
-    bool operator==(const PasswordString &) const = default;
+    bool operator==(const ShortString10 &) const = default;
 };
 
 // One level record, exactly as it lies in the level file. Multi-byte fields are little-endian
@@ -34,7 +34,7 @@ struct TLevel {
     static constexpr int CellCount = 500;
 
     std::array<quint8, CellCount> Cells{}; // the cell codes of cells 1..500, row by row
-    PasswordString Password;
+    ShortString10 Password;
     quint8 Spare511 = 0;                   // unused byte, carried along unchanged
     quint16 HeadCell = 0;                  // 0: the record holds no worm
     quint16 MidCell = 0;                   // written by the editor, never read by the game
@@ -59,7 +59,7 @@ static_assert(std::is_trivially_copyable_v<TLevel> && std::is_standard_layout_v<
 static_assert(sizeof(TLevel) == RecordSize);
 static_assert(offsetof(TLevel, Cells) == 0);
 static_assert(offsetof(TLevel, Password) == 500);
-static_assert(sizeof(PasswordString) == 11);
+static_assert(sizeof(ShortString10) == 11);
 static_assert(offsetof(TLevel, Spare511) == 511);
 static_assert(offsetof(TLevel, HeadCell) == 512);
 static_assert(offsetof(TLevel, MidCell) == 514);

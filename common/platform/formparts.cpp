@@ -1,0 +1,65 @@
+#include "formparts.h"
+
+#include "messagebox.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tarso::platform {
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    colours.setColor(QPalette::Base, colour);
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    colours.setColor(QPalette::Text, colour);
+    widget->setPalette(colours);
+}
+
+QFrame *loweredPanel(QWidget *parent, const QRect &geometry)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QFrame *bevelLine(QWidget *parent, const QRect &geometry)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Raised);
+    line->setGeometry(geometry.x(), geometry.y(), geometry.width(), 2);
+    return line;
+}
+
+QPushButton *okButton(QWidget *parent, const QRect &geometry)
+{
+    auto *button = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
+    button->setGeometry(geometry);
+    button->setDefault(true);
+    return button;
+}
+
+void removeBorderIcons(QWidget *dialog)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void placeDialog(QWidget *dialog, int left, int top)
+{
+    dialog->move(left, top);
+    keepOnScreen(dialog);
+}
+
+} // namespace tarso::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace tarso::platform {
+
+// The pieces the forms are built from, at the positions and sizes their layouts give.
+
+inline const QColor Silver(192, 192, 192);
+
+// Gives a widget's background the colour, filled.
+void setBackground(QWidget *widget, const QColor &colour);
+void setTextColour(QWidget *widget, const QColor &colour);
+
+// A panel with a lowered bevel.
+QFrame *loweredPanel(QWidget *parent, const QRect &geometry);
+
+// A separator line along the top of `geometry`.
+QFrame *bevelLine(QWidget *parent, const QRect &geometry);
+
+// The standard OK button: caption "OK", a tick, the default button.
+QPushButton *okButton(QWidget *parent, const QRect &geometry);
+
+// A dialog without any border icons: no system menu and no close box.
+void removeBorderIcons(QWidget *dialog);
+
+// Moves a dialog to its place beside the main window, onto the screen where it would stand off it.
+void placeDialog(QWidget *dialog, int left, int top);
+
+} // namespace tarso::platform

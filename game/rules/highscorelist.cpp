@@ -1,0 +1,75 @@
+#include "highscorelist.h"
+
+#include "windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace tarso::game {
+
+int rankFor(const THighScoreList &list, qint32 score)
+{
+    int rank = 1;
+    while (rank <= HighScoreRanks && score < list.Scores[std::size_t(rank - 1)])
+        ++rank;
+    return rank;
+}
+
+int insertScore(THighScoreList &list, qint32 score, int level)
+{
+    const int rank = rankFor(list, score);
+    if (rank > HighScoreRanks)
+        return 0;
+    for (int j = HighScoreRanks; j > rank; --j) {
+        const auto to = std::size_t(j - 1);
+        list.Names[to] = list.Names[to - 1];
+        list.LevelReached[to] = list.LevelReached[to - 1];
+        list.Scores[to] = list.Scores[to - 1];
+    }
+    const auto at = std::size_t(rank - 1);
+    list.Names[at].Length = 0;
+    list.LevelReached[at] = quint8(level);
+    list.Scores[at] = score;
+    return rank;
+}
+
+QString nameText(const ShortString10 &name)
+{
+    return fromWindows1252(name.significant());
+}
+
+void setName(ShortString10 &name, const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar character : text.left(ShortString10::Capacity))
+        bytes += toWindows1252(QStringView(&character, 1)).value_or(QByteArray("?"));
+    name.assign(bytes);
+}
+
+HighScoreReading readHighScores(const QString &path)
+{
+    HighScoreReading reading;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return reading;
+    reading.fileFound = true;
+    const QByteArray bytes = file.read(HighScoreFileSize);
+    std::memcpy(&reading.list, bytes.constData(), std::size_t(bytes.size()));
+    if (bytes.size() < HighScoreFileSize)
+        reading.error = QStringLiteral("Die Highscore-Datei %1 ist unvollständig: nur %2 von %3 Bytes gelesen.")
+                            .arg(path).arg(bytes.size()).arg(HighScoreFileSize);
+    return reading;
+}
+
+QString writeHighScores(const QString &path, const THighScoreList &list)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char *>(&list), HighScoreFileSize) == HighScoreFileSize && file.commit())
+        return {};
+    return QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString());
+}
+
+} // namespace tarso::game
