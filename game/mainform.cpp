@@ -1,12 +1,16 @@
 #include "mainform.h"
 
 #include "boardgeometry.h"
+#include "aswform.h"
 #include "boardpaintbox.h"
+#include "endform.h"
 #include "fonts.h"
 #include "formparts.h"
 #include "helpwindow.h"
+#include "highscoreform.h"
 #include "levelfile.h"
 #include "messagebox.h"
+#include "passwortform.h"
 #include "tinfoboxdlg.h"
 
 #include <QCloseEvent>
@@ -62,6 +66,16 @@ TMainForm::TMainForm(bool fromCdRom)
     Kopie = strips.newBoardCanvas();
     buildWindow();
     FormCreate(fromCdRom);
+    if (loaded)
+        createDialogs();
+}
+
+void TMainForm::createDialogs()
+{
+    HighScoreForm = new THighScoreForm(state, this);
+    PasswortForm = new TPasswortForm(state, this);
+    AswForm = new TAswForm(state, this);
+    EndForm = new TEndForm(state, this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -136,6 +150,7 @@ void TMainForm::buildMenu()
     Info = menuBar()->addAction(QStringLiteral("&Info"));
     Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"));
 
+    connect(Highscores, &QAction::triggered, this, &TMainForm::HighscoresClick);
     connect(Beenden, &QAction::triggered, this, &QWidget::close);
     connect(Info, &QAction::triggered, this, &TMainForm::InfoClick);
     connect(Hilfe, &QAction::triggered, this, &TMainForm::HilfeClick);
@@ -169,6 +184,23 @@ bool TMainForm::LoadFile()
     std::copy(records.begin(), records.end(), state.Levels.begin());
     state.LastLevel = quint16(records.size() - 1);
     return true;
+}
+
+// The dialogs place themselves relative to the window's outer top-left corner.
+void TMainForm::saveDialogPosition()
+{
+    state.DialogLeft = frameGeometry().left();
+    state.DialogTop = frameGeometry().top();
+}
+
+void TMainForm::HighscoresClick()
+{
+    saveDialogPosition();
+    const bool running = Schritt->isActive();
+    Schritt->stop();
+    HighScoreForm->exec();
+    if (running)
+        Schritt->start();
 }
 
 void TMainForm::InfoClick()

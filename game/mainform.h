@@ -23,6 +23,10 @@ class HelpWindow;
 namespace tarso::game {
 
 class BoardPaintBox;
+class TAswForm;
+class TEndForm;
+class THighScoreForm;
+class TPasswortForm;
 
 // The game's main window: the board, the side panel with clock, level, lives and score, and
 // the menu. It turns the player's commands into calls of the rules and shows what they draw.
@@ -62,6 +66,12 @@ public:
     QAction *Info;
     QAction *Hilfe;
 
+    // The game's dialogs, created once after the window, in this order.
+    THighScoreForm *HighScoreForm = nullptr;
+    TPasswortForm *PasswortForm = nullptr;
+    TAswForm *AswForm = nullptr;
+    TEndForm *EndForm = nullptr;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -72,6 +82,10 @@ private:
     void FormCreate(bool fromCdRom);
     bool LoadFile();
 
+    void createDialogs();
+    void saveDialogPosition();
+
+    void HighscoresClick();
     void InfoClick();
     void HilfeClick();
 

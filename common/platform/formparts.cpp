@@ -12,9 +12,15 @@ void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette colours = widget->palette();
     colours.setColor(QPalette::Window, colour);
-    colours.setColor(QPalette::Base, colour);
     widget->setPalette(colours);
     widget->setAutoFillBackground(true);
+}
+
+void setFieldBackground(QWidget *field, const QColor &colour)
+{
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Base, colour);
+    field->setPalette(colours);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

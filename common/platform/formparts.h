@@ -17,6 +17,8 @@ inline const QColor Silver(192, 192, 192);
 // Gives a widget's background the colour, filled.
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
+// The background of a text field.
+void setFieldBackground(QWidget *field, const QColor &colour);
 
 // A panel with a lowered bevel.
 QFrame *loweredPanel(QWidget *parent, const QRect &geometry);

@@ -1,0 +1,70 @@
+#include "aswform.h"
+
+#include "fonts.h"
+#include "formparts.h"
+#include "windows1252.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tarso::game {
+
+namespace {
+
+using platform::FontFace;
+
+QLabel *centredLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, int pixelSize)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(platform::uiFont(FontFace::TimesNewRoman, pixelSize, true));
+    return label;
+}
+
+} // namespace
+
+TAswForm::TAswForm(const GameState &state, QWidget *parent) : QDialog(parent), state(state)
+{
+    setObjectName(QStringLiteral("AswForm"));
+    setWindowTitle(QStringLiteral("Auswertung"));
+    platform::removeBorderIcons(this);
+    setFixedSize(263, 220);
+    platform::setBackground(this, platform::Silver);
+    setFont(platform::uiFont(FontFace::MsSansSerif, 11));
+
+    QFrame *mainPanel = platform::loweredPanel(this, QRect(11, 6, 241, 209));
+    mainPanel->setObjectName(QStringLiteral("MainPanel"));
+    PunkteLabel = centredLabel(mainPanel, QStringLiteral("PunkteLabel"), QStringLiteral("Punkte für Level 1"), QRect(8, 16, 225, 19), 16);
+    Points = centredLabel(mainPanel, QStringLiteral("Points"), QStringLiteral("000000"), QRect(87, 42, 66, 24), 21);
+    platform::setBackground(Points, Qt::white);
+    platform::setTextColour(Points, QColor(0, 0, 128));
+    platform::bevelLine(mainPanel, QRect(10, 79, 220, 5));
+    PasswortLabel = centredLabel(mainPanel, QStringLiteral("PasswortLabel"), QStringLiteral("Paßwort für Level 2"), QRect(8, 94, 225, 19), 16);
+    PW = centredLabel(mainPanel, QStringLiteral("PW"), QStringLiteral("WWWWWWWWWW"), QRect(16, 120, 210, 24), 21);
+    platform::setBackground(PW, Qt::white);
+    platform::setTextColour(PW, QColor(0, 128, 0));
+
+    OKButton = platform::okButton(mainPanel, QRect(76, 168, 89, 25));
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAswForm::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TAswForm::FormShow()
+{
+    platform::placeDialog(this, state.DialogLeft + 130, state.DialogTop + 140);
+    PunkteLabel->setText(QStringLiteral("Punkte für Level Nr. %1").arg(state.LevelNo - 1));
+    Points->setText(QString::number(state.LevelStartScore));
+    PasswortLabel->setText(QStringLiteral("Passwort für Level Nr. %1").arg(state.LevelNo));
+    PW->setText(fromWindows1252(state.Levels[state.LevelNo].Password.significant()));
+}
+
+} // namespace tarso::game

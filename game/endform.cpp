@@ -1,0 +1,49 @@
+#include "endform.h"
+
+#include "deathreason.h"
+#include "fonts.h"
+#include "formparts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tarso::game {
+
+TEndForm::TEndForm(const GameState &state, QWidget *parent) : QDialog(parent), state(state)
+{
+    setObjectName(QStringLiteral("EndForm"));
+    setWindowTitle(QStringLiteral("Auswertung"));
+    platform::removeBorderIcons(this);
+    setFixedSize(262, 88);
+    platform::setBackground(this, QColor(128, 128, 128));
+
+    QFrame *mainPanel = platform::loweredPanel(this, QRect(4, 4, 255, 80));
+    mainPanel->setObjectName(QStringLiteral("MainPanel"));
+    platform::setBackground(mainPanel, platform::Silver);
+
+    Grund = new QLabel(QStringLiteral("Grund"), mainPanel);
+    Grund->setObjectName(QStringLiteral("Grund"));
+    Grund->setGeometry(4, 11, 246, 22);
+    Grund->setAlignment(Qt::AlignCenter);
+    Grund->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 13));
+
+    OKButton = platform::okButton(mainPanel, QRect(90, 48, 75, 25));
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TEndForm::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+// A reason outside 1..4 leaves the sentence of the last showing.
+void TEndForm::FormShow()
+{
+    platform::placeDialog(this, state.DialogLeft + 135, state.DialogTop + 200);
+    if (const auto sentence = deathSentence(state.DeathReason))
+        Grund->setText(*sentence);
+}
+
+} // namespace tarso::game

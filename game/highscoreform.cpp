@@ -1,0 +1,184 @@
+#include "highscoreform.h"
+
+#include "fonts.h"
+#include "formparts.h"
+#include "messagebox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tarso::game {
+
+namespace {
+
+constexpr int RowPitch = 16;
+
+int rowTop(int rank)
+{
+    return RowPitch * rank + 16;
+}
+
+QLabel *tableLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 13, true));
+    return label;
+}
+
+} // namespace
+
+THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : QDialog(parent), state(state)
+{
+    setObjectName(QStringLiteral("HighScoreForm"));
+    setWindowTitle(QStringLiteral("Highscores"));
+    platform::removeBorderIcons(this);
+    setFixedSize(307, 256);
+    platform::setBackground(this, platform::Silver);
+
+    QFrame *scorePanel = platform::loweredPanel(this, QRect(6, 8, 295, 201));
+    scorePanel->setObjectName(QStringLiteral("ScorePanel"));
+
+    QLabel *headline = tableLabel(scorePanel, QStringLiteral("Headline"),
+                                  QStringLiteral("Platz  Name                         Level  Punkte"),
+                                  QRect(10, 9, 277, 16), Qt::AlignLeft);
+    QFont underlined = headline->font();
+    underlined.setUnderline(true);
+    headline->setFont(underlined);
+
+    // Each rank number on its own line, right-aligned at the row pitch of the table.
+    auto *platzleiste = new QWidget(scorePanel);
+    platzleiste->setObjectName(QStringLiteral("Platzleiste"));
+    platzleiste->setGeometry(15, 33, 21, 160);
+    for (int rank = 1; rank <= HighScoreRanks; ++rank)
+        tableLabel(platzleiste, QString(), QStringLiteral("%1.").arg(rank), QRect(0, RowPitch * (rank - 1), 21, RowPitch), Qt::AlignRight);
+
+    for (int rank = 1; rank <= HighScoreRanks; ++rank) {
+        const auto at = std::size_t(rank - 1);
+        const QString number = QString::number(rank);
+        nameLabels[at] = tableLabel(scorePanel, QStringLiteral("Name") + number, QStringLiteral("Name") + number,
+                                    QRect(53, rowTop(rank), 150, 16), Qt::AlignLeft);
+        levelLabels[at] = tableLabel(scorePanel, QStringLiteral("L") + number, QStringLiteral("0"), QRect(214, rowTop(rank), 17, 16), Qt::AlignRight);
+        scoreLabels[at] = tableLabel(scorePanel, QStringLiteral("P") + number, QStringLiteral("0"), QRect(239, rowTop(rank), 47, 16), Qt::AlignRight);
+    }
+
+    Neuer_Eintrag = new QLineEdit(QStringLiteral("Neuer Eintrag"), scorePanel);
+    Neuer_Eintrag->setObjectName(QStringLiteral("Neuer_Eintrag"));
+    Neuer_Eintrag->setGeometry(53, 32, 144, 16);
+    Neuer_Eintrag->setFrame(false);
+    Neuer_Eintrag->setMaxLength(ShortString10::Capacity);
+    Neuer_Eintrag->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 13, true));
+    Neuer_Eintrag->setTextMargins(0, 0, 0, 0);
+    platform::setFieldBackground(Neuer_Eintrag, platform::Silver);
+
+    EraseButton = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Löschen"), this);
+    EraseButton->setGeometry(94, 216, 95, 25);
+    EraseButton->setAutoDefault(false);
+    OKButton = platform::okButton(this, QRect(206, 216, 95, 25));
+    setTabOrder(Neuer_Eintrag, EraseButton);
+    setTabOrder(EraseButton, OKButton);
+
+    connect(OKButton, &QPushButton::clicked, this, &THighScoreForm::OKButtonClick);
+    connect(EraseButton, &QPushButton::clicked, this, &THighScoreForm::DelListeClick);
+
+    LoadListe();
+}
+
+void THighScoreForm::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void THighScoreForm::FormShow()
+{
+    platform::placeDialog(this, state.DialogLeft + 110, state.DialogTop + 110);
+    if (state.EnteringHighScore) {
+        TesteSpiel();
+        return;
+    }
+    OKButton->setFocus();
+    newEntryRank = 0;
+    ShowListe();
+}
+
+// The new score is the one the caller left in LowestHighScore.
+void THighScoreForm::TesteSpiel()
+{
+    newEntryRank = insertScore(list, state.LowestHighScore, state.LevelNo);
+    ShowListe();
+    if (newEntryRank == 0)
+        return;
+    Neuer_Eintrag->clear();
+    Neuer_Eintrag->move(Neuer_Eintrag->x(), rowTop(newEntryRank));
+    Neuer_Eintrag->show();
+    Neuer_Eintrag->raise();
+    Neuer_Eintrag->setFocus();
+}
+
+void THighScoreForm::ShowListe()
+{
+    Neuer_Eintrag->hide();
+    for (std::size_t at = 0; at < std::size_t(HighScoreRanks); ++at) {
+        nameLabels[at]->setText(nameText(list.Names[at]));
+        levelLabels[at]->setText(QString::number(list.LevelReached[at]));
+        scoreLabels[at]->setText(QString::number(list.Scores[at]));
+    }
+}
+
+void THighScoreForm::OKButtonClick()
+{
+    if (newEntryRank > 0) {
+        const auto at = std::size_t(newEntryRank - 1);
+        setName(list.Names[at], Neuer_Eintrag->text());
+        nameLabels[at]->setText(nameText(list.Names[at]));
+        Neuer_Eintrag->hide();
+        state.LowestHighScore = list.Scores.back();
+        SaveListe();
+    }
+    accept();
+}
+
+void THighScoreForm::reject()
+{
+    OKButtonClick();
+}
+
+void THighScoreForm::DelListeClick()
+{
+    list = THighScoreList{};
+    SaveListe();
+    state.LowestHighScore = 0;
+    newEntryRank = 0;
+    ShowListe();
+}
+
+void THighScoreForm::SaveListe()
+{
+    if (state.FromCdRom) {
+        platform::showMessage(this, QMessageBox::Information,
+                              QStringLiteral("Highscores können nicht gespeichert werden,\rda Programm von CDRom gestartet wurde."),
+                              QMessageBox::Ok);
+        return;
+    }
+    const QString error = writeHighScores(QString::fromLatin1(HighScoreFileName), list);
+    if (!error.isEmpty())
+        platform::showMessage(this, QMessageBox::Critical, error, QMessageBox::Ok);
+}
+
+void THighScoreForm::LoadListe()
+{
+    const HighScoreReading reading = readHighScores(QString::fromLatin1(HighScoreFileName));
+    list = reading.list;
+    state.LowestHighScore = list.Scores.back();
+    if (!reading.error.isEmpty())
+        platform::showMessage(nullptr, QMessageBox::Critical, reading.error, QMessageBox::Ok);
+}
+
+} // namespace tarso::game

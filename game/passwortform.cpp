@@ -1,0 +1,95 @@
+#include "passwortform.h"
+
+#include "fonts.h"
+#include "formparts.h"
+#include "passwordlookup.h"
+#include "uppercasevalidator.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tarso::game {
+
+namespace {
+
+// The longest password the field takes; longer stored passwords can never be typed.
+constexpr int TypablePasswordLength = 8;
+
+} // namespace
+
+TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : QDialog(parent), state(state)
+{
+    setObjectName(QStringLiteral("PasswortForm"));
+    setWindowTitle(QStringLiteral("Eingabe Paßwort"));
+    platform::removeBorderIcons(this);
+    setFixedSize(257, 123);
+    platform::setBackground(this, platform::Silver);
+
+    auto *label = new QLabel(QStringLiteral("Paßwort :"), this);
+    label->setObjectName(QStringLiteral("PasswortLabel"));
+    label->setGeometry(88, 9, 81, 22);
+    label->setFont(platform::uiFont(platform::FontFace::TimesNewRoman, 19, true));
+
+    PasswortEdit = new QLineEdit(this);
+    PasswortEdit->setObjectName(QStringLiteral("PasswortEdit"));
+    PasswortEdit->setGeometry(24, 47, 209, 25);
+    PasswortEdit->setMaxLength(TypablePasswordLength);
+    PasswortEdit->setValidator(new UpperCaseValidator(PasswortEdit));
+    PasswortEdit->setFont(platform::uiFont(platform::FontFace::TimesNewRoman, 15, true));
+    platform::setTextColour(PasswortEdit, QColor(128, 0, 128));
+
+    OKButton = platform::okButton(this, QRect(24, 88, 95, 25));
+    Abbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbruch"), this);
+    Abbruch->setGeometry(140, 88, 95, 25);
+    Abbruch->setAutoDefault(false);
+    setTabOrder(PasswortEdit, OKButton);
+    setTabOrder(OKButton, Abbruch);
+
+    connect(OKButton, &QPushButton::clicked, this, &TPasswortForm::OKButtonClick);
+    connect(Abbruch, &QPushButton::clicked, this, &TPasswortForm::AbbruchClick);
+}
+
+void TPasswortForm::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TPasswortForm::FormShow()
+{
+    PasswortEdit->clear();
+    platform::placeDialog(this, state.DialogLeft + 130, state.DialogTop + 175);
+    PasswortEdit->setFocus();
+}
+
+void TPasswortForm::OKButtonClick()
+{
+    state.LevelNo = quint16(levelForPassword(state.Levels, state.LastLevel, PasswortEdit->text()));
+    state.PasswordCancelled = false;
+    accept();
+}
+
+void TPasswortForm::AbbruchClick()
+{
+    state.PasswordCancelled = true;
+    QDialog::reject();
+}
+
+void TPasswortForm::reject()
+{
+    AbbruchClick();
+}
+
+void TPasswortForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tarso::game

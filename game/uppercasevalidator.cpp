@@ -1,0 +1,12 @@
+#include "uppercasevalidator.h"
+
+namespace tarso::game {
+
+QValidator::State UpperCaseValidator::validate(QString &input, int &) const
+{
+    for (QChar &character : input)
+        character = character.toUpper();
+    return Acceptable;
+}
+
+} // namespace tarso::game

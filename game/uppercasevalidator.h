@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QValidator>
+
+namespace tarso::game {
+
+// Turns every letter into its capital as it is typed, one character for one, so a field's
+// maximum length still counts what was typed.
+class UpperCaseValidator : public QValidator {
+    Q_OBJECT
+
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override;
+};
+
+} // namespace tarso::game
