@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "levelfile.h"
 
 #include <QFile>
@@ -36,6 +37,7 @@ private slots:
     void writtenFileReadsBackByteForByte();
     void writingReplacesTheWholeFile();
     void failedWriteReportsAndCreatesNothing();
+    void writeCutShortLeavesTheOldFile();
 
 private:
     QTemporaryDir directory;
@@ -122,6 +124,24 @@ void LevelFileTest::failedWriteReportsAndCreatesNothing()
     const QString error = writeLevelFile(path, std::span(&title, 1));
     QVERIFY(error.contains(path));
     QVERIFY(!QFile::exists(path));
+}
+
+void LevelFileTest::writeCutShortLeavesTheOldFile()
+{
+    const QString path = directory.filePath(QStringLiteral("full disk.dat"));
+    const QByteArray old = patternBytes(2 * RecordSize);
+    writeBytes(path, old);
+
+    const LevelFileContents larger = parseLevelBytes(patternBytes(5 * RecordSize));
+    QString error;
+    {
+        const test::FileSizeLimit limit(3 * RecordSize);
+        error = writeLevelFile(path, larger.records);
+    }
+    QVERIFY(error.contains(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
 }
 
 QTEST_GUILESS_MAIN(LevelFileTest)

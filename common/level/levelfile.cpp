@@ -1,7 +1,8 @@
 #include "levelfile.h"
 
+#include "atomicfile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -55,13 +56,8 @@ QByteArray levelBytes(std::span<const TLevel> records)
 
 QString writeLevelFile(const QString &path, std::span<const TLevel> records)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
-    const QByteArray bytes = levelBytes(records);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return {};
+    const QString error = writeFileAtomically(path, levelBytes(records));
+    return error.isEmpty() ? QString() : QStringLiteral("cannot write %1: %2").arg(path, error);
 }
 
 } // namespace tarso

@@ -1,9 +1,9 @@
 #include "highscorelist.h"
 
+#include "atomicfile.h"
 #include "windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -65,11 +65,8 @@ HighScoreReading readHighScores(const QString &path)
 
 QString writeHighScores(const QString &path, const THighScoreList &list)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char *>(&list), HighScoreFileSize) == HighScoreFileSize && file.commit())
-        return {};
-    return QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, file.errorString());
+    const QString error = writeFileAtomically(path, QByteArrayView(reinterpret_cast<const char *>(&list), HighScoreFileSize));
+    return error.isEmpty() ? QString() : QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, error);
 }
 
 } // namespace tarso::game

@@ -1,9 +1,10 @@
 #include "commands.h"
 
+#include "atomicfile.h"
 #include "boardpicture.h"
 #include "levelfile.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace tarso::tool {
 
@@ -43,9 +44,13 @@ int runRender(const QStringList &arguments, const Console &console)
 
     const TileStrips strips = TileStrips::load(TileSet::Game, scale);
     const QImage picture = levelPicture(reading.contents.records[std::size_t(record)], strips);
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        return console.fail(QStringLiteral("cannot write %1: %2").arg(output, file.errorString()));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QString error = writeFileAtomically(output, png);
+    if (!error.isEmpty())
+        return console.fail(QStringLiteral("cannot write %1: %2").arg(output, error));
     return Success;
 }
 
