@@ -3,7 +3,9 @@
 #include "cellcodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "highscoreform.h"
 #include "mainform.h"
+#include "modaldialogs.h"
 #include "tinfobox.h"
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTest>
@@ -50,6 +53,8 @@ private slots:
     void titleAloneLeavesNothingToPlay();
     void infoStandsCentredAndHoldsTheStepTimer_data();
     void infoStandsCentredAndHoldsTheStepTimer();
+    void highscoresHoldTheStepTimer_data();
+    void highscoresHoldTheStepTimer();
     void helpOpensBesideTheGame();
 
 private:
@@ -235,6 +240,36 @@ void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer()
         dialog->accept();
     });
     window.Info->trigger();
+    QVERIFY(shown);
+    QCOMPARE(window.Schritt->isActive(), running);
+}
+
+void GameWindowTest::highscoresHoldTheStepTimer_data()
+{
+    infoStandsCentredAndHoldsTheStepTimer_data();
+}
+
+void GameWindowTest::highscoresHoldTheStepTimer()
+{
+    QFETCH(bool, running);
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    window.show();
+    window.move(200, 150);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (running)
+        window.Schritt->start();
+
+    const QPoint corner = window.frameGeometry().topLeft();
+    bool shown = false;
+    test::whenShown<THighScoreForm>([&](THighScoreForm *dialog) {
+        QVERIFY(!window.Schritt->isActive());
+        QCOMPARE(dialog->pos(), corner + QPoint(110, 110));
+        QCOMPARE(dialog->NewEntryRank(), 0);
+        shown = true;
+        dialog->OKButton->click();
+    });
+    window.Highscores->trigger();
     QVERIFY(shown);
     QCOMPARE(window.Schritt->isActive(), running);
 }

@@ -1,5 +1,6 @@
 #include "tinfobox.h"
 #include "tinfoboxdlg.h"
+#include "modaldialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,19 +12,10 @@
 
 using namespace tarso;
 
-namespace {
-
-// Runs `inspect` on the info dialog as soon as Execute shows it.
-void whenShown(const std::function<void(TInfoBox *)> &inspect)
+void whenShown(const std::function<void(TInfoBox *)> &act)
 {
-    QTimer::singleShot(0, [inspect] {
-        auto *dialog = qobject_cast<TInfoBox *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        inspect(dialog);
-    });
+    test::whenShown<TInfoBox>(act);
 }
-
-} // namespace
 
 class InfoBoxTest : public QObject {
     Q_OBJECT

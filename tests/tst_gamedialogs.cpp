@@ -1,0 +1,365 @@
+#include "aswform.h"
+#include "endform.h"
+#include "highscoreform.h"
+#include "modaldialogs.h"
+#include "passwortform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace tarso;
+using namespace tarso::game;
+using test::whenShown;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+THighScoreList tableOf(const QList<qint32> &scores)
+{
+    THighScoreList list;
+    for (qsizetype i = 0; i < scores.size(); ++i) {
+        setName(list.Names[std::size_t(i)], QStringLiteral("Spieler %1").arg(i + 1));
+        list.LevelReached[std::size_t(i)] = quint8(i + 1);
+        list.Scores[std::size_t(i)] = scores[i];
+    }
+    return list;
+}
+
+QString labelText(QWidget *form, const QString &name)
+{
+    const auto *label = form->findChild<QLabel *>(name);
+    return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+} // namespace
+
+class GameDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void passwordFieldTakesEightCapitals_data();
+    void passwordFieldTakesEightCapitals();
+    void abortKeepsTheLevelAndEscapeDoesNothing();
+    void passwordWindowClosedOtherwiseCountsAsAbort();
+
+    void levelResultShowsPointsAndNextPassword_data();
+    void levelResultShowsPointsAndNextPassword();
+    void deathReasonSentences_data();
+    void deathReasonSentences();
+
+    void highScoreTableShowsTheFile();
+    void newEntryIsTypedOverItsRowAndSaved();
+    void windowClosedOtherwiseStoresTheEntryLikeOk();
+    void eraseEmptiesAndWritesAtOnce();
+    void fromCdRomNothingIsWritten();
+    void shortFileIsReportedAndKeepsWhatWasRead();
+
+private:
+    QTemporaryDir directory;
+    QString previousDirectory;
+    GameState state;
+};
+
+void GameDialogsTest::init()
+{
+    previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory.path()));
+    QFile::remove(QStringLiteral("TarsoScore.dat"));
+    state = GameState{};
+    state.DialogLeft = 40;
+    state.DialogTop = 30;
+    state.LastLevel = 4;
+    const char *passwords[] = {"TITEL", "EINS", "ZWEI", "NEUNZEICH", "ZEHNZEICHN"};
+    for (int i = 0; i <= 4; ++i)
+        state.Levels[std::size_t(i)].Password.assign(passwords[i]);
+}
+
+void GameDialogsTest::cleanup()
+{
+    QDir::setCurrent(previousDirectory);
+}
+
+void GameDialogsTest::passwordFieldTakesEightCapitals_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("level");
+
+    QTest::newRow("empty field starts level 1") << QString() << QString() << 1;
+    QTest::newRow("lower case typed as capitals") << QStringLiteral("zwei") << QStringLiteral("ZWEI") << 2;
+    QTest::newRow("no ninth character") << QStringLiteral("neunzeich") << QStringLiteral("NEUNZEIC") << 1;
+    QTest::newRow("unknown password") << QStringLiteral("drei") << QStringLiteral("DREI") << 1;
+}
+
+void GameDialogsTest::passwordFieldTakesEightCapitals()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, level);
+
+    TPasswortForm form(state, nullptr);
+    state.LevelNo = 3;
+    state.PasswordCancelled = true;
+    whenShown<TPasswortForm>([&](TPasswortForm *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Eingabe Paßwort"));
+        QCOMPARE(dialog->pos(), QPoint(40 + 130, 30 + 175));
+        QCOMPARE(dialog->PasswortEdit->text(), QString());
+        QTest::keyClicks(dialog->PasswortEdit, typed);
+        QCOMPARE(dialog->PasswortEdit->text(), shown);
+        QTest::keyClick(dialog->PasswortEdit, Qt::Key_Return);
+    });
+    form.exec();
+    QCOMPARE(int(state.LevelNo), level);
+    QVERIFY(!state.PasswordCancelled);
+
+    // The next showing starts empty again.
+    whenShown<TPasswortForm>([](TPasswortForm *dialog) {
+        QCOMPARE(dialog->PasswortEdit->text(), QString());
+        dialog->OKButton->click();
+    });
+    form.exec();
+    QCOMPARE(state.LevelNo, 1);
+}
+
+void GameDialogsTest::abortKeepsTheLevelAndEscapeDoesNothing()
+{
+    TPasswortForm form(state, nullptr);
+    state.LevelNo = 3;
+    whenShown<TPasswortForm>([](TPasswortForm *dialog) {
+        QTest::keyClicks(dialog->PasswortEdit, QStringLiteral("zwei"));
+        QTest::keyClick(dialog->PasswortEdit, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        dialog->Abbruch->click();
+    });
+    form.exec();
+    QVERIFY(state.PasswordCancelled);
+    QCOMPARE(state.LevelNo, 3);
+}
+
+void GameDialogsTest::passwordWindowClosedOtherwiseCountsAsAbort()
+{
+    TPasswortForm form(state, nullptr);
+    state.LevelNo = 0;
+    state.PasswordCancelled = false;
+    whenShown<TPasswortForm>([](TPasswortForm *dialog) { dialog->close(); });
+    form.exec();
+    QVERIFY(state.PasswordCancelled);
+    QCOMPARE(state.LevelNo, 0);
+}
+
+void GameDialogsTest::levelResultShowsPointsAndNextPassword_data()
+{
+    QTest::addColumn<int>("levelNo");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("after level 1") << 2 << 350
+                                   << QStringList{QStringLiteral("Punkte für Level Nr. 1"), QStringLiteral("350"),
+                                                  QStringLiteral("Passwort für Level Nr. 2"), QStringLiteral("ZWEI")};
+    QTest::newRow("ten characters shown whole, no points") << 4 << 0
+                                   << QStringList{QStringLiteral("Punkte für Level Nr. 3"), QStringLiteral("0"),
+                                                  QStringLiteral("Passwort für Level Nr. 4"), QStringLiteral("ZEHNZEICHN")};
+    QTest::newRow("points lost by negative scores") << 3 << -25
+                                   << QStringList{QStringLiteral("Punkte für Level Nr. 2"), QStringLiteral("-25"),
+                                                  QStringLiteral("Passwort für Level Nr. 3"), QStringLiteral("NEUNZEICH")};
+}
+
+void GameDialogsTest::levelResultShowsPointsAndNextPassword()
+{
+    QFETCH(int, levelNo);
+    QFETCH(int, points);
+    QFETCH(QStringList, texts);
+
+    state.LevelNo = quint16(levelNo);
+    state.LevelStartScore = points;
+    TAswForm form(state, nullptr);
+    whenShown<TAswForm>([&](TAswForm *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Auswertung"));
+        QCOMPARE(dialog->pos(), QPoint(40 + 130, 30 + 140));
+        QCOMPARE((QStringList{dialog->PunkteLabel->text(), dialog->Points->text(), dialog->PasswortLabel->text(), dialog->PW->text()}), texts);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    form.exec();
+    QVERIFY(form.isHidden());
+}
+
+void GameDialogsTest::deathReasonSentences_data()
+{
+    QTest::addColumn<QList<int>>("reasons");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("wall") << QList<int>{1} << QStringLiteral("Du bist gegen eine Mauer gelaufen.");
+    QTest::newRow("poison") << QList<int>{2} << QStringLiteral("Du hast Dich eben vergiftet.");
+    QTest::newRow("own body") << QList<int>{3} << QStringLiteral("Du solltest dich nicht selber fressen.");
+    QTest::newRow("arrow") << QList<int>{4} << QStringLiteral("Das war die falsche Richtung.");
+    QTest::newRow("other value keeps the last sentence") << QList<int>{2, 7} << QStringLiteral("Du hast Dich eben vergiftet.");
+    QTest::newRow("never shown before") << QList<int>{0} << QStringLiteral("Grund");
+}
+
+void GameDialogsTest::deathReasonSentences()
+{
+    QFETCH(QList<int>, reasons);
+    QFETCH(QString, sentence);
+
+    TEndForm form(state, nullptr);
+    for (const int reason : reasons) {
+        state.DeathReason = quint8(reason);
+        whenShown<TEndForm>([](TEndForm *dialog) {
+            QCOMPARE(dialog->pos(), QPoint(40 + 135, 30 + 200));
+            dialog->OKButton->click();
+        });
+        form.exec();
+    }
+    QCOMPARE(form.Grund->text(), sentence);
+}
+
+void GameDialogsTest::highScoreTableShowsTheFile()
+{
+    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200})), QString());
+    THighScoreForm form(state, nullptr);
+    QCOMPARE(state.LowestHighScore, 0);
+
+    whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Highscores"));
+        QCOMPARE(dialog->pos(), QPoint(40 + 110, 30 + 110));
+        QVERIFY(dialog->Neuer_Eintrag->isHidden());
+        QCOMPARE(dialog->focusWidget(), dialog->OKButton);
+        QCOMPARE(labelText(dialog, QStringLiteral("Name2")), QStringLiteral("Spieler 2"));
+        QCOMPARE(labelText(dialog, QStringLiteral("L4")), QStringLiteral("4"));
+        QCOMPARE(labelText(dialog, QStringLiteral("P1")), QStringLiteral("500"));
+        QCOMPARE(labelText(dialog, QStringLiteral("Name10")), QString());
+        QCOMPARE(labelText(dialog, QStringLiteral("P10")), QStringLiteral("0"));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("P3"))->geometry(), QRect(239, 64, 47, 16));
+        dialog->OKButton->click();
+    });
+    form.exec();
+    QCOMPARE(form.NewEntryRank(), 0);
+}
+
+void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
+{
+    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
+    THighScoreForm form(state, nullptr);
+    QCOMPARE(state.LowestHighScore, 50);
+
+    state.EnteringHighScore = true;
+    state.LowestHighScore = 300; // the final score, as the end of the game hands it over
+    state.LevelNo = 4;
+    whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+        QCOMPARE(dialog->NewEntryRank(), 2);
+        QVERIFY(dialog->Neuer_Eintrag->isVisible());
+        QCOMPARE(dialog->focusWidget(), dialog->Neuer_Eintrag);
+        QCOMPARE(dialog->Neuer_Eintrag->text(), QString());
+        QCOMPARE(dialog->Neuer_Eintrag->geometry(), QRect(53, 16 * 2 + 16, 144, 16));
+        QCOMPARE(labelText(dialog, QStringLiteral("P2")), QStringLiteral("300"));
+        QCOMPARE(labelText(dialog, QStringLiteral("L2")), QStringLiteral("4"));
+        QCOMPARE(labelText(dialog, QStringLiteral("Name3")), QStringLiteral("Spieler 2"));
+        QTest::keyClicks(dialog->Neuer_Eintrag, QStringLiteral("Maximilian der Große"));
+        QTest::keyClick(dialog->Neuer_Eintrag, Qt::Key_Return);
+    });
+    form.exec();
+
+    const THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
+    QCOMPARE(nameText(saved.Names[1]), QStringLiteral("Maximilian"));
+    QCOMPARE(saved.Scores[1], 300);
+    QCOMPARE(saved.Scores[9], 60);
+    QCOMPARE(state.LowestHighScore, 60);
+    QCOMPARE(fileBytes(QStringLiteral("TarsoScore.dat")).size(), 160);
+}
+
+void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
+{
+    THighScoreForm form(state, nullptr);
+    state.EnteringHighScore = true;
+    state.LowestHighScore = 120;
+    state.LevelNo = 2;
+    whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+        QCOMPARE(dialog->NewEntryRank(), 1);
+        QTest::keyClicks(dialog->Neuer_Eintrag, QStringLiteral("Ida"));
+        dialog->close();
+    });
+    form.exec();
+    const THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
+    QCOMPARE(nameText(saved.Names[0]), QStringLiteral("Ida"));
+    QCOMPARE(saved.Scores[0], 120);
+    QCOMPARE(saved.LevelReached[0], 2);
+    QCOMPARE(state.LowestHighScore, 0);
+}
+
+void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
+{
+    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
+    THighScoreForm form(state, nullptr);
+    whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+        dialog->EraseButton->click();
+        QCOMPARE(labelText(dialog, QStringLiteral("Name1")), QString());
+        QCOMPARE(labelText(dialog, QStringLiteral("P1")), QStringLiteral("0"));
+        QCOMPARE(fileBytes(QStringLiteral("TarsoScore.dat")), QByteArray(160, '\0'));
+        dialog->OKButton->click();
+    });
+    form.exec();
+    QCOMPARE(state.LowestHighScore, 0);
+}
+
+void GameDialogsTest::fromCdRomNothingIsWritten()
+{
+    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({70})), QString());
+    const QByteArray old = fileBytes(QStringLiteral("TarsoScore.dat"));
+    state.FromCdRom = true;
+    THighScoreForm form(state, nullptr);
+    state.EnteringHighScore = true;
+    state.LowestHighScore = 80;
+
+    int messages = 0;
+    whenShown<THighScoreForm>([&messages](THighScoreForm *dialog) {
+        whenShown<QMessageBox>([&messages](QMessageBox *box) {
+            QCOMPARE(box->text(), QStringLiteral("Highscores können nicht gespeichert werden,\nda Programm von CDRom gestartet wurde."));
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            ++messages;
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialog->OKButton->click();
+    });
+    form.exec();
+    QCOMPARE(messages, 1);
+    QCOMPARE(fileBytes(QStringLiteral("TarsoScore.dat")), old);
+    // The entry stays in memory for the rest of the run.
+    QCOMPARE(form.HighScores().Scores[0], 80);
+}
+
+void GameDialogsTest::shortFileIsReportedAndKeepsWhatWasRead()
+{
+    const THighScoreList stored = tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50});
+    QFile file(QStringLiteral("TarsoScore.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char *>(&stored), 128);
+    file.close();
+
+    bool reported = false;
+    whenShown<QMessageBox>([&reported](QMessageBox *box) {
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        reported = true;
+        box->button(QMessageBox::Ok)->click();
+    });
+    THighScoreForm form(state, nullptr);
+    QVERIFY(reported);
+    QCOMPARE(form.HighScores().Names, stored.Names);
+    QCOMPARE(form.HighScores().Scores[1], 300);
+    QCOMPARE(form.HighScores().Scores[2], 0);
+}
+
+QTEST_MAIN(GameDialogsTest)
+#include "tst_gamedialogs.moc"
