@@ -8,12 +8,16 @@
 #include "formparts.h"
 #include "helpwindow.h"
 #include "highscoreform.h"
+#include "keycodes.h"
 #include "levelfile.h"
 #include "messagebox.h"
 #include "passwortform.h"
 #include "tinfoboxdlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QDateTime>
 #include <QFrame>
 #include <QLabel>
@@ -60,7 +64,7 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
 } // namespace
 
 TMainForm::TMainForm(bool fromCdRom)
-    : rules(state, *this), strips(TileStrips::load(TileSet::Game, devicePixelRatioF()))
+    : rules(state, *this, *this), strips(TileStrips::load(TileSet::Game, devicePixelRatioF()))
 {
     registerGameResources();
     Kopie = strips.newBoardCanvas();
@@ -76,6 +80,18 @@ void TMainForm::createDialogs()
     PasswortForm = new TPasswortForm(state, this);
     AswForm = new TAswForm(state, this);
     EndForm = new TEndForm(state, this);
+    qApp->installEventFilter(this);
+}
+
+// Keys are taken where they reach the window, before any control; each press passes there
+// exactly once, however far the controls then pass it on.
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        rules.FormKeyDown(keyCodeFor(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TMainForm::~TMainForm() = default;
@@ -113,6 +129,7 @@ void TMainForm::buildWindow()
     Schritt = new QTimer(this);
     Schritt->setInterval(250);
     Schritt->setTimerType(Qt::PreciseTimer);
+    connect(Schritt, &QTimer::timeout, this, [this] { rules.SchrittTimer(); });
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), QStringLiteral("1.0.2.0"), this);
     help = new platform::HelpWindow(QStringLiteral("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
@@ -150,6 +167,7 @@ void TMainForm::buildMenu()
     Info = menuBar()->addAction(QStringLiteral("&Info"));
     Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"));
 
+    connect(NewGame, &QAction::triggered, this, [this] { rules.NewGameClick(); });
     connect(Highscores, &QAction::triggered, this, &TMainForm::HighscoresClick);
     connect(Beenden, &QAction::triggered, this, &QWidget::close);
     connect(Info, &QAction::triggered, this, &TMainForm::InfoClick);
@@ -240,6 +258,67 @@ void TMainForm::drawTile(int cell, Tile tile, bool onScreen)
 void TMainForm::paintBoard()
 {
     Spielfeld->update();
+}
+
+void TMainForm::showTime(int seconds)
+{
+    LTime->setText(QString::number(seconds));
+}
+
+void TMainForm::showLevelNo(int level)
+{
+    LNr->setText(QString::number(level));
+}
+
+void TMainForm::showLives(int lives)
+{
+    LLive->setText(QString::number(lives));
+}
+
+void TMainForm::showScore(int score)
+{
+    LScr->setText(QString::number(score));
+}
+
+void TMainForm::showBanner(Banner banner)
+{
+    const bool paused = banner == Banner::Pause;
+    GameOver->setText(paused ? QStringLiteral("PAUSE") : QStringLiteral("GAME OVER"));
+    GameOver->move(GameOver->x(), paused ? 140 : 96);
+    GameOver->setVisible(banner != Banner::Hidden);
+}
+
+void TMainForm::setStepTimer(bool enabled)
+{
+    if (!enabled)
+        Schritt->stop();
+    else if (!Schritt->isActive())
+        Schritt->start();
+}
+
+bool TMainForm::stepTimerEnabled() const
+{
+    return Schritt->isActive();
+}
+
+void TMainForm::showPassword()
+{
+    PasswortForm->exec();
+}
+
+void TMainForm::showDeathReason()
+{
+    EndForm->exec();
+}
+
+void TMainForm::showLevelResult()
+{
+    AswForm->exec();
+}
+
+void TMainForm::showHighScoreEntry()
+{
+    HighScoreForm->exec();
 }
 
 } // namespace tarso::game

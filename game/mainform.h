@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedialogs.h"
 #include "gamerules.h"
 #include "gamestate.h"
 #include "gameview.h"
@@ -30,7 +31,7 @@ class TPasswortForm;
 
 // The game's main window: the board, the side panel with clock, level, lives and score, and
 // the menu. It turns the player's commands into calls of the rules and shows what they draw.
-class TMainForm : public QMainWindow, private GameView {
+class TMainForm : public QMainWindow, private GameView, private GameDialogs {
     Q_OBJECT
 
 public:
@@ -74,6 +75,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The window sees every key before its controls do, as long as it is the active window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWindow();
@@ -83,7 +86,6 @@ private:
     bool LoadFile();
 
     void createDialogs();
-    void saveDialogPosition();
 
     void HighscoresClick();
     void InfoClick();
@@ -92,6 +94,20 @@ private:
     // GameView
     void drawTile(int cell, Tile tile, bool onScreen) override;
     void paintBoard() override;
+    void showTime(int seconds) override;
+    void showLevelNo(int level) override;
+    void showLives(int lives) override;
+    void showScore(int score) override;
+    void showBanner(Banner banner) override;
+    void setStepTimer(bool enabled) override;
+    bool stepTimerEnabled() const override;
+
+    // GameDialogs
+    void saveDialogPosition() override;
+    void showPassword() override;
+    void showDeathReason() override;
+    void showLevelResult() override;
+    void showHighScoreEntry() override;
 
     GameState state;
     GameRules rules;

@@ -89,7 +89,8 @@ L-----------------------J
 struct Setup {
     GameState state;
     test::RecordingView view;
-    GameRules rules{state, view};
+    test::ScriptedDialogs dialogs{state};
+    GameRules rules{state, view, dialogs};
 
     Setup(QStringView text, int levelNo, bool freshLevel, quint32 seed = 1)
     {

@@ -2,7 +2,10 @@
 
 namespace tarso::game {
 
-GameRules::GameRules(GameState &state, GameView &view) : state(state), view(view) {}
+GameRules::GameRules(GameState &state, GameView &view, GameDialogs &dialogs)
+    : state(state), view(view), dialogs(dialogs)
+{
+}
 
 void GameRules::seedRandom(quint32 seed)
 {
@@ -12,6 +15,12 @@ void GameRules::seedRandom(quint32 seed)
 void GameRules::SpielfeldPaint()
 {
     view.paintBoard();
+}
+
+// During play every tile goes to the screen and to Kopie alike, so that the two stay equal.
+void GameRules::drawOnBoth(int cell, Tile tile)
+{
+    view.drawTile(cell, tile, true);
 }
 
 void GameRules::drawCell(int cell, bool onScreen)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedialogs.h"
 #include "gamestate.h"
 #include "gameview.h"
 
@@ -7,29 +8,56 @@
 
 namespace tarso::game {
 
-// The game's rules on its state; the window answers through GameView.
+// The value of Direction while a pause is requested or held.
+inline constexpr qint8 PauseRequest = 32;
+
+// The game's rules on its state: level setup, the flow across lives and levels, the worm
+// step, the step timer and the keys. The window answers through GameView and GameDialogs.
 class GameRules {
 public:
-    GameRules(GameState &state, GameView &view);
+    GameRules(GameState &state, GameView &view, GameDialogs &dialogs);
 
     // Seeds the one random generator of the run; the window seeds it from the clock once.
     void seedRandom(quint32 seed);
 
-    // Level setup: the board of record LevelNo with its worm at the start, drawn into Kopie,
-    // and for a playable level up to 20 pieces of food, apples and cherries in turn.
+    // Level setup (levelsetup.cpp): the board of record LevelNo with its worm at the start,
+    // drawn into Kopie, and for a playable level up to 20 pieces of food, apples and cherries
+    // in turn.
     void ShowFrame();
-
     enum class Food { Apple, Cherries };
     // One piece of food on a random empty cell other than cell 1, while FreeCells lasts.
     void NewThing(Food food);
-
     void SpielfeldPaint();
+
+    // Game flow (gameflow.cpp).
+    void NewGameClick();
+    void NewLevel();
+    void TestGameOver();
+
+    // The worm step (wormstep.cpp). True when the worm died in it.
+    bool ShowWurm();
+
+    // Step timer and keys (steptimer.cpp). Keys come as the codes of keycodes.h.
+    void SchrittTimer();
+    void FormKeyDown(int key);
+    void GamePause();
 
 private:
     void drawCell(int cell, bool onScreen);
+    void drawOnBoth(int cell, Tile tile);
+    void addScore(int points);
+    void gameOverEntry();
+    void die(quint8 reason);
+    void moveWorm();
+    void growWorm(quint8 code);
+    void openDoors(quint8 door);
+    void MoveTail();
+    void DrawNeck();
+    void MoveHead();
 
     GameState &state;
     GameView &view;
+    GameDialogs &dialogs;
     QRandomGenerator random;
 };
 

@@ -38,6 +38,8 @@ struct GameState {
     bool FromCdRom = false;
     bool PasswordCancelled = false;
     quint8 DeathReason = 0;
+    // A game runs from "Neu" to its end; on the title screen and after game over keys do nothing.
+    bool GameInPlay = false;
 };
 
 } // namespace tarso::game

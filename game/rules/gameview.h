@@ -4,6 +4,9 @@
 
 namespace tarso::game {
 
+// The banner over the board: hidden, "GAME OVER" (at its top of 96) or "PAUSE" (at 140).
+enum class Banner { Hidden, GameOver, Pause };
+
 // What the rules ask of the window: they never draw or show anything themselves.
 class GameView {
 public:
@@ -15,6 +18,18 @@ public:
 
     // SpielfeldPaint: the whole of Kopie onto the board on screen.
     virtual void paintBoard() = 0;
+
+    // The side panel's numbers.
+    virtual void showTime(int seconds) = 0;
+    virtual void showLevelNo(int level) = 0;
+    virtual void showLives(int lives) = 0;
+    virtual void showScore(int score) = 0;
+
+    virtual void showBanner(Banner banner) = 0;
+
+    // The step timer Schritt, 250 ms.
+    virtual void setStepTimer(bool enabled) = 0;
+    virtual bool stepTimerEnabled() const = 0;
 };
 
 } // namespace tarso::game

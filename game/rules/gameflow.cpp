@@ -1,0 +1,104 @@
+// The game's flow between steps: a new game, the start of a level, and what a death or the
+// end of the level clock means.
+
+#include "gamerules.h"
+
+namespace tarso::game {
+
+namespace {
+
+constexpr int StartLives = 3;
+constexpr int LevelSeconds = 60;
+
+} // namespace
+
+void GameRules::NewGameClick()
+{
+    // A file with the title picture alone has no level to start.
+    if (state.LastLevel == 0)
+        return;
+    const bool wasRunning = view.stepTimerEnabled();
+    view.setStepTimer(false);
+    dialogs.saveDialogPosition();
+    dialogs.showPassword();
+    if (state.PasswordCancelled) {
+        view.setStepTimer(wasRunning);
+        return;
+    }
+    state.LevelStartScore = 0;
+    state.Lives = StartLives;
+    view.showLives(state.Lives);
+    state.Score = 0;
+    view.showScore(state.Score);
+    view.showBanner(Banner::Hidden);
+    state.FreshLevel = true;
+    state.GameInPlay = true;
+    ShowFrame();
+    NewLevel();
+    SpielfeldPaint();
+}
+
+void GameRules::NewLevel()
+{
+    view.setStepTimer(true);
+    view.showLevelNo(state.LevelNo);
+    state.Clock = LevelSeconds;
+    view.showTime(state.Clock);
+    state.TickMs = 0;
+    state.DeathReason = 0;
+    state.KeyTaken = false;
+}
+
+// Whether the level is lost or won is judged by the clock alone: a death on the tick on which
+// the clock reached 0 still completes the level.
+void GameRules::TestGameOver()
+{
+    view.setStepTimer(false);
+    dialogs.saveDialogPosition();
+    if (state.DeathReason > 0)
+        dialogs.showDeathReason();
+
+    if (state.Clock != 0) {
+        if (state.Lives > 0)
+            --state.Lives;
+        view.showLives(state.Lives);
+        if (state.Lives > 0) {
+            state.FreshLevel = false;
+            ShowFrame();
+            NewLevel();
+            SpielfeldPaint();
+            return;
+        }
+        view.showBanner(Banner::GameOver);
+        gameOverEntry();
+        return;
+    }
+
+    ++state.LevelNo;
+    if (state.LevelNo > state.LastLevel) {
+        state.LevelNo = state.LastLevel;
+        view.showBanner(Banner::GameOver);
+        gameOverEntry();
+        return;
+    }
+    state.LevelStartScore = state.Score - state.LevelStartScore;
+    dialogs.showLevelResult();
+    state.LevelStartScore = state.Score;
+    state.FreshLevel = true;
+    ShowFrame();
+    NewLevel();
+    SpielfeldPaint();
+}
+
+void GameRules::gameOverEntry()
+{
+    state.GameInPlay = false;
+    state.EnteringHighScore = true;
+    if (state.Score > state.LowestHighScore) {
+        state.LowestHighScore = state.Score;
+        dialogs.showHighScoreEntry();
+    }
+    state.EnteringHighScore = false;
+}
+
+} // namespace tarso::game

@@ -1,0 +1,90 @@
+// The step timer and the keys: the level clock, one step per tick, one key per step, pause.
+
+#include "gamerules.h"
+
+#include "keycodes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarso::game {
+
+namespace {
+
+constexpr int TickMilliseconds = 250;
+constexpr int Second = 1000;
+
+struct Steering {
+    int key;
+    qint8 heading;
+};
+
+constexpr std::array<Steering, 8> SteeringKeys{{
+    {KeyLeft, StepLeft},
+    {KeyPad4, StepLeft},
+    {KeyUp, StepUp},
+    {KeyPad5, StepUp},
+    {KeyRight, StepRight},
+    {KeyPad6, StepRight},
+    {KeyDown, StepDown},
+    {KeyPad2, StepDown},
+}};
+
+} // namespace
+
+void GameRules::SchrittTimer()
+{
+    state.TickMs = quint16(state.TickMs + TickMilliseconds);
+    if (state.TickMs >= Second) {
+        state.TickMs = 0;
+        --state.Clock;
+        view.showTime(state.Clock);
+    }
+    if (state.Direction == PauseRequest) {
+        GamePause();
+        return;
+    }
+    const bool died = ShowWurm();
+    state.KeyTaken = false;
+    // The clock is counted down before the step and judged after it, so the step on the tick
+    // that reaches 0 can still change the outcome.
+    if (!died && state.Clock == 0)
+        TestGameOver();
+}
+
+void GameRules::FormKeyDown(int key)
+{
+    if (!state.GameInPlay)
+        return;
+    if (state.Direction == PauseRequest) {
+        view.showBanner(Banner::Hidden);
+        view.setStepTimer(true);
+        state.Direction = state.Trail[1];
+        // The space that resumes is swallowed, not taken as a new pause request.
+        if (key == KeySpace)
+            key = 0;
+    }
+    if (state.KeyTaken)
+        return;
+
+    const qint8 lastStep = state.Trail[1];
+    const auto steering = std::find_if(SteeringKeys.begin(), SteeringKeys.end(),
+                                       [key](const Steering &entry) { return entry.key == key; });
+    if (key == KeySpace)
+        state.Direction = PauseRequest;
+    else if (steering == SteeringKeys.end())
+        state.Direction = lastStep;
+    else if (steering->heading != -lastStep)
+        state.Direction = steering->heading;
+    // A turn back against the last step leaves the heading as it is, and still uses up the key.
+    state.KeyTaken = true;
+}
+
+void GameRules::GamePause()
+{
+    view.setStepTimer(false);
+    view.showBanner(Banner::Pause);
+    state.KeyTaken = false;
+}
+
+} // namespace tarso::game

@@ -1,0 +1,210 @@
+// The worm step: what the cell in front of the head does to the worm, and the few tiles that
+// change with it.
+
+#include "gamerules.h"
+
+#include "deathreason.h"
+#include "wormpieces.h"
+
+#include <array>
+
+namespace tarso::game {
+
+namespace {
+
+constexpr int MaxLives = 255;
+
+enum class Outcome { Move, Grow, Die, Wait };
+
+struct Effect {
+    Outcome outcome;
+    quint8 deathReason = NotDead;
+};
+
+// What a cell code does to the worm that steps onto it with the given heading.
+Effect effectOf(quint8 code, int heading)
+{
+    switch (code) {
+    case Floor:
+        return {Outcome::Move};
+    case ArrowRight:
+        return heading == StepRight ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case ArrowDown:
+        return heading == StepDown ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case ArrowLeft:
+        return heading == StepLeft ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case ArrowUp:
+        return heading == StepUp ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case Poison:
+        return {Outcome::Die, Poisoned};
+    case BlueDoor:
+    case OrangeDoor:
+    case VioletDoor:
+        return {Outcome::Die, HitWall};
+    case WormCell:
+        return {Outcome::Die, AteItself};
+    default:
+        break;
+    }
+    if (isWallCode(code))
+        return {Outcome::Die, HitWall};
+    if ((code >= Apple && code <= 29) || code == BlueKey || code == OrangeKey || code == VioletKey)
+        return {Outcome::Grow};
+    // Codes without a meaning hold the worm in front of them while the clock runs.
+    return {Outcome::Wait};
+}
+
+// Whether a step leaves the board: past its first or last cell, or across its left or right
+// edge. A level without a closed border is damaged, and its edge counts as a wall.
+bool leavesBoard(int from, int heading)
+{
+    const int to = from + heading;
+    if (!isStep(heading) || !isCell(from) || !isCell(to))
+        return true;
+    const bool sideways = heading == StepLeft || heading == StepRight;
+    return sideways && cellRow(to) != cellRow(from);
+}
+
+} // namespace
+
+bool GameRules::ShowWurm()
+{
+    if (leavesBoard(state.HeadCell, state.Direction)) {
+        die(HitWall);
+        return true;
+    }
+    const int target = state.HeadCell + state.Direction;
+    const quint8 code = state.Board[std::size_t(target)];
+    const Effect effect = effectOf(code, state.Direction);
+    switch (effect.outcome) {
+    case Outcome::Die:
+        die(effect.deathReason);
+        return true;
+    case Outcome::Move:
+        moveWorm();
+        break;
+    case Outcome::Grow:
+        growWorm(code);
+        break;
+    case Outcome::Wait:
+        break;
+    }
+    return false;
+}
+
+void GameRules::die(quint8 reason)
+{
+    state.DeathReason = reason;
+    TestGameOver();
+}
+
+void GameRules::moveWorm()
+{
+    for (int k = state.WormLength; k >= 2; --k)
+        state.Trail[std::size_t(k)] = state.Trail[std::size_t(k - 1)];
+
+    // Only arrows come back under the tail; eaten items and opened doors stay gone.
+    const int tail = state.TailCell;
+    if (isCell(tail)) {
+        const quint8 stored = state.Levels[state.LevelNo].cell(tail);
+        if (isArrowCode(stored)) {
+            state.Board[std::size_t(tail)] = stored;
+            drawOnBoth(tail, *tileForCode(stored));
+        } else {
+            state.Board[std::size_t(tail)] = Floor;
+            drawOnBoth(tail, {Strip::Rahmen, FloorTileNumber});
+        }
+    }
+    MoveTail();
+    DrawNeck();
+    MoveHead();
+}
+
+void GameRules::growWorm(quint8 code)
+{
+    // The worm fills at most every cell; only a damaged level could ask for more.
+    if (state.WormLength < CellCount)
+        ++state.WormLength;
+
+    switch (code) {
+    case Apple:
+        addScore(50);
+        NewThing(Food::Apple);
+        break;
+    case Cherries:
+        addScore(25);
+        NewThing(Food::Cherries);
+        break;
+    case AlarmClock:
+        state.Clock += 15;
+        view.showTime(state.Clock);
+        break;
+    case Heart:
+        addScore(100);
+        if (state.Lives < MaxLives)
+            ++state.Lives;
+        view.showLives(state.Lives);
+        break;
+    case Exit:
+        addScore(1000);
+        state.Clock = 0;
+        view.showTime(state.Clock);
+        break;
+    case BlueKey:
+    case OrangeKey:
+    case VioletKey:
+        addScore(100);
+        openDoors(quint8(code - 1));
+        break;
+    default:
+        break;
+    }
+
+    for (int k = state.WormLength; k >= 2; --k)
+        state.Trail[std::size_t(k)] = state.Trail[std::size_t(k - 1)];
+    // The tail stays where it is: the new segment is gained at the tail end.
+    DrawNeck();
+    MoveHead();
+}
+
+void GameRules::addScore(int points)
+{
+    state.Score += points;
+    view.showScore(state.Score);
+}
+
+void GameRules::openDoors(quint8 door)
+{
+    for (int n = 1; n <= CellCount; ++n) {
+        if (state.Board[std::size_t(n)] == door) {
+            state.Board[std::size_t(n)] = Floor;
+            drawOnBoth(n, {Strip::Rahmen, FloorTileNumber});
+        }
+    }
+}
+
+void GameRules::MoveTail()
+{
+    const int tile = tailTile(state.Trail[std::size_t(state.WormLength - 1)]);
+    state.TailCell = quint16(state.TailCell + state.Trail[std::size_t(state.WormLength)]);
+    if (isCell(state.TailCell) && tile != 0)
+        drawOnBoth(state.TailCell, {Strip::Wurm, tile});
+}
+
+void GameRules::DrawNeck()
+{
+    const int tile = bodyTile(state.Trail[2], state.Direction);
+    if (isCell(state.HeadCell) && tile != 0)
+        drawOnBoth(state.HeadCell, {Strip::Wurm, tile});
+}
+
+void GameRules::MoveHead()
+{
+    const int head = state.HeadCell + state.Direction;
+    drawOnBoth(head, {Strip::Wurm, headTile(state.Direction)});
+    state.HeadCell = quint16(head);
+    state.Trail[1] = state.Direction;
+    state.Board[std::size_t(head)] = WormCell;
+}
+
+} // namespace tarso::game
