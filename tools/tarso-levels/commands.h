@@ -20,5 +20,6 @@ int runCheck(const QStringList &arguments, const Console &console);
 int runDump(const QStringList &arguments, const Console &console);
 int runBuild(const QStringList &arguments, const Console &console);
 int runRender(const QStringList &arguments, const Console &console);
+int runPlay(const QStringList &arguments, const Console &console);
 
 } // namespace tarso::tool

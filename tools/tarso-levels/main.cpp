@@ -21,6 +21,11 @@ const char Usage[] =
     "  render FILE RECORD -o OUT.png [--scale 2]\n"
     "                           draw a record as the game shows it at level start\n"
     "                           (500 x 400 pixels, or 1000 x 800 at scale 2)\n"
+    "  play FILE LEVEL [--seed N]\n"
+    "                           play a new game from LEVEL by the game's rules, with events\n"
+    "                           from standard input, one per line: \"tick\" (250 ms pass) or\n"
+    "                           \"key CODE\" (37..40 cursor keys, 32 space); one JSON line of\n"
+    "                           state per event, then the board\n"
     "\n"
     "Exit codes: 0 success, 1 a check failed, 2 bad usage or a file that cannot be read or written.\n";
 
@@ -44,6 +49,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("dump"), runDump},
         {QStringLiteral("build"), runBuild},
         {QStringLiteral("render"), runRender},
+        {QStringLiteral("play"), runPlay},
     };
 
     QStringList arguments = application.arguments().mid(1);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "gamedialogs.h"
+#include "gamerules.h"
+#include "gamestate.h"
+#include "gameview.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace tarso::tool {
+
+// The game's very rules without a window: nothing is drawn, the step timer is a flag, and every
+// dialog answers at once (the death reason and the level result are confirmed; no high-score
+// table is read, shown or written). It notes what each event placed and showed.
+class HeadlessGame : private game::GameView, private game::GameDialogs {
+public:
+    HeadlessGame(const std::vector<TLevel> &records, quint32 seed);
+
+    // A new game at `level`, as if its password had been typed.
+    void start(int level);
+    // 250 ms pass: one run of the step timer's handler while the timer is on.
+    void tick();
+    void key(int code);
+
+    const game::GameState &state() const { return gameState; }
+    bool stepTimerEnabled() const override { return timerOn; }
+
+    // What happened since the last call: food placed as (cell, code), dialogs shown.
+    std::vector<std::pair<int, int>> takePlaced() { return std::exchange(placed, {}); }
+    QStringList takeDialogs() { return std::exchange(dialogs, {}); }
+
+private:
+    void drawTile(int cell, Tile tile, bool onScreen) override;
+    void paintBoard() override {}
+    void showTime(int) override {}
+    void showLevelNo(int) override {}
+    void showLives(int) override {}
+    void showScore(int) override {}
+    void showBanner(game::Banner banner) override;
+    void setStepTimer(bool enabled) override { timerOn = enabled; }
+
+    void saveDialogPosition() override {}
+    void showPassword() override;
+    void showDeathReason() override;
+    void showLevelResult() override;
+    void showHighScoreEntry() override {}
+
+    game::GameState gameState;
+    game::GameRules rules;
+    bool timerOn = false;
+    int startLevel = 1;
+    std::vector<std::pair<int, int>> placed;
+    QStringList dialogs;
+};
+
+} // namespace tarso::tool
