@@ -28,12 +28,19 @@ TLevel levelFromText(QStringView text)
 
 TLevel validLevel(const char *password)
 {
-    TLevel level = NewLevelTemplate();
+    TLevel level = levelWithWorm(263, -1);
     level.Password.assign(password);
-    level.HeadCell = 263;
-    level.MidCell = 264;
-    level.TailCell = 265;
-    for (int n = 263; n <= 265; ++n)
+    return level;
+}
+
+TLevel levelWithWorm(int head, int heading)
+{
+    TLevel level = NewLevelTemplate();
+    level.HeadCell = quint16(head);
+    level.MidCell = quint16(head - heading);
+    level.TailCell = quint16(head - 2 * heading);
+    level.Direction = qint8(heading);
+    for (const int n : {head, head - heading, head - 2 * heading})
         level.cell(n) = WormCell;
     return level;
 }

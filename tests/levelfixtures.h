@@ -17,4 +17,7 @@ TLevel levelFromText(QStringView text);
 // left, and the password given.
 TLevel validLevel(const char *password);
 
+// The new-level template with a straight worm whose head is at `head`, moving in `heading`.
+TLevel levelWithWorm(int head, int heading);
+
 } // namespace tarso::test

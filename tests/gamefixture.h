@@ -1,0 +1,66 @@
+#pragma once
+
+#include "cellcodes.h"
+#include "gamerules.h"
+#include "levelfixtures.h"
+#include "recordingview.h"
+
+#include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
+
+namespace tarso::test {
+
+// The game's rules on a level set, with the window and the dialogs standing in.
+struct GameFixture {
+    game::GameState state;
+    RecordingView view;
+    ScriptedDialogs dialogs{state};
+    game::GameRules rules{state, view, dialogs};
+
+    explicit GameFixture(std::vector<TLevel> levels, quint32 seed = 1)
+    {
+        std::copy(levels.begin(), levels.end(), state.Levels.begin());
+        state.LastLevel = quint16(levels.size() - 1);
+        rules.seedRandom(seed);
+    }
+    explicit GameFixture(QStringView text, quint32 seed = 1) : GameFixture(levelsFromText(text), seed) {}
+
+    // A game started at `level` through the password dialog.
+    void newGame(int level = 1)
+    {
+        dialogs.passwordLevel = level;
+        rules.NewGameClick();
+    }
+
+    // A game running on `level` as it starts, but with none of the random food, so that a test
+    // decides alone what lies on the board. The logs start empty.
+    void playWithoutFood(int level = 1)
+    {
+        newGame(level);
+        const TLevel &record = state.Levels[state.LevelNo];
+        for (int n = 1; n <= CellCount; ++n) {
+            quint8 &code = state.Board[std::size_t(n)];
+            if ((code == Apple || code == Cherries) && record.cell(n) != code)
+                code = Floor;
+        }
+        view.drawn.clear();
+        dialogs.shown.clear();
+    }
+
+    // Runs "k38 k37 t" style scripts: kN is a key, t a tick of the step timer while it runs.
+    void run(const QString &script)
+    {
+        for (const QString &event : script.split(u' ', Qt::SkipEmptyParts)) {
+            if (event == u"t") {
+                if (view.stepTimer)
+                    rules.SchrittTimer();
+            } else {
+                rules.FormKeyDown(event.mid(1).toInt());
+            }
+        }
+    }
+};
+
+} // namespace tarso::test

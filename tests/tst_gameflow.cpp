@@ -1,0 +1,226 @@
+#include "gamefixture.h"
+
+#include <QTest>
+
+using namespace tarso;
+using namespace tarso::game;
+using test::GameFixture;
+
+namespace {
+
+// Three levels; the first has a heart two cells in front of the worm's head and an exit.
+std::vector<TLevel> threeLevels()
+{
+    TLevel first = test::validLevel("EINS");
+    first.cell(261) = Heart;
+    first.cell(30) = Exit;
+    return {NewLevelTemplate(), first, test::validLevel("ZWEI"), test::validLevel("DREI")};
+}
+
+// Kills the worm at once by putting poison in front of its head.
+void dieNow(GameFixture &game)
+{
+    game.state.Board[std::size_t(game.state.HeadCell + game.state.Direction)] = Poison;
+    game.run(QStringLiteral("t"));
+}
+
+// Completes the level at once through the exit.
+void exitNow(GameFixture &game)
+{
+    game.state.Board[std::size_t(game.state.HeadCell + game.state.Direction)] = Exit;
+    game.run(QStringLiteral("t"));
+}
+
+} // namespace
+
+class GameFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newGameStartsWithThreeLivesAtTheChosenLevel();
+    void abortedPasswordLeavesEverythingAsItWas_data();
+    void abortedPasswordLeavesEverythingAsItWas();
+    void lostLifeRestartsTheLevelWithoutHearts();
+    void levelResultCountsEveryAttempt();
+    void livesCarryOverToTheNextLevel();
+    void lastLevelCompletedEndsTheGame();
+    void losingTheLastLifeEndsTheGame();
+    void highScoreEntryOnlyAboveTheTenthPlace_data();
+    void highScoreEntryOnlyAboveTheTenthPlace();
+    void newGameFromAPauseEndsWithGameOverBanner();
+};
+
+void GameFlowTest::newGameStartsWithThreeLivesAtTheChosenLevel()
+{
+    GameFixture game(threeLevels());
+    game.state.Score = 999;
+    game.newGame(2);
+
+    const GameState &state = game.state;
+    QCOMPARE(state.LevelNo, 2);
+    QCOMPARE(state.Lives, 3);
+    QCOMPARE(state.Score, 0);
+    QCOMPARE(state.LevelStartScore, 0);
+    QCOMPARE(state.Clock, 60);
+    QCOMPARE(state.TickMs, 0);
+    QVERIFY(state.FreshLevel && state.GameInPlay && !state.KeyTaken);
+    QVERIFY(game.view.stepTimer);
+    QCOMPARE((QList<int>{game.view.levelNo, game.view.lives, game.view.score, game.view.time}), (QList<int>{2, 3, 0, 60}));
+    QCOMPARE(game.view.banner, Banner::Hidden);
+    QCOMPARE(game.view.boardPaints, 1);
+    QCOMPARE(game.view.onScreen().size(), 20);
+}
+
+void GameFlowTest::abortedPasswordLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("timerAfter");
+
+    QTest::newRow("during play the game goes on") << QString() << true;
+    QTest::newRow("during a pause it stays paused") << QStringLiteral("k32 t") << false;
+}
+
+void GameFlowTest::abortedPasswordLeavesEverythingAsItWas()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, timerAfter);
+
+    GameFixture game(threeLevels());
+    game.playWithoutFood();
+    game.run(QStringLiteral("t ") + before);
+    const GameState was = game.state;
+    const Banner banner = game.view.banner;
+
+    game.dialogs.cancelPassword = true;
+    game.rules.NewGameClick();
+    QCOMPARE(game.view.stepTimer, timerAfter);
+    QCOMPARE(game.view.banner, banner);
+    QCOMPARE(game.state.HeadCell, was.HeadCell);
+    QCOMPARE(game.state.LevelNo, was.LevelNo);
+    QCOMPARE(game.state.Board, was.Board);
+}
+
+void GameFlowTest::lostLifeRestartsTheLevelWithoutHearts()
+{
+    GameFixture game(threeLevels());
+    game.playWithoutFood();
+    QCOMPARE(game.state.Board[261], Heart);
+    game.run(QStringLiteral("t t"));
+    QCOMPARE(game.state.Score, 100);
+    QCOMPARE(game.state.Lives, 4);
+
+    dieNow(game);
+    const GameState &state = game.state;
+    QCOMPARE(state.Lives, 3);
+    QCOMPARE(state.Score, 100);
+    QCOMPARE(state.LevelStartScore, 0);
+    QCOMPARE(state.LevelNo, 1);
+    QVERIFY(!state.FreshLevel);
+    QCOMPARE(state.Board[261], Floor);
+    QCOMPARE(state.HeadCell, 263);
+    QCOMPARE(state.Clock, 60);
+    QVERIFY(game.view.stepTimer);
+}
+
+void GameFlowTest::levelResultCountsEveryAttempt()
+{
+    GameFixture game(threeLevels());
+    game.playWithoutFood();
+    game.run(QStringLiteral("t t")); // the heart: 100 points
+    dieNow(game);
+    exitNow(game);                    // 1000 points in the second attempt
+
+    QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("end:2"), QStringLiteral("result:2")}));
+    QCOMPARE(game.dialogs.resultPoints, (QList<int>{1100}));
+    QCOMPARE(game.state.LevelStartScore, 1100);
+    QCOMPARE(game.state.LevelNo, 2);
+    QVERIFY(game.state.FreshLevel);
+}
+
+void GameFlowTest::livesCarryOverToTheNextLevel()
+{
+    GameFixture game(threeLevels());
+    game.playWithoutFood();
+    dieNow(game);
+    exitNow(game);
+    QCOMPARE(game.state.LevelNo, 2);
+    QCOMPARE(game.state.Lives, 2);
+}
+
+void GameFlowTest::lastLevelCompletedEndsTheGame()
+{
+    GameFixture game(threeLevels());
+    game.playWithoutFood(3);
+    exitNow(game);
+
+    QCOMPARE(game.state.LevelNo, 3);
+    QCOMPARE(game.view.banner, Banner::GameOver);
+    QVERIFY(!game.view.stepTimer);
+    QVERIFY(!game.state.GameInPlay);
+    QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("highscore")}));
+    QVERIFY(!game.state.EnteringHighScore);
+
+    // The board stays as it was; keys change nothing.
+    const GameState was = game.state;
+    game.run(QStringLiteral("k32 k38 t"));
+    QCOMPARE(game.state.Direction, was.Direction);
+    QCOMPARE(game.view.banner, Banner::GameOver);
+}
+
+void GameFlowTest::losingTheLastLifeEndsTheGame()
+{
+    GameFixture game(threeLevels());
+    game.playWithoutFood();
+    dieNow(game);
+    dieNow(game);
+    dieNow(game);
+
+    QCOMPARE(game.state.Lives, 0);
+    QCOMPARE(game.view.lives, 0);
+    QCOMPARE(game.view.banner, Banner::GameOver);
+    QVERIFY(!game.view.stepTimer);
+    QVERIFY(!game.state.GameInPlay);
+    // A score of 0 never enters the table.
+    QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("end:2"), QStringLiteral("end:2"), QStringLiteral("end:2")}));
+}
+
+void GameFlowTest::highScoreEntryOnlyAboveTheTenthPlace_data()
+{
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<bool>("entered");
+
+    QTest::newRow("score above the tenth place") << 999 << true;
+    QTest::newRow("score equal to the tenth place") << 1000 << false;
+    QTest::newRow("score below it") << 1001 << false;
+}
+
+void GameFlowTest::highScoreEntryOnlyAboveTheTenthPlace()
+{
+    QFETCH(int, lowest);
+    QFETCH(bool, entered);
+
+    GameFixture game(threeLevels());
+    game.state.LowestHighScore = lowest;
+    game.playWithoutFood(3);
+    exitNow(game); // 1000 points, and the last level is done
+    QCOMPARE(game.dialogs.shown.contains(QStringLiteral("highscore")), entered);
+    QCOMPARE(game.state.LowestHighScore, entered ? 1000 : lowest);
+}
+
+void GameFlowTest::newGameFromAPauseEndsWithGameOverBanner()
+{
+    GameFixture game(threeLevels());
+    game.playWithoutFood();
+    game.run(QStringLiteral("k32 t"));
+    QCOMPARE(game.view.banner, Banner::Pause);
+
+    game.newGame(1);
+    QCOMPARE(game.view.banner, Banner::Hidden);
+    QVERIFY(game.state.Direction != 32);
+    for (int life = 0; life < 3; ++life)
+        dieNow(game);
+    QCOMPARE(game.view.banner, Banner::GameOver);
+}
+
+QTEST_GUILESS_MAIN(GameFlowTest)
+#include "tst_gameflow.moc"

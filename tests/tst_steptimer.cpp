@@ -1,0 +1,196 @@
+#include "gamefixture.h"
+#include "keycodes.h"
+
+#include <QTest>
+
+using namespace tarso;
+using namespace tarso::game;
+using test::GameFixture;
+
+namespace {
+
+std::vector<TLevel> twoLevels()
+{
+    return {NewLevelTemplate(), test::validLevel("EINS"), test::validLevel("ZWEI")};
+}
+
+} // namespace
+
+class StepTimerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keysBetweenTwoSteps_data();
+    void keysBetweenTwoSteps();
+    void pauseHoldsTheGameUntilAnyKey();
+    void clockGoesDownOnEveryFourthTick();
+    void theTickThatReachesZero_data();
+    void theTickThatReachesZero();
+    void keysDoNothingWhileNoGameRuns();
+    void qtKeysBecomeTheirCodes_data();
+    void qtKeysBecomeTheirCodes();
+};
+
+void StepTimerTest::keysBetweenTwoSteps_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<bool>("paused");
+
+    // The worm starts at 263 moving left; every script ends with the ticks that show the result.
+    QTest::newRow("no key: on it goes") << QStringLiteral("t") << -1 << 262 << false;
+    QTest::newRow("a turn") << QStringLiteral("k38 t") << -25 << 238 << false;
+    QTest::newRow("keypad 5 steers up, not keypad 8") << QStringLiteral("k101 t k104 t") << -25 << 213 << false;
+    QTest::newRow("keypad 2, 4 and 6") << QStringLiteral("k98 t k100 t k98 t k102 t") << 1 << 313 << false;
+    QTest::newRow("only the first of two keys acts") << QStringLiteral("k38 k39 t") << -25 << 238 << false;
+    QTest::newRow("turning twice takes two steps") << QStringLiteral("k38 t k39 t") << 1 << 239 << false;
+    QTest::newRow("reversal refused but the key is used up") << QStringLiteral("k39 k38 t") << -1 << 262 << false;
+    QTest::newRow("a letter first uses up the step's key") << QStringLiteral("k65 k38 t") << -1 << 262 << false;
+    QTest::newRow("shift first likewise") << QStringLiteral("k16 k38 t") << -1 << 262 << false;
+    QTest::newRow("space requests a pause, the tick holds") << QStringLiteral("k32 t") << 32 << 263 << true;
+    QTest::newRow("space then another key withdraws the pause") << QStringLiteral("k32 k38 t") << -1 << 262 << false;
+    QTest::newRow("resumed by a cursor key that also turns") << QStringLiteral("k32 t k38 t") << -25 << 238 << false;
+    QTest::newRow("resumed by space, which is swallowed") << QStringLiteral("k32 t k32 t") << -1 << 262 << false;
+    QTest::newRow("resumed by space, the next key waits for the step") << QStringLiteral("k32 t k32 k38 t") << -1 << 262 << false;
+    QTest::newRow("a key while paused resumes, a second one waits") << QStringLiteral("k32 t k38 k37 t") << -25 << 238 << false;
+}
+
+void StepTimerTest::keysBetweenTwoSteps()
+{
+    QFETCH(QString, script);
+    QFETCH(int, direction);
+    QFETCH(int, head);
+    QFETCH(bool, paused);
+
+    GameFixture game(twoLevels());
+    game.playWithoutFood();
+    game.run(script);
+    QCOMPARE(int(game.state.Direction), direction);
+    QCOMPARE(int(game.state.HeadCell), head);
+    QCOMPARE(!game.view.stepTimer, paused);
+    QCOMPARE(game.view.banner, paused ? Banner::Pause : Banner::Hidden);
+    QVERIFY(game.dialogs.shown.isEmpty());
+}
+
+void StepTimerTest::pauseHoldsTheGameUntilAnyKey()
+{
+    GameFixture game(twoLevels());
+    game.playWithoutFood();
+    game.run(QStringLiteral("t t k32 t"));
+    QCOMPARE(game.state.TickMs, 750);
+    QVERIFY(!game.view.stepTimer);
+    QCOMPARE(game.view.banner, Banner::Pause);
+    QVERIFY(!game.state.KeyTaken);
+
+    // While paused no tick arrives: the clock and the worm stand.
+    const GameState before = game.state;
+    game.run(QStringLiteral("t t t t t t t t"));
+    QCOMPARE(game.state.HeadCell, before.HeadCell);
+    QCOMPARE(game.state.Clock, before.Clock);
+
+    // Counting goes on from 750 after resuming: the next tick completes the second.
+    game.run(QStringLiteral("k65 t"));
+    QCOMPARE(game.view.banner, Banner::Hidden);
+    QCOMPARE(game.state.Clock, 59);
+    QCOMPARE(game.state.TickMs, 0);
+}
+
+void StepTimerTest::clockGoesDownOnEveryFourthTick()
+{
+    GameFixture game(twoLevels());
+    game.playWithoutFood();
+    QCOMPARE(game.view.time, 60);
+    game.run(QStringLiteral("t t t"));
+    QCOMPARE(game.state.Clock, 60);
+    game.run(QStringLiteral("t"));
+    QCOMPARE(game.state.Clock, 59);
+    QCOMPARE(game.view.time, 59);
+}
+
+void StepTimerTest::theTickThatReachesZero_data()
+{
+    QTest::addColumn<int>("front");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("lives");
+
+    QTest::newRow("level completed") << 0 << QStringLiteral("t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
+    QTest::newRow("alarm clock eaten on that tick: 15 seconds more") << int(AlarmClock) << QStringLiteral("t") << 15 << QStringList{} << 3;
+    QTest::newRow("death on that tick still completes the level")
+        << int(WallVertical) << QStringLiteral("t") << 60 << QStringList{QStringLiteral("end:1"), QStringLiteral("result:2")} << 3;
+    QTest::newRow("pause requested on that tick: paused at 0") << 0 << QStringLiteral("k32 t") << 0 << QStringList{} << 3;
+    QTest::newRow("after resuming one more step, then the end")
+        << 0 << QStringLiteral("k32 t k38 t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
+    QTest::newRow("exit ends the level on its own tick") << int(Exit) << QStringLiteral("") << 60 << QStringList{QStringLiteral("result:2")} << 3;
+}
+
+void StepTimerTest::theTickThatReachesZero()
+{
+    QFETCH(int, front);
+    QFETCH(QString, script);
+    QFETCH(int, clock);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, lives);
+
+    GameFixture game(twoLevels());
+    game.playWithoutFood();
+    game.state.Board[262] = quint8(front);
+    if (front == Exit) {
+        game.run(QStringLiteral("t"));
+    } else {
+        game.state.Clock = 1;
+        game.state.TickMs = 750;
+        game.run(script);
+    }
+    QCOMPARE(game.state.Clock, clock);
+    QCOMPARE(game.dialogs.shown, dialogs);
+    QCOMPARE(int(game.state.Lives), lives);
+}
+
+void StepTimerTest::keysDoNothingWhileNoGameRuns()
+{
+    GameFixture game(twoLevels());
+    game.rules.ShowFrame(); // the title picture, as at program start
+    const qint8 direction = game.state.Direction;
+    game.run(QStringLiteral("k32 k38"));
+    QCOMPARE(game.state.Direction, direction);
+    QVERIFY(!game.state.KeyTaken);
+    QVERIFY(!game.view.stepTimer);
+    QCOMPARE(game.view.banner, Banner::Hidden);
+}
+
+void StepTimerTest::qtKeysBecomeTheirCodes_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("cursor left") << int(Qt::Key_Left) << false << 37;
+    QTest::newRow("cursor up") << int(Qt::Key_Up) << false << 38;
+    QTest::newRow("cursor right") << int(Qt::Key_Right) << false << 39;
+    QTest::newRow("cursor down") << int(Qt::Key_Down) << false << 40;
+    QTest::newRow("keypad arrow without num lock") << int(Qt::Key_Left) << true << 37;
+    QTest::newRow("keypad 2") << int(Qt::Key_2) << true << 98;
+    QTest::newRow("keypad 4") << int(Qt::Key_4) << true << 100;
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << true << 101;
+    QTest::newRow("keypad 6") << int(Qt::Key_6) << true << 102;
+    QTest::newRow("keypad 8 steers nothing") << int(Qt::Key_8) << true << 104;
+    QTest::newRow("digit 2 above the letters") << int(Qt::Key_2) << false << 50;
+    QTest::newRow("space") << int(Qt::Key_Space) << false << 32;
+    QTest::newRow("letter") << int(Qt::Key_A) << false << 65;
+    QTest::newRow("shift") << int(Qt::Key_Shift) << false << 16;
+    QTest::newRow("anything else") << int(Qt::Key_F5) << false << 0;
+}
+
+void StepTimerTest::qtKeysBecomeTheirCodes()
+{
+    QFETCH(int, qtKey);
+    QFETCH(bool, keypad);
+    QFETCH(int, code);
+    QCOMPARE(keyCodeFor(qtKey, keypad), code);
+}
+
+QTEST_GUILESS_MAIN(StepTimerTest)
+#include "tst_steptimer.moc"
