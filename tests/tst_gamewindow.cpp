@@ -6,6 +6,7 @@
 #include "highscoreform.h"
 #include "mainform.h"
 #include "modaldialogs.h"
+#include "passwortform.h"
 #include "tinfobox.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -56,6 +58,7 @@ private slots:
     void highscoresHoldTheStepTimer_data();
     void highscoresHoldTheStepTimer();
     void helpOpensBesideTheGame();
+    void newGameFromTheMenuTakesKeysAtTheWindow();
 
 private:
     void writeLevels(const std::vector<TLevel> &records);
@@ -290,6 +293,35 @@ void GameWindowTest::helpOpensBesideTheGame()
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Leertaste")));
     window.close();
     QVERIFY(!help->isVisible());
+}
+
+void GameWindowTest::newGameFromTheMenuTakesKeysAtTheWindow()
+{
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    test::whenShown<TPasswortForm>([](TPasswortForm *dialog) {
+        QTest::keyClicks(dialog->PasswortEdit, QStringLiteral("zwei"));
+        dialog->OKButton->click();
+    });
+    window.NewGame->trigger();
+
+    const GameState &state = window.gameState();
+    QCOMPARE(state.LevelNo, 2);
+    QVERIFY(window.Schritt->isActive());
+    QCOMPARE((QStringList{window.LTime->text(), window.LNr->text(), window.LLive->text(), window.LScr->text()}),
+             (QStringList{QStringLiteral("60"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("0")}));
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Up);
+    QCOMPARE(state.Direction, -25);
+    QVERIFY(state.KeyTaken);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space); // the step's key is already taken
+    QCOMPARE(state.Direction, -25);
+
+    window.close();
+    QVERIFY(!window.Schritt->isActive());
 }
 
 QTEST_MAIN(GameWindowTest)

@@ -3,6 +3,9 @@
 #include "levelfixtures.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,10 +20,12 @@ struct Run {
     QString err;
 };
 
-Run runTool(const QStringList &arguments)
+Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray())
 {
     QProcess process;
     process.start(QStringLiteral(TARSO_LEVELS_TOOL), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -50,6 +55,10 @@ private slots:
     void dumpThenBuildReproducesTheStockFile();
     void dumpShowsOneRecord();
     void buildNamesTheSourceAndLineOfAnError();
+    void playReproducesAGameFromItsSeed();
+    void playReportsEachEventsState();
+    void playRefusesBadInput_data();
+    void playRefusesBadInput();
 
 private:
     QTemporaryDir directory;
@@ -167,6 +176,106 @@ void TarsoLevelsToolTest::buildNamesTheSourceAndLineOfAnError()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(source + QStringLiteral(": line 2: a board row has 4 cells")), qPrintable(run.err));
     QVERIFY(!QFile::exists(target));
+}
+
+namespace {
+
+const QByteArray PlayScript = "tick\ntick\nkey 38\n# a comment and a blank line\n\ntick\nkey 32\ntick\ntick\nkey 39\ntick\n";
+
+QJsonObject jsonLine(const QString &line)
+{
+    return QJsonDocument::fromJson(line.toUtf8()).object();
+}
+
+} // namespace
+
+void TarsoLevelsToolTest::playReproducesAGameFromItsSeed()
+{
+    const QStringList arguments{QStringLiteral("play"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("7")};
+    const Run first = runTool(arguments, PlayScript);
+    const Run second = runTool(arguments, PlayScript);
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.err, QString());
+    QCOMPARE(second.out, first.out);
+
+    QStringList otherSeed = arguments;
+    otherSeed.last() = QStringLiteral("8");
+    QVERIFY(runTool(otherSeed, PlayScript).out != first.out);
+}
+
+void TarsoLevelsToolTest::playReportsEachEventsState()
+{
+    const Run run = runTool({QStringLiteral("play"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("1")}, PlayScript);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 9 + 1);
+
+    const QStringList keys{QStringLiteral("n"), QStringLiteral("ev"), QStringLiteral("level"), QStringLiteral("lives"),
+                           QStringLiteral("score"), QStringLiteral("clock"), QStringLiteral("tickms"), QStringLiteral("dir"),
+                           QStringLiteral("head"), QStringLiteral("tail"), QStringLiteral("len"), QStringLiteral("death"),
+                           QStringLiteral("state"), QStringLiteral("placed"), QStringLiteral("dialogs")};
+    const QJsonObject start = jsonLine(lines[0]);
+    QStringList startKeys = start.keys();
+    QStringList sortedKeys = keys;
+    startKeys.sort();
+    sortedKeys.sort();
+    QCOMPARE(startKeys, sortedKeys);
+    QCOMPARE(start[QStringLiteral("ev")].toString(), QStringLiteral("start"));
+    QCOMPARE(start[QStringLiteral("lives")].toInt(), 3);
+    QCOMPARE(start[QStringLiteral("clock")].toInt(), 60);
+    QCOMPARE(start[QStringLiteral("state")].toString(), QStringLiteral("playing"));
+    QCOMPARE(start[QStringLiteral("placed")].toArray().size(), 20);
+    QCOMPARE(start[QStringLiteral("placed")].toArray()[1].toArray()[1].toInt(), 21);
+
+    // tick, tick, key 38, tick, key 32, tick (pauses), tick (nothing), key 39 (resumes, turns), tick
+    QCOMPARE(jsonLine(lines[3])[QStringLiteral("dir")].toInt(), -25);
+    QCOMPARE(jsonLine(lines[5])[QStringLiteral("dir")].toInt(), 32);
+    QCOMPARE(jsonLine(lines[5])[QStringLiteral("state")].toString(), QStringLiteral("playing"));
+    QCOMPARE(jsonLine(lines[6])[QStringLiteral("state")].toString(), QStringLiteral("paused"));
+    // A tick while paused changes nothing.
+    QJsonObject paused = jsonLine(lines[6]);
+    QJsonObject pausedTick = jsonLine(lines[7]);
+    paused.remove(QStringLiteral("n"));
+    pausedTick.remove(QStringLiteral("n"));
+    QCOMPARE(pausedTick, paused);
+    QCOMPARE(jsonLine(lines[8])[QStringLiteral("dir")].toInt(), 1);
+    QCOMPARE(jsonLine(lines[8])[QStringLiteral("state")].toString(), QStringLiteral("playing"));
+    QCOMPARE(jsonLine(lines[8])[QStringLiteral("n")].toInt(), 8);
+
+    const QJsonArray board = jsonLine(lines.last())[QStringLiteral("board")].toArray();
+    QCOMPARE(board.size(), 500);
+    QCOMPARE(board[0].toInt(), 3);
+    QCOMPARE(board[jsonLine(lines[9])[QStringLiteral("head")].toInt() - 1].toInt(), 100);
+}
+
+void TarsoLevelsToolTest::playRefusesBadInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("error");
+
+    const QString stock = QStringLiteral(TARSO_STOCK_LEVEL_FILE);
+    QTest::newRow("unknown event") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray("tick\n\njump\n")
+                                   << QStringLiteral("line 3");
+    QTest::newRow("key without a number") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray("key up\n")
+                                          << QStringLiteral("line 1");
+    QTest::newRow("level 0 is the title") << QStringList{QStringLiteral("play"), stock, QStringLiteral("0")} << QByteArray()
+                                          << QStringLiteral("level 0 is not in");
+    QTest::newRow("level beyond the file") << QStringList{QStringLiteral("play"), stock, QStringLiteral("99")} << QByteArray()
+                                           << QStringLiteral("level 99 is not in");
+    QTest::newRow("seed that is no number") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("x")}
+                                            << QByteArray() << QStringLiteral("usage");
+}
+
+void TarsoLevelsToolTest::playRefusesBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, error);
+
+    const Run run = runTool(arguments, input);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(error), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TarsoLevelsToolTest)
