@@ -9,7 +9,7 @@ GameRules::GameRules(GameState &state, GameView &view, GameDialogs &dialogs)
 
 void GameRules::seedRandom(quint32 seed)
 {
-    random.seed(seed);
+    state.Random.seed(seed);
 }
 
 void GameRules::SpielfeldPaint()

@@ -4,8 +4,6 @@
 #include "gamestate.h"
 #include "gameview.h"
 
-#include <QRandomGenerator>
-
 namespace tarso::game {
 
 // The value of Direction while a pause is requested or held.
@@ -58,7 +56,6 @@ private:
     GameState &state;
     GameView &view;
     GameDialogs &dialogs;
-    QRandomGenerator random;
 };
 
 } // namespace tarso::game

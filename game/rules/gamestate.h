@@ -3,6 +3,7 @@
 #include "boardgeometry.h"
 #include "tlevel.h"
 
+#include <QRandomGenerator>
 #include <QtGlobal>
 
 #include <array>
@@ -40,6 +41,9 @@ struct GameState {
     quint8 DeathReason = 0;
     // A game runs from "Neu" to its end; on the title screen and after game over keys do nothing.
     bool GameInPlay = false;
+    // The one random generator of the run, kept with the state so that a copy of the state
+    // plays on exactly as the original would.
+    QRandomGenerator Random;
 };
 
 } // namespace tarso::game

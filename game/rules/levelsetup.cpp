@@ -65,7 +65,7 @@ void GameRules::NewThing(Food food)
 
     int n = 0;
     do
-        n = int(random.bounded(1, CellCount + 1));
+        n = int(state.Random.bounded(1, CellCount + 1));
     while (!isCandidate(n));
 
     state.Board[std::size_t(n)] = food == Food::Apple ? Apple : Cherries;

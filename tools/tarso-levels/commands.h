@@ -21,5 +21,6 @@ int runDump(const QStringList &arguments, const Console &console);
 int runBuild(const QStringList &arguments, const Console &console);
 int runRender(const QStringList &arguments, const Console &console);
 int runPlay(const QStringList &arguments, const Console &console);
+int runRoute(const QStringList &arguments, const Console &console);
 
 } // namespace tarso::tool

@@ -12,6 +12,12 @@ HeadlessGame::HeadlessGame(const std::vector<TLevel> &records, quint32 seed) : r
     rules.seedRandom(seed);
 }
 
+HeadlessGame::HeadlessGame(const HeadlessGame &other)
+    : gameState(other.gameState), rules(gameState, *this, *this), timerOn(other.timerOn), startLevel(other.startLevel),
+      placed(other.placed), dialogs(other.dialogs)
+{
+}
+
 void HeadlessGame::start(int level)
 {
     startLevel = level;

@@ -20,6 +20,9 @@ namespace tarso::tool {
 class HeadlessGame : private game::GameView, private game::GameDialogs {
 public:
     HeadlessGame(const std::vector<TLevel> &records, quint32 seed);
+    // A copy plays on exactly as the original would, so that a search can try a move and go back.
+    HeadlessGame(const HeadlessGame &other);
+    HeadlessGame &operator=(const HeadlessGame &) = delete;
 
     // A new game at `level`, as if its password had been typed.
     void start(int level);

@@ -26,6 +26,9 @@ const char Usage[] =
     "                           from standard input, one per line: \"tick\" (250 ms pass) or\n"
     "                           \"key CODE\" (37..40 cursor keys, 32 space); one JSON line of\n"
     "                           state per event, then the board\n"
+    "  route FILE LEVEL [--seed N]\n"
+    "                           find events for play that complete LEVEL without losing\n"
+    "                           a life; exit code 1 when none turns up\n"
     "\n"
     "Exit codes: 0 success, 1 a check failed, 2 bad usage or a file that cannot be read or written.\n";
 
@@ -50,6 +53,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("build"), runBuild},
         {QStringLiteral("render"), runRender},
         {QStringLiteral("play"), runPlay},
+        {QStringLiteral("route"), runRoute},
     };
 
     QStringList arguments = application.arguments().mid(1);
