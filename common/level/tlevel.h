@@ -72,6 +72,11 @@ inline constexpr int LevelCapacity = 101;
 inline constexpr int HighestLevelIndex = LevelCapacity - 1;
 using LevelTable = std::array<TLevel, LevelCapacity>;
 
+// The password of the stock set's title record. A level file whose record 0 carries it is the
+// set that comes with the game, whose records 0 to ProtectedRecords the editor keeps read-only.
+inline constexpr char ProtectionMarker[] = "WURMBAU";
+inline constexpr int ProtectedRecords = 40;
+
 // The record every new level starts from: a closed border of walls with corner pieces, an empty
 // interior, the password "STUFE", no worm and the heading -1.
 TLevel NewLevelTemplate();

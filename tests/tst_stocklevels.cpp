@@ -1,0 +1,132 @@
+#include "cellcodes.h"
+#include "levelcheck.h"
+#include "levelfile.h"
+#include "windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <set>
+
+using namespace tarso;
+
+namespace {
+
+const QString StockFile = QStringLiteral(TARSO_STOCK_LEVEL_FILE);
+
+std::vector<TLevel> stockRecords()
+{
+    return readLevelFile(StockFile).contents.records;
+}
+
+} // namespace
+
+class StockLevelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setHasTitleAndFortyLevelsWithoutFault();
+    void titleIsMarkedAsTheStockSet();
+    void passwordsCannotBeGuessed();
+    void everyCodeTheEditorOffersIsUsed();
+    void routeCompletesItsLevelWithoutLosingALife_data();
+    void routeCompletesItsLevelWithoutLosingALife();
+};
+
+void StockLevelsTest::setHasTitleAndFortyLevelsWithoutFault()
+{
+    const LevelFileReading reading = readLevelFile(StockFile);
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.contents.records.size(), std::size_t(41));
+    QStringList faults;
+    for (const LevelProblem &problem : checkLevelFile(reading.contents))
+        faults.append(problem.text);
+    QCOMPARE(faults, QStringList());
+}
+
+void StockLevelsTest::titleIsMarkedAsTheStockSet()
+{
+    const TLevel title = stockRecords().at(0);
+    QCOMPARE(title.Password.significant(), QByteArray(ProtectionMarker));
+    QCOMPARE(QByteArray(ProtectionMarker).size(), 7);
+    QVERIFY(!title.hasWorm());
+}
+
+void StockLevelsTest::passwordsCannotBeGuessed()
+{
+    const std::vector<TLevel> records = stockRecords();
+    const QRegularExpression form(QStringLiteral("^[A-Z0-9]{4,8}$"));
+    const QRegularExpression byNumber(QStringLiteral("^STUFE ?\\d+$"));
+    std::set<QByteArray> seen;
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        const QByteArray password = records[k].Password.significant();
+        const QString text = fromWindows1252(password);
+        QVERIFY2(form.match(text).hasMatch(), qPrintable(QStringLiteral("level %1: %2").arg(k).arg(text)));
+        QVERIFY2(!byNumber.match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(seen.insert(password).second, qPrintable(QStringLiteral("%1 twice").arg(text)));
+    }
+}
+
+void StockLevelsTest::everyCodeTheEditorOffersIsUsed()
+{
+    std::set<int> used;
+    for (const TLevel &level : stockRecords())
+        for (const quint8 code : level.Cells)
+            used.insert(code);
+    for (int code = 1; code <= 11; ++code)
+        QVERIFY2(used.count(code), qPrintable(QString::number(code)));
+    for (const int code : {22, 23, 24, 25, 30, 31, 32, 33, 34, 35})
+        QVERIFY2(used.count(code), qPrintable(QString::number(code)));
+    // Food is scattered by the game, never stored.
+    QVERIFY(!used.count(Apple) && !used.count(Cherries));
+}
+
+void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level = 1; level <= 40; ++level)
+        QTest::addRow("level %d", level) << level;
+}
+
+// Each level's route is played with seed 1: no death on the way, and its last event completes
+// the level, with the 3 lives of a new game (or more, for hearts eaten).
+void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife()
+{
+    QFETCH(int, level);
+    QFile route(QDir(QStringLiteral(TARSO_LEVEL_SOURCES)).filePath(QStringLiteral("level%1.route").arg(level, 2, 10, QChar(u'0'))));
+    QVERIFY2(route.open(QIODevice::ReadOnly), qPrintable(route.fileName()));
+
+    QProcess play;
+    play.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("play"), StockFile, QString::number(level), QStringLiteral("--seed"), QStringLiteral("1")});
+    play.write(route.readAll());
+    play.closeWriteChannel();
+    QVERIFY(play.waitForFinished(60000));
+    QCOMPARE(play.exitCode(), 0);
+
+    QList<QJsonObject> events;
+    for (const QByteArray &line : play.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            events.append(QJsonDocument::fromJson(line).object());
+    events.removeLast(); // the board
+    QVERIFY(events.size() > 1);
+
+    for (qsizetype i = 0; i < events.size() - 1; ++i) {
+        QCOMPARE(events[i][QStringLiteral("death")].toInt(), 0);
+        QVERIFY2(events[i][QStringLiteral("dialogs")].toArray().isEmpty(), qPrintable(QStringLiteral("event %1").arg(i)));
+    }
+    const QJsonObject last = events.last();
+    const QJsonArray dialogs = last[QStringLiteral("dialogs")].toArray();
+    const QString completed = level < 40 ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs.first().toString(), completed);
+    QVERIFY(last[QStringLiteral("lives")].toInt() >= 3);
+}
+
+QTEST_GUILESS_MAIN(StockLevelsTest)
+#include "tst_stocklevels.moc"
