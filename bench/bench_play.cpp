@@ -48,7 +48,8 @@ public:
     bool timer = false;
 };
 
-TLevel openLevel()
+// An open level with the worm at 263..265 heading left, as the one level of the state.
+void setUpOpenLevel(GameState &state)
 {
     TLevel level = NewLevelTemplate();
     level.HeadCell = 263;
@@ -56,7 +57,10 @@ TLevel openLevel()
     level.TailCell = 265;
     for (int n = 263; n <= 265; ++n)
         level.cell(n) = WormCell;
-    return level;
+    state.Levels[1] = level;
+    state.LastLevel = 1;
+    state.LevelNo = 1;
+    state.FreshLevel = true;
 }
 
 } // namespace
@@ -75,9 +79,7 @@ void PlayBenchmark::stepWithItsTileCopies()
     CanvasView view;
     GameState state;
     GameRules rules(state, view, view);
-    state.Levels[1] = openLevel();
-    state.LastLevel = 1;
-    state.LevelNo = 1;
+    setUpOpenLevel(state);
     state.GameInPlay = true;
     rules.ShowFrame();
     for (int n = 1; n <= CellCount; ++n)
@@ -112,10 +114,7 @@ void PlayBenchmark::levelSetup()
     CanvasView view;
     GameState state;
     GameRules rules(state, view, view);
-    state.Levels[1] = openLevel();
-    state.LastLevel = 1;
-    state.LevelNo = 1;
-    state.FreshLevel = true;
+    setUpOpenLevel(state);
     QBENCHMARK {
         rules.ShowFrame();
     }

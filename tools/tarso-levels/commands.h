@@ -1,7 +1,12 @@
 #pragma once
 
+#include "tlevel.h"
+
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
+#include <vector>
 
 namespace tarso::tool {
 
@@ -15,6 +20,17 @@ struct Console {
     // Reports a failure that stops the command; always answers BadUsage.
     int fail(const QString &message) const;
 };
+
+// FILE LEVEL [--seed N], as play and route take them: the records of a level file the game
+// plays, a level in it, and the seed of the food (1 unless given).
+struct GameArguments {
+    std::vector<TLevel> records;
+    int level = 1;
+    quint32 seed = 1;
+};
+
+// None when the arguments or the file do not serve; the reason has been reported.
+std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage, const Console &console);
 
 int runCheck(const QStringList &arguments, const Console &console);
 int runDump(const QStringList &arguments, const Console &console);

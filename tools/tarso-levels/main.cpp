@@ -34,12 +34,6 @@ const char Usage[] =
 
 } // namespace
 
-int Console::fail(const QString &message) const
-{
-    err << "tarso-levels: " << message << Qt::endl;
-    return BadUsage;
-}
-
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);

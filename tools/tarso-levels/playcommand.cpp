@@ -1,7 +1,6 @@
 #include "commands.h"
 
 #include "headlessgame.h"
-#include "levelfile.h"
 
 #include <QFile>
 
@@ -46,35 +45,11 @@ QString boardLine(const game::GameState &state)
 
 int runPlay(const QStringList &arguments, const Console &console)
 {
-    const QString usage = QStringLiteral("usage: tarso-levels play FILE LEVEL [--seed N] < EVENTS");
-    QStringList positional;
-    quint32 seed = 1;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != u"--seed") {
-            positional.append(arguments[i]);
-            continue;
-        }
-        bool ok = false;
-        seed = i + 1 < arguments.size() ? arguments[++i].toUInt(&ok) : 0;
-        if (!ok)
-            return console.fail(usage);
-    }
-    if (positional.size() != 2)
-        return console.fail(usage);
-
-    const LevelFileReading reading = readLevelFile(positional[0]);
-    if (!reading.error.isEmpty())
-        return console.fail(reading.error);
-    if (!reading.contents.playableByGame())
-        return console.fail(QStringLiteral("%1 is no level file the game plays; see tarso-levels check").arg(positional[0]));
-    const int lastLevel = int(reading.contents.records.size()) - 1;
-    bool ok = false;
-    const int level = positional[1].toInt(&ok);
-    if (!ok || level < 1 || level > lastLevel)
-        return console.fail(QStringLiteral("level %1 is not in %2, which holds levels 1..%3").arg(positional[1], positional[0]).arg(lastLevel));
-
-    HeadlessGame game(reading.contents.records, seed);
-    game.start(level);
+    const auto setup = readGameArguments(arguments, QStringLiteral("usage: tarso-levels play FILE LEVEL [--seed N] < EVENTS"), console);
+    if (!setup)
+        return BadUsage;
+    HeadlessGame game(setup->records, setup->seed);
+    game.start(setup->level);
     console.out << eventLine(0, QStringLiteral("start"), game) << '\n';
 
     QFile input;
