@@ -211,14 +211,20 @@ void TMainForm::saveDialogPosition()
     state.DialogTop = frameGeometry().top();
 }
 
+// No step runs while a dialog is open; afterwards the timer is as it was, so a running game
+// goes on and a paused or ended one stays so.
+void TMainForm::holdStepTimerDuring(const std::function<void()> &showDialog)
+{
+    const bool running = Schritt->isActive();
+    Schritt->stop();
+    showDialog();
+    setStepTimer(running);
+}
+
 void TMainForm::HighscoresClick()
 {
     saveDialogPosition();
-    const bool running = Schritt->isActive();
-    Schritt->stop();
-    HighScoreForm->exec();
-    if (running)
-        Schritt->start();
+    holdStepTimerDuring([this] { HighScoreForm->exec(); });
 }
 
 void TMainForm::InfoClick()
@@ -226,11 +232,7 @@ void TMainForm::InfoClick()
     const QRect frame = frameGeometry();
     InfoBoxDlg->Left = frame.left() + (frame.width() - 275) / 2;
     InfoBoxDlg->Top = frame.top() + (frame.height() - 250) / 2;
-    const bool running = Schritt->isActive();
-    Schritt->stop();
-    InfoBoxDlg->Execute();
-    if (running)
-        Schritt->start();
+    holdStepTimerDuring([this] { InfoBoxDlg->Execute(); });
 }
 
 // Help does not pause the game: it opens beside it.

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -87,6 +89,7 @@ private:
 
     void createDialogs();
 
+    void holdStepTimerDuring(const std::function<void()> &showDialog);
     void HighscoresClick();
     void InfoClick();
     void HilfeClick();

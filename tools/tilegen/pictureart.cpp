@@ -1,6 +1,7 @@
 // The side panel's picture of the worm with glasses, and the two program icons.
 
 #include "tileart.h"
+#include "tilecanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -18,11 +19,7 @@ const QColor Belly(255, 238, 170);
 
 QRadialGradient ballShading(QPointF centre, qreal radius)
 {
-    QRadialGradient gradient(centre, radius, centre - QPointF(radius * 0.35, radius * 0.4));
-    gradient.setColorAt(0, WormLight);
-    gradient.setColorAt(0.55, WormOrange);
-    gradient.setColorAt(1, WormDark);
-    return gradient;
+    return glossy(centre, radius, WormLight, WormOrange, WormDark);
 }
 
 // A cartoon worm head seen from the front, centred on `centre`; `glasses` gives it the big

@@ -14,15 +14,6 @@ namespace tarso::art {
 
 namespace {
 
-QRadialGradient glossy(QPointF centre, qreal radius, const QColor &light, const QColor &base, const QColor &dark)
-{
-    QRadialGradient gradient(centre, radius, centre - QPointF(radius * 0.35, radius * 0.4));
-    gradient.setColorAt(0, light);
-    gradient.setColorAt(0.55, base);
-    gradient.setColorAt(1, dark);
-    return gradient;
-}
-
 // A leaf from its stalk to its tip, `width` across at its widest.
 void paintLeaf(QPainter &painter, QPointF stalk, QPointF tip, qreal width)
 {

@@ -18,6 +18,15 @@ QImage paintStrip(int count, int scale, const QColor &background,
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+QRadialGradient glossy(QPointF centre, qreal radius, const QColor &light, const QColor &base, const QColor &dark)
+{
+    QRadialGradient gradient(centre, radius, centre - QPointF(radius * 0.35, radius * 0.4));
+    gradient.setColorAt(0, light);
+    gradient.setColorAt(0.55, base);
+    gradient.setColorAt(1, dark);
+    return gradient;
+}
+
 QPointF turned(QPointF point, int quarterTurns)
 {
     const qreal centre = Unit / 2.0;

@@ -59,12 +59,8 @@ void paintBand(QPainter &painter, Side side)
 void paintBall(QPainter &painter, qreal radius)
 {
     const QPointF centre(Centre, Centre);
-    QRadialGradient shading(centre, radius, centre - QPointF(radius * 0.35, radius * 0.4));
-    shading.setColorAt(0, QColor(255, 244, 150));
-    shading.setColorAt(0.5, QColor(250, 172, 30));
-    shading.setColorAt(1, QColor(200, 90, 0));
     painter.setPen(QPen(QColor(150, 60, 0), 0.6));
-    painter.setBrush(shading);
+    painter.setBrush(glossy(centre, radius, QColor(255, 244, 150), QColor(250, 172, 30), QColor(200, 90, 0)));
     painter.drawEllipse(centre, radius, radius);
 }
 
