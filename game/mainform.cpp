@@ -1,7 +1,7 @@
 #include "mainform.h"
 
-#include "boardgeometry.h"
 #include "aswform.h"
+#include "boardgeometry.h"
 #include "boardpaintbox.h"
 #include "endform.h"
 #include "fonts.h"
@@ -16,14 +16,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QWindow>
 #include <QDateTime>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 // Resources of a static library must be registered by name, from outside any namespace.
 static void registerGameResources()
@@ -74,6 +74,8 @@ TMainForm::TMainForm(bool fromCdRom)
         createDialogs();
 }
 
+TMainForm::~TMainForm() = default;
+
 void TMainForm::createDialogs()
 {
     HighScoreForm = new THighScoreForm(state, this);
@@ -93,8 +95,6 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
-
-TMainForm::~TMainForm() = default;
 
 void TMainForm::buildWindow()
 {
