@@ -1,0 +1,104 @@
+#include "gamefixture.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cstring>
+
+using namespace tarso;
+using namespace tarso::game;
+using test::GameFixture;
+
+namespace {
+
+TLevel randomRecord(QRandomGenerator &random)
+{
+    TLevel level;
+    auto *bytes = reinterpret_cast<quint8 *>(&level);
+    for (int i = 0; i < RecordSize; ++i)
+        bytes[i] = quint8(random.bounded(256));
+    return level;
+}
+
+// A level that is sound but for one kind of damage, with garbage where the damage is.
+TLevel damagedLevel(QRandomGenerator &random, int kind)
+{
+    TLevel level = test::validLevel("EINS");
+    switch (kind) {
+    case 0: // no border at all
+        for (int n = 1; n <= CellCount; ++n)
+            if (isBorderCell(n))
+                level.cell(n) = quint8(random.bounded(2) ? Floor : random.bounded(256));
+        break;
+    case 1: // worm fields anywhere
+        level.HeadCell = quint16(random.bounded(65536));
+        level.MidCell = quint16(random.bounded(65536));
+        level.TailCell = quint16(random.bounded(65536));
+        break;
+    case 2: // a heading that is no step
+        level.Direction = qint8(random.bounded(256) - 128);
+        break;
+    default: // any cell codes inside
+        for (int n = 1; n <= CellCount; ++n)
+            if (!isBorderCell(n) && random.bounded(4) == 0)
+                level.cell(n) = quint8(random.bounded(256));
+        break;
+    }
+    return level;
+}
+
+// Plays a whole game on the records with random keys until it ends or time runs out.
+void playThrough(std::vector<TLevel> records, quint32 seed)
+{
+    GameFixture game(std::move(records), seed);
+    QRandomGenerator keys(seed);
+    const int keyCodes[] = {32, 37, 38, 39, 40, 65, 98, 100, 101, 102};
+    game.newGame(1);
+    for (int tick = 0; tick < 2000 && game.state.GameInPlay; ++tick) {
+        if (keys.bounded(3) == 0)
+            game.rules.FormKeyDown(keyCodes[keys.bounded(10)]);
+        if (!game.view.stepTimer)
+            game.rules.FormKeyDown(37); // resume a pause
+        game.rules.SchrittTimer();
+        QVERIFY(game.state.WormLength <= CellCount);
+    }
+}
+
+} // namespace
+
+// The rules must survive any level file: no crash, no endless loop, whatever the records hold.
+class DamagedLevelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomRecordsArePlayedWithoutHarm();
+    void levelsWithOneKindOfDamage_data();
+    void levelsWithOneKindOfDamage();
+};
+
+void DamagedLevelsTest::randomRecordsArePlayedWithoutHarm()
+{
+    QRandomGenerator random(4711);
+    for (quint32 game = 0; game < 60; ++game)
+        playThrough({NewLevelTemplate(), randomRecord(random), randomRecord(random)}, game + 1);
+}
+
+void DamagedLevelsTest::levelsWithOneKindOfDamage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("no border") << 0;
+    QTest::newRow("worm fields anywhere") << 1;
+    QTest::newRow("heading that is no step") << 2;
+    QTest::newRow("any codes inside") << 3;
+}
+
+void DamagedLevelsTest::levelsWithOneKindOfDamage()
+{
+    QFETCH(int, kind);
+    QRandomGenerator random(quint32(1000 + kind));
+    for (quint32 game = 0; game < 40; ++game)
+        playThrough({NewLevelTemplate(), damagedLevel(random, kind), damagedLevel(random, kind)}, game + 1);
+}
+
+QTEST_GUILESS_MAIN(DamagedLevelsTest)
+#include "tst_damagedlevels.moc"
