@@ -1,5 +1,6 @@
 #include "aswform.h"
 #include "endform.h"
+#include "highscorefixtures.h"
 #include "highscoreform.h"
 #include "modaldialogs.h"
 #include "passwortform.h"
@@ -14,6 +15,7 @@
 
 using namespace tarso;
 using namespace tarso::game;
+using test::tableOf;
 using test::whenShown;
 
 namespace {
@@ -22,17 +24,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-THighScoreList tableOf(const QList<qint32> &scores)
-{
-    THighScoreList list;
-    for (qsizetype i = 0; i < scores.size(); ++i) {
-        setName(list.Names[std::size_t(i)], QStringLiteral("Spieler %1").arg(i + 1));
-        list.LevelReached[std::size_t(i)] = quint8(i + 1);
-        list.Scores[std::size_t(i)] = scores[i];
-    }
-    return list;
 }
 
 QString labelText(QWidget *form, const QString &name)

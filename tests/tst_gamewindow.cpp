@@ -38,6 +38,15 @@ std::vector<TLevel> smallLevelSet()
     return {title, test::validLevel("EINS"), test::validLevel("ZWEI")};
 }
 
+// The window on the screen, during play or not.
+void showWithStepTimer(TMainForm &window, bool running)
+{
+    window.show();
+    window.move(200, 150);
+    if (running)
+        window.Schritt->start();
+}
+
 } // namespace
 
 class GameWindowTest : public QObject {
@@ -225,17 +234,12 @@ void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer()
     QFETCH(bool, running);
     writeLevels(smallLevelSet());
     TMainForm window(false);
-    window.show();
-    window.move(200, 150);
+    showWithStepTimer(window, running);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (running)
-        window.Schritt->start();
 
     const QRect frame = window.frameGeometry();
     bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<TInfoBox *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    test::whenShown<TInfoBox>([&](TInfoBox *dialog) {
         QVERIFY(!window.Schritt->isActive());
         QCOMPARE(dialog->pos(), QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 250) / 2));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Info über ..."));
@@ -257,11 +261,8 @@ void GameWindowTest::highscoresHoldTheStepTimer()
     QFETCH(bool, running);
     writeLevels(smallLevelSet());
     TMainForm window(false);
-    window.show();
-    window.move(200, 150);
+    showWithStepTimer(window, running);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (running)
-        window.Schritt->start();
 
     const QPoint corner = window.frameGeometry().topLeft();
     bool shown = false;

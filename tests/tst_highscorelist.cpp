@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "highscorefixtures.h"
 #include "highscorelist.h"
 
 #include <QFile>
@@ -8,19 +9,9 @@
 
 using namespace tarso;
 using namespace tarso::game;
+using test::tableOf;
 
 namespace {
-
-THighScoreList tableOf(const QList<qint32> &scores)
-{
-    THighScoreList list;
-    for (qsizetype i = 0; i < scores.size(); ++i) {
-        setName(list.Names[std::size_t(i)], QStringLiteral("P%1").arg(i + 1));
-        list.LevelReached[std::size_t(i)] = quint8(i + 1);
-        list.Scores[std::size_t(i)] = scores[i];
-    }
-    return list;
-}
 
 QList<qint32> scoresOf(const THighScoreList &list)
 {
