@@ -111,7 +111,7 @@ void TMainForm::buildWindow()
     setCentralWidget(client);
 
     SpielFeldPanel = platform::loweredPanel(client, QRect(5, 10, 510, 410));
-    Spielfeld = new BoardPaintBox(Kopie, SpielFeldPanel);
+    Spielfeld = new platform::BoardPaintBox(Kopie, SpielFeldPanel);
     Spielfeld->setGeometry(5, 5, BoardWidth, BoardHeight);
 
     GameOver = new QLabel(QStringLiteral("GAME OVER"), SpielFeldPanel);
@@ -198,9 +198,7 @@ bool TMainForm::LoadFile()
                               QMessageBox::Ok, QPoint(120, 150));
         return false;
     }
-    const std::vector<TLevel> &records = reading.contents.records;
-    std::copy(records.begin(), records.end(), state.Levels.begin());
-    state.LastLevel = quint16(records.size() - 1);
+    state.LastLevel = quint16(loadLevelTable(state.Levels, reading.contents.records));
     return true;
 }
 
@@ -229,9 +227,7 @@ void TMainForm::HighscoresClick()
 
 void TMainForm::InfoClick()
 {
-    const QRect frame = frameGeometry();
-    InfoBoxDlg->Left = frame.left() + (frame.width() - 275) / 2;
-    InfoBoxDlg->Top = frame.top() + (frame.height() - 250) / 2;
+    InfoBoxDlg->centreOver(this, QSize(275, 250));
     holdStepTimerDuring([this] { InfoBoxDlg->Execute(); });
 }
 

@@ -19,13 +19,13 @@ class QLabel;
 namespace tarso {
 class TInfoBoxDlg;
 namespace platform {
+class BoardPaintBox;
 class HelpWindow;
 }
 } // namespace tarso
 
 namespace tarso::game {
 
-class BoardPaintBox;
 class TAswForm;
 class TEndForm;
 class THighScoreForm;
@@ -49,7 +49,7 @@ public:
     const QImage &kopie() const { return Kopie; }
 
     QFrame *SpielFeldPanel;
-    BoardPaintBox *Spielfeld;
+    platform::BoardPaintBox *Spielfeld;
     QFrame *PWertung;
     QLabel *LZeit;
     QLabel *LTime;

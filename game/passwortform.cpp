@@ -13,13 +13,6 @@
 
 namespace tarso::game {
 
-namespace {
-
-// The longest password the field takes; longer stored passwords can never be typed.
-constexpr int TypablePasswordLength = 8;
-
-} // namespace
-
 TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : QDialog(parent), state(state)
 {
     setObjectName(QStringLiteral("PasswortForm"));
@@ -37,7 +30,7 @@ TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : QDialog(parent
     PasswortEdit->setObjectName(QStringLiteral("PasswortEdit"));
     PasswortEdit->setGeometry(24, 47, 209, 25);
     PasswortEdit->setMaxLength(TypablePasswordLength);
-    PasswortEdit->setValidator(new UpperCaseValidator(PasswortEdit));
+    PasswortEdit->setValidator(new platform::UpperCaseValidator(PasswortEdit));
     PasswortEdit->setFont(platform::uiFont(platform::FontFace::TimesNewRoman, 15, true));
     platform::setTextColour(PasswortEdit, QColor(128, 0, 128));
 

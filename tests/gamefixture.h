@@ -21,8 +21,7 @@ struct GameFixture {
 
     explicit GameFixture(std::vector<TLevel> levels, quint32 seed = 1)
     {
-        std::copy(levels.begin(), levels.end(), state.Levels.begin());
-        state.LastLevel = quint16(levels.size() - 1);
+        state.LastLevel = quint16(loadLevelTable(state.Levels, levels));
         rules.seedRandom(seed);
     }
     explicit GameFixture(QStringView text, quint32 seed = 1) : GameFixture(levelsFromText(text), seed) {}

@@ -1,9 +1,9 @@
-#include "aswform.h"
-#include "endform.h"
+#include "game/aswform.h"
+#include "game/endform.h"
 #include "highscorefixtures.h"
-#include "highscoreform.h"
+#include "game/highscoreform.h"
 #include "modaldialogs.h"
-#include "passwortform.h"
+#include "game/passwortform.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "cellcodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
-#include "highscoreform.h"
-#include "mainform.h"
+#include "game/highscoreform.h"
+#include "game/mainform.h"
 #include "modaldialogs.h"
-#include "passwortform.h"
+#include "game/passwortform.h"
 #include "tinfobox.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+#include "atomicfile.h"
 #include "filesizelimit.h"
 #include "levelfile.h"
 
@@ -38,6 +39,7 @@ private slots:
     void writingReplacesTheWholeFile();
     void failedWriteReportsAndCreatesNothing();
     void writeCutShortLeavesTheOldFile();
+    void copyIsByteForByteAndCutShortLeavesTheOld();
 
 private:
     QTemporaryDir directory;
@@ -142,6 +144,33 @@ void LevelFileTest::writeCutShortLeavesTheOldFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
+}
+
+void LevelFileTest::copyIsByteForByteAndCutShortLeavesTheOld()
+{
+    // The source is no whole number of records and larger than the table: a copy keeps it all.
+    const QString source = directory.filePath(QStringLiteral("oversized.dat"));
+    const QByteArray found = patternBytes(103 * RecordSize + 17);
+    writeBytes(source, found);
+    const QString target = directory.filePath(QStringLiteral("copy.bak"));
+    const QByteArray old = patternBytes(RecordSize);
+    writeBytes(target, old);
+
+    QString error;
+    {
+        const test::FileSizeLimit limit(3 * RecordSize);
+        error = copyFileAtomically(source, target);
+    }
+    QVERIFY(!error.isEmpty());
+    QFile cut(target);
+    QVERIFY(cut.open(QIODevice::ReadOnly));
+    QCOMPARE(cut.readAll(), old);
+    cut.close();
+
+    QCOMPARE(copyFileAtomically(source, target), QString());
+    QFile copy(target);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), found);
 }
 
 QTEST_GUILESS_MAIN(LevelFileTest)

@@ -94,9 +94,7 @@ struct Setup {
 
     Setup(QStringView text, int levelNo, bool freshLevel, quint32 seed = 1)
     {
-        const std::vector<TLevel> levels = test::levelsFromText(text);
-        std::copy(levels.begin(), levels.end(), state.Levels.begin());
-        state.LastLevel = quint16(levels.size() - 1);
+        state.LastLevel = quint16(loadLevelTable(state.Levels, test::levelsFromText(text)));
         state.LevelNo = quint16(levelNo);
         state.FreshLevel = freshLevel;
         rules.seedRandom(seed);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QWidget>
 
 #include <memory>
 
@@ -13,6 +14,13 @@ namespace tarso {
 TInfoBoxDlg::TInfoBoxDlg(const QString &programName, const QString &version, QWidget *owner)
     : QObject(owner), ProgramName(programName), Version(version), owner(owner)
 {
+}
+
+void TInfoBoxDlg::centreOver(const QWidget *window, QSize boxSize)
+{
+    const QRect frame = window->frameGeometry();
+    Left = frame.left() + (frame.width() - boxSize.width()) / 2;
+    Top = frame.top() + (frame.height() - boxSize.height()) / 2;
 }
 
 bool TInfoBoxDlg::Execute()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -19,6 +20,10 @@ public:
     QString Version;
     int Left = 0;
     int Top = 0;
+
+    // Left and Top that centre a box of `boxSize` over the window's outer frame, as each
+    // program reckons its box's size.
+    void centreOver(const QWidget *window, QSize boxSize);
 
     // Shows the dialog modally at (Left, Top), moved onto the screen where it would stand off
     // it; true when it was left with OK.

@@ -10,4 +10,8 @@ namespace tarso {
 // success.
 QString writeFileAtomically(const QString &path, QByteArrayView bytes);
 
+// Replaces `target` with a byte-for-byte copy of `source`, whole or not at all, however large
+// the source is. Returns the system's error text, empty on success.
+QString copyFileAtomically(const QString &source, const QString &target);
+
 } // namespace tarso

@@ -8,9 +8,6 @@ namespace tarso {
 
 namespace {
 
-// The longest password that the game's password field takes.
-constexpr int TypablePasswordLength = 8;
-
 class RecordChecker {
 public:
     RecordChecker(QList<LevelProblem> &problems, int record, const TLevel &level)

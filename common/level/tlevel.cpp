@@ -47,4 +47,11 @@ QByteArray defaultPassword(int index)
     return ("STUFE " + QByteArray::number(index)).left(ShortString10::Capacity);
 }
 
+int loadLevelTable(LevelTable &table, std::span<const TLevel> records)
+{
+    const std::size_t count = std::min(records.size(), table.size());
+    std::copy_n(records.begin(), count, table.begin());
+    return int(count) - 1;
+}
+
 } // namespace tarso

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <span>
 #include <type_traits>
 
 namespace tarso {
@@ -83,5 +84,13 @@ TLevel NewLevelTemplate();
 
 // "STUFE " and the record's index, cut to the password's capacity.
 QByteArray defaultPassword(int index);
+
+// The most characters the password fields of the game and the editor take; a stored password
+// may be longer (the default password of a record from 100 on has nine), but it cannot be typed.
+inline constexpr int TypablePasswordLength = 8;
+
+// Fills the table from index 0 with the records (at most LevelCapacity of them) and returns the
+// index of the last one, -1 for none.
+int loadLevelTable(LevelTable &table, std::span<const TLevel> records);
 
 } // namespace tarso

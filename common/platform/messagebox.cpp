@@ -1,9 +1,11 @@
 #include "messagebox.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarso::platform {
 
@@ -18,6 +20,13 @@ QString captionFor(QMessageBox::Icon icon)
     default: return QStringLiteral("Information");
     }
 }
+
+// The programs speak German whatever the desktop's language is.
+const std::pair<QMessageBox::StandardButton, QString> GermanButtonCaptions[] = {
+    {QMessageBox::Yes, QStringLiteral("&Ja")},
+    {QMessageBox::No, QStringLiteral("&Nein")},
+    {QMessageBox::Abort, QStringLiteral("&Abbrechen")},
+};
 
 } // namespace
 
@@ -41,6 +50,9 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
     QString shown = text;
     shown.replace(u'\r', u'\n');
     QMessageBox box(icon, captionFor(icon), shown, buttons, parent);
+    for (const auto &[button, caption] : GermanButtonCaptions)
+        if (QAbstractButton *shownButton = box.button(button))
+            shownButton->setText(caption);
     box.adjustSize();
     if (topLeft)
         box.move(*topLeft);

@@ -6,9 +6,8 @@ namespace tarso::tool {
 
 HeadlessGame::HeadlessGame(const std::vector<TLevel> &records, quint32 seed) : rules(gameState, *this, *this)
 {
-    const auto count = std::min<std::size_t>(records.size(), LevelCapacity);
-    std::copy_n(records.begin(), count, gameState.Levels.begin());
-    gameState.LastLevel = quint16(count == 0 ? 0 : count - 1);
+    // An empty set still names record 0, which holds nothing to play.
+    gameState.LastLevel = quint16(std::max(0, loadLevelTable(gameState.Levels, records)));
     rules.seedRandom(seed);
 }
 

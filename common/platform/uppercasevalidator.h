@@ -2,7 +2,7 @@
 
 #include <QValidator>
 
-namespace tarso::game {
+namespace tarso::platform {
 
 // Turns every letter into its capital as it is typed, one character for one, so a field's
 // maximum length still counts what was typed.
@@ -15,4 +15,4 @@ public:
     State validate(QString &input, int &position) const override;
 };
 
-} // namespace tarso::game
+} // namespace tarso::platform

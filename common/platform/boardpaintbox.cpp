@@ -1,8 +1,9 @@
 #include "boardpaintbox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
-namespace tarso::game {
+namespace tarso::platform {
 
 BoardPaintBox::BoardPaintBox(const QImage &kopie, QWidget *parent) : QWidget(parent), kopie(kopie)
 {
@@ -15,4 +16,9 @@ void BoardPaintBox::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(0, 0), kopie);
 }
 
-} // namespace tarso::game
+void BoardPaintBox::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed(event->button(), event->position().toPoint());
+}
+
+} // namespace tarso::platform

@@ -1,6 +1,6 @@
 #include "uppercasevalidator.h"
 
-namespace tarso::game {
+namespace tarso::platform {
 
 QValidator::State UpperCaseValidator::validate(QString &input, int &) const
 {
@@ -9,4 +9,4 @@ QValidator::State UpperCaseValidator::validate(QString &input, int &) const
     return Acceptable;
 }
 
-} // namespace tarso::game
+} // namespace tarso::platform
