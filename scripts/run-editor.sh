@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the programs and the stock level set, and starts the editor
+# on a copy of the stock level file in build/editor-scratch. The copy is made only once, so the
+# edits survive a restart; delete that folder to start over. The stock file is never changed.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build"
+scratch="$build/editor-scratch"
+
+bash "$root/scripts/setup-debian.sh"
+cmake -S "$root" -B "$build"
+cmake --build "$build" --parallel "$(nproc)"
+mkdir -p "$scratch"
+if [[ ! -e "$scratch/Tarso.dat" ]]; then
+    cp "$build/bin/Tarso.dat" "$scratch/Tarso.dat"
+fi
+cd "$scratch"
+exec "$build/bin/TarsoEdit"
