@@ -126,7 +126,7 @@ void THighScoreForm::ShowListe()
 {
     Neuer_Eintrag->hide();
     for (std::size_t at = 0; at < std::size_t(HighScoreRanks); ++at) {
-        nameLabels[at]->setText(nameText(list.Names[at]));
+        nameLabels[at]->setText(list.Names[at].text());
         levelLabels[at]->setText(QString::number(list.LevelReached[at]));
         scoreLabels[at]->setText(QString::number(list.Scores[at]));
     }
@@ -136,8 +136,8 @@ void THighScoreForm::OKButtonClick()
 {
     if (newEntryRank > 0) {
         const auto at = std::size_t(newEntryRank - 1);
-        setName(list.Names[at], Neuer_Eintrag->text());
-        nameLabels[at]->setText(nameText(list.Names[at]));
+        list.Names[at].setText(Neuer_Eintrag->text());
+        nameLabels[at]->setText(list.Names[at].text());
         Neuer_Eintrag->hide();
         state.LowestHighScore = list.Scores.back();
         SaveListe();

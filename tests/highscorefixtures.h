@@ -11,7 +11,7 @@ inline game::THighScoreList tableOf(const QList<qint32> &scores)
 {
     game::THighScoreList list;
     for (qsizetype i = 0; i < scores.size(); ++i) {
-        game::setName(list.Names[std::size_t(i)], QStringLiteral("Spieler %1").arg(i + 1));
+        list.Names[std::size_t(i)].setText(QStringLiteral("Spieler %1").arg(i + 1));
         list.LevelReached[std::size_t(i)] = quint8(i + 1);
         list.Scores[std::size_t(i)] = scores[i];
     }

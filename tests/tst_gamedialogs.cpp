@@ -264,7 +264,7 @@ void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
     form.exec();
 
     const THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
-    QCOMPARE(nameText(saved.Names[1]), QStringLiteral("Maximilian"));
+    QCOMPARE(saved.Names[1].text(), QStringLiteral("Maximilian"));
     QCOMPARE(saved.Scores[1], 300);
     QCOMPARE(saved.Scores[9], 60);
     QCOMPARE(state.LowestHighScore, 60);
@@ -284,7 +284,7 @@ void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
     });
     form.exec();
     const THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
-    QCOMPARE(nameText(saved.Names[0]), QStringLiteral("Ida"));
+    QCOMPARE(saved.Names[0].text(), QStringLiteral("Ida"));
     QCOMPARE(saved.Scores[0], 120);
     QCOMPARE(saved.LevelReached[0], 2);
     QCOMPARE(state.LowestHighScore, 0);

@@ -137,9 +137,9 @@ void HighScoreListTest::longerFileIsWrittenBackAsExactly160Bytes()
 void HighScoreListTest::nameBytesBeyondItsLengthAreIgnored()
 {
     THighScoreList list;
-    setName(list.Names[0], QStringLiteral("KATHARINA"));
-    setName(list.Names[0], QStringLiteral("KAI"));
-    QCOMPARE(nameText(list.Names[0]), QStringLiteral("KAI"));
+    list.Names[0].setText(QStringLiteral("KATHARINA"));
+    list.Names[0].setText(QStringLiteral("KAI"));
+    QCOMPARE(list.Names[0].text(), QStringLiteral("KAI"));
     QCOMPARE(list.Names[0].Chars[3], quint8('H')); // the old letters stay behind the length
 }
 
@@ -163,12 +163,12 @@ void HighScoreListTest::failedWriteLeavesTheOldFile()
 void HighScoreListTest::namesAreWindows1252()
 {
     ShortString10 name;
-    setName(name, QStringLiteral(u"Jürgen€"));
+    name.setText(QStringLiteral(u"Jürgen€"));
     QCOMPARE(name.significant(), QByteArray("J\xFCrgen\x80"));
-    setName(name, QStringLiteral(u"Łukasz"));
-    QCOMPARE(nameText(name), QStringLiteral("?ukasz"));
-    setName(name, QStringLiteral("ABCDEFGHIJKL"));
-    QCOMPARE(nameText(name), QStringLiteral("ABCDEFGHIJ"));
+    name.setText(QStringLiteral(u"Łukasz"));
+    QCOMPARE(name.text(), QStringLiteral("?ukasz"));
+    name.setText(QStringLiteral("ABCDEFGHIJKL"));
+    QCOMPARE(name.text(), QStringLiteral("ABCDEFGHIJ"));
 }
 
 QTEST_GUILESS_MAIN(HighScoreListTest)

@@ -2,6 +2,7 @@
 
 #include "boardgeometry.h"
 #include "cellcodes.h"
+#include "windows1252.h"
 
 #include <algorithm>
 
@@ -18,6 +19,19 @@ void ShortString10::assign(QByteArrayView bytes)
     const auto count = std::min<qsizetype>(bytes.size(), Capacity);
     std::copy_n(reinterpret_cast<const quint8 *>(bytes.data()), count, Chars.begin());
     Length = quint8(count);
+}
+
+QString ShortString10::text() const
+{
+    return fromWindows1252(significant());
+}
+
+void ShortString10::setText(QStringView text)
+{
+    QByteArray bytes;
+    for (const QChar character : text.left(Capacity))
+        bytes += toWindows1252(QStringView(&character, 1)).value_or(QByteArray("?"));
+    assign(bytes);
 }
 
 TLevel NewLevelTemplate()

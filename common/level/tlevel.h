@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
+#include <QStringView>
 
 #include <array>
 #include <bit>
@@ -25,6 +27,10 @@ struct ShortString10 {
     QByteArray significant() const;
     // Stores the first Capacity bytes of `bytes` and their count; the bytes behind stay as they were.
     void assign(QByteArrayView bytes);
+    // The significant bytes as text, and text stored as Windows-1252 bytes, cut to the
+    // capacity; a character without a byte is stored as '?'.
+    QString text() const;
+    void setText(QStringView text);
 
     bool operator==(const ShortString10 &) const = default;
 };

@@ -1,7 +1,6 @@
 #include "highscorelist.h"
 
 #include "atomicfile.h"
-#include "windows1252.h"
 
 #include <QFile>
 
@@ -33,19 +32,6 @@ int insertScore(THighScoreList &list, qint32 score, int level)
     list.LevelReached[at] = quint8(level);
     list.Scores[at] = score;
     return rank;
-}
-
-QString nameText(const ShortString10 &name)
-{
-    return fromWindows1252(name.significant());
-}
-
-void setName(ShortString10 &name, const QString &text)
-{
-    QByteArray bytes;
-    for (const QChar character : text.left(ShortString10::Capacity))
-        bytes += toWindows1252(QStringView(&character, 1)).value_or(QByteArray("?"));
-    name.assign(bytes);
 }
 
 HighScoreReading readHighScores(const QString &path)

@@ -34,9 +34,6 @@ int rankFor(const THighScoreList &list, qint32 score);
 // the last one. Returns the rank, or 0 when the score does not enter.
 int insertScore(THighScoreList &list, qint32 score, int level);
 
-// Names are Windows-1252 bytes; a character without a byte becomes '?'.
-QString nameText(const ShortString10 &name);
-void setName(ShortString10 &name, const QString &text);
 
 struct HighScoreReading {
     THighScoreList list;
