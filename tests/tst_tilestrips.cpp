@@ -3,6 +3,7 @@
 #include "levelfixtures.h"
 #include "tileart.h"
 #include "tilestrips.h"
+#include "toolglyphfiles.h"
 #include "wormpieces.h"
 
 #include <QTest>
@@ -76,6 +77,27 @@ void compareImages(const QImage &actual, const QImage &expected, const QString &
     }
 }
 
+bool hasOpaquePixel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                return true;
+    return false;
+}
+
+bool hasColour(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TileStripsTest : public QObject {
@@ -93,6 +115,11 @@ private slots:
     void windingWormJoinsExactlyItsNeighbours();
     void levelPictureShowsCodesAndStartWorm_data();
     void levelPictureShowsCodesAndStartWorm();
+    void greyedGlyphIsGreyOverAWhiteShadowOneUnitDown_data();
+    void greyedGlyphIsGreyOverAWhiteShadowOneUnitDown();
+    void toolGlyphIconsHaveBothSizesAndTheirGreyedLook_data();
+    void toolGlyphIconsHaveBothSizesAndTheirGreyedLook();
+    void committedPicturesAreWhatTilegenDraws_data();
     void committedPicturesAreWhatTilegenDraws();
 };
 
@@ -282,22 +309,105 @@ code 474 15
     expect(474, Strip::Rahmen, FloorTileNumber); // a code without a tile
 }
 
-void TileStripsTest::committedPicturesAreWhatTilegenDraws()
+void TileStripsTest::greyedGlyphIsGreyOverAWhiteShadowOneUnitDown_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("16-pixel glyph") << 1;
+    QTest::newRow("32-pixel glyph") << 2;
+}
+
+void TileStripsTest::greyedGlyphIsGreyOverAWhiteShadowOneUnitDown()
+{
+    QFETCH(int, scale);
+    QImage glyph(QSize(ToolGlyphSize, ToolGlyphSize) * scale, QImage::Format_ARGB32);
+    glyph.fill(Qt::transparent);
+    const QRect square(QPoint(4, 4) * scale, QSize(2, 2) * scale);
+    QPainter(&glyph).fillRect(square, Qt::red);
+
+    const QImage greyed = art::greyedGlyph(glyph);
+    const QRect shadow = square.translated(scale, scale);
+    QCOMPARE(greyed.pixel(square.topLeft()), qRgb(128, 128, 128));
+    QCOMPARE(greyed.pixel(square.bottomRight()), qRgb(128, 128, 128));
+    QCOMPARE(greyed.pixel(shadow.bottomRight()), qRgb(255, 255, 255));
+    QCOMPARE(qAlpha(greyed.pixel(shadow.bottomRight() + QPoint(1, 1))), 0);
+    QCOMPARE(qAlpha(greyed.pixel(square.topLeft() - QPoint(1, 1))), 0);
+}
+
+void TileStripsTest::toolGlyphIconsHaveBothSizesAndTheirGreyedLook_data()
+{
+    QTest::addColumn<ToolGlyph>("glyph");
+    QTest::addColumn<bool>("greyed");
+
+    QTest::newRow("NewLevel") << ToolGlyph::NewLevel << false;
+    QTest::newRow("EditLevel") << ToolGlyph::EditLevel << false;
+    QTest::newRow("LevelBack") << ToolGlyph::LevelBack << true;
+    QTest::newRow("EraseLevel") << ToolGlyph::EraseLevel << true;
+    QTest::newRow("SaveLevel") << ToolGlyph::SaveLevel << false;
+    QTest::newRow("Info") << ToolGlyph::Info << false;
+    QTest::newRow("Hilfe") << ToolGlyph::Hilfe << true;
+    QTest::newRow("Beenden") << ToolGlyph::Beenden << true;
+}
+
+// The tool bar shows 16-pixel icons, on dense screens from the 32-pixel pictures; a glyph
+// without a greyed picture of its own leaves its disabled look to the style.
+void TileStripsTest::toolGlyphIconsHaveBothSizesAndTheirGreyedLook()
+{
+    QFETCH(ToolGlyph, glyph);
+    QFETCH(bool, greyed);
+
+    const QIcon icon = toolGlyphIcon(glyph);
+    const QList<QSize> bothSizes{QSize(16, 16), QSize(32, 32)};
+    QCOMPARE(icon.availableSizes(QIcon::Disabled), greyed ? bothSizes : QList<QSize>());
+    for (const qreal devicePixelRatio : {1.0, 2.0}) {
+        const QImage normal = icon.pixmap(QSize(16, 16), devicePixelRatio, QIcon::Normal).toImage();
+        QCOMPARE(normal.size(), QSize(16, 16) * devicePixelRatio);
+        QVERIFY(hasOpaquePixel(normal));
+        QVERIFY(hasColour(normal));
+        if (greyed) {
+            const QImage disabled = icon.pixmap(QSize(16, 16), devicePixelRatio, QIcon::Disabled).toImage();
+            QCOMPARE(disabled.size(), normal.size());
+            QVERIFY(hasOpaquePixel(disabled));
+            QVERIFY(!hasColour(disabled));
+        }
+    }
+}
+
+void TileStripsTest::committedPicturesAreWhatTilegenDraws_data()
 {
     using namespace tarso::art;
+    QTest::addColumn<QImage>("committed");
+    QTest::addColumn<QImage>("drawn");
+
     for (const int scale : {1, 2}) {
         const TileStrips game = TileStrips::load(TileSet::Game, scale);
         const TileStrips editor = TileStrips::load(TileSet::Editor, scale);
-        compareImages(game.strip(Strip::Rahmen), drawRahmen(RahmenVariant::Game, scale), QStringLiteral("Rahmen"));
-        compareImages(editor.strip(Strip::Rahmen), drawRahmen(RahmenVariant::Editor, scale), QStringLiteral("editor Rahmen"));
-        compareImages(game.strip(Strip::Things), drawThings(scale), QStringLiteral("Things"));
-        compareImages(game.strip(Strip::Wurm), drawWurm(scale), QStringLiteral("Wurm"));
-        compareImages(sidePanelPicture(scale), drawIWurm(scale), QStringLiteral("IWurm"));
+        QTest::addRow("Rahmen %dx", scale) << game.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Game, scale);
+        QTest::addRow("editor Rahmen %dx", scale) << editor.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Editor, scale);
+        QTest::addRow("Things %dx", scale) << game.strip(Strip::Things) << drawThings(scale);
+        QTest::addRow("Wurm %dx", scale) << game.strip(Strip::Wurm) << drawWurm(scale);
+        QTest::addRow("IWurm %dx", scale) << sidePanelPicture(scale) << drawIWurm(scale);
+        for (const ToolGlyphFiles &files : ToolGlyphTable) {
+            // Read through the icon, as the tool bar asks for it on a screen of this density.
+            const auto shown = [&](QIcon::Mode mode) {
+                return toolGlyphIcon(files.glyph).pixmap(QSize(ToolGlyphSize, ToolGlyphSize), qreal(scale), mode).toImage();
+            };
+            const QImage glyph = drawToolGlyph(files.glyph, scale);
+            QTest::newRow(qPrintable(files.fileName(GlyphLook::Coloured, scale))) << shown(QIcon::Normal) << glyph;
+            if (files.hasGreyed)
+                QTest::newRow(qPrintable(files.fileName(GlyphLook::Greyed, scale))) << shown(QIcon::Disabled) << greyedGlyph(glyph);
+        }
     }
     for (const int size : {16, 32, 256}) {
-        compareImages(programIcon(TileSet::Game).pixmap(size).toImage(), drawProgramIcon(Program::Game, size), QStringLiteral("game icon"));
-        compareImages(programIcon(TileSet::Editor).pixmap(size).toImage(), drawProgramIcon(Program::Editor, size), QStringLiteral("editor icon"));
+        QTest::addRow("game icon %d", size) << programIcon(TileSet::Game).pixmap(size).toImage() << drawProgramIcon(Program::Game, size);
+        QTest::addRow("editor icon %d", size) << programIcon(TileSet::Editor).pixmap(size).toImage() << drawProgramIcon(Program::Editor, size);
     }
+}
+
+void TileStripsTest::committedPicturesAreWhatTilegenDraws()
+{
+    QFETCH(QImage, committed);
+    QFETCH(QImage, drawn);
+    compareImages(committed, drawn, QString::fromLatin1(QTest::currentDataTag()));
 }
 
 QTEST_MAIN(TileStripsTest)

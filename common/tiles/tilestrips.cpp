@@ -1,22 +1,11 @@
 #include "tilestrips.h"
 
 #include "boardgeometry.h"
-
-// Resources of a static library must be registered by name, from outside any namespace.
-static void registerTileResources()
-{
-    Q_INIT_RESOURCE(tiles);
-}
+#include "tileresources.h"
 
 namespace tarso {
 
 namespace {
-
-void ensureResources()
-{
-    static const bool registered = (registerTileResources(), true);
-    Q_UNUSED(registered);
-}
 
 int scaleFor(qreal devicePixelRatio)
 {
@@ -25,7 +14,7 @@ int scaleFor(qreal devicePixelRatio)
 
 QImage loadPicture(const QString &name, int scale)
 {
-    ensureResources();
+    ensureTileResources();
     QImage image(QStringLiteral(":/tiles/%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString()));
     image.setDevicePixelRatio(scale);
     return image;
@@ -64,7 +53,7 @@ QImage sidePanelPicture(qreal devicePixelRatio)
 
 QIcon programIcon(TileSet program)
 {
-    ensureResources();
+    ensureTileResources();
     const QString name = program == TileSet::Editor ? QStringLiteral("tarsoedit") : QStringLiteral("tarso");
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})

@@ -1,12 +1,14 @@
-// tilegen: draws the tile strips, the side panel's picture and the program icons into a folder,
-// normally common/tiles, where they are committed.
+// tilegen: draws the tile strips, the side panel's picture, the program icons and the editor's
+// tool bar glyphs into a folder, normally common/tiles, where they are committed.
 
 #include "tileart.h"
+#include "toolglyphfiles.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
 
+using namespace tarso;
 using namespace tarso::art;
 
 int main(int argc, char *argv[])
@@ -38,6 +40,12 @@ int main(int argc, char *argv[])
         save(drawThings(scale), QStringLiteral("things") + suffix);
         save(drawWurm(scale), QStringLiteral("wurm") + suffix);
         save(drawIWurm(scale), QStringLiteral("iwurm") + suffix);
+        for (const ToolGlyphFiles &files : ToolGlyphTable) {
+            const QImage glyph = drawToolGlyph(files.glyph, scale);
+            save(glyph, files.fileName(GlyphLook::Coloured, scale));
+            if (files.hasGreyed)
+                save(greyedGlyph(glyph), files.fileName(GlyphLook::Greyed, scale));
+        }
     }
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         save(drawProgramIcon(Program::Game, size), QStringLiteral("tarso-%1.png").arg(size));

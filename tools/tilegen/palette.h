@@ -12,5 +12,9 @@ inline const QColor Brick{198, 86, 38};
 inline const QColor BrickLight{232, 132, 78};
 inline const QColor BrickDark{146, 54, 22};
 inline const QColor ArrowYellow{255, 255, 160};
+inline const QColor PencilYellow{250, 200, 40};
+inline const QColor PencilEraser{230, 120, 130};
+inline const QColor PencilWood{240, 210, 160};
+inline const QColor PencilLead{40, 40, 40};
 
 } // namespace tarso::art

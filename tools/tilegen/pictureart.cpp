@@ -1,5 +1,6 @@
 // The side panel's picture of the worm with glasses, and the two program icons.
 
+#include "palette.h"
 #include "tileart.h"
 #include "tilecanvas.h"
 
@@ -121,14 +122,14 @@ QImage drawProgramIcon(Program program, int size)
         painter.translate(44, 44);
         painter.rotate(45);
         painter.scale(0.85, 0.85);
-        painter.setPen(QPen(QColor(40, 40, 40), 1.2));
-        painter.setBrush(QColor(250, 200, 40));
+        painter.setPen(QPen(PencilLead, 1.2));
+        painter.setBrush(PencilYellow);
         painter.drawRect(QRectF(-5, -18, 10, 24));
-        painter.setBrush(QColor(230, 120, 130));
+        painter.setBrush(PencilEraser);
         painter.drawRect(QRectF(-5, -24, 10, 6));
-        painter.setBrush(QColor(240, 210, 160));
+        painter.setBrush(PencilWood);
         painter.drawPolygon(QPolygonF({QPointF(-5, 6), QPointF(5, 6), QPointF(0, 16)}));
-        painter.setBrush(QColor(40, 40, 40));
+        painter.setBrush(PencilLead);
         painter.drawPolygon(QPolygonF({QPointF(-1.7, 12.6), QPointF(1.7, 12.6), QPointF(0, 16)}));
         painter.restore();
     }
