@@ -2,7 +2,7 @@
 
 #include "aswform.h"
 #include "boardgeometry.h"
-#include "boardpaintbox.h"
+#include "paintbox.h"
 #include "endform.h"
 #include "fonts.h"
 #include "formparts.h"
@@ -111,7 +111,7 @@ void TMainForm::buildWindow()
     setCentralWidget(client);
 
     SpielFeldPanel = platform::loweredPanel(client, QRect(5, 10, 510, 410));
-    Spielfeld = new platform::BoardPaintBox(Kopie, SpielFeldPanel);
+    Spielfeld = new platform::PaintBox(Kopie, SpielFeldPanel);
     Spielfeld->setGeometry(5, 5, BoardWidth, BoardHeight);
 
     GameOver = new QLabel(QStringLiteral("GAME OVER"), SpielFeldPanel);

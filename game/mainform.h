@@ -19,7 +19,7 @@ class QLabel;
 namespace tarso {
 class TInfoBoxDlg;
 namespace platform {
-class BoardPaintBox;
+class PaintBox;
 class HelpWindow;
 }
 } // namespace tarso
@@ -49,7 +49,7 @@ public:
     const QImage &kopie() const { return Kopie; }
 
     QFrame *SpielFeldPanel;
-    platform::BoardPaintBox *Spielfeld;
+    platform::PaintBox *Spielfeld;
     QFrame *PWertung;
     QLabel *LZeit;
     QLabel *LTime;

@@ -1,5 +1,5 @@
 #include "boardpicture.h"
-#include "boardpaintbox.h"
+#include "paintbox.h"
 #include "cellcodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"

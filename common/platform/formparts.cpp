@@ -31,13 +31,27 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(colours);
 }
 
-QFrame *loweredPanel(QWidget *parent, const QRect &geometry)
+namespace {
+
+QFrame *panel(QWidget *parent, const QRect &geometry, QFrame::Shadow shadow, int lineWidth)
 {
     auto *frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(2);
+    frame->setFrameStyle(QFrame::Panel | shadow);
+    frame->setLineWidth(lineWidth);
     frame->setGeometry(geometry);
     return frame;
+}
+
+} // namespace
+
+QFrame *loweredPanel(QWidget *parent, const QRect &geometry)
+{
+    return panel(parent, geometry, QFrame::Sunken, 2);
+}
+
+QFrame *raisedPanel(QWidget *parent, const QRect &geometry)
+{
+    return panel(parent, geometry, QFrame::Raised, 1);
 }
 
 QFrame *bevelLine(QWidget *parent, const QRect &geometry)

@@ -22,6 +22,8 @@ void setFieldBackground(QWidget *field, const QColor &colour);
 
 // A panel with a lowered bevel.
 QFrame *loweredPanel(QWidget *parent, const QRect &geometry);
+// A panel with a raised bevel, as a tool bar stands.
+QFrame *raisedPanel(QWidget *parent, const QRect &geometry);
 
 // A separator line along the top of `geometry`.
 QFrame *bevelLine(QWidget *parent, const QRect &geometry);

@@ -35,7 +35,13 @@ TileStrips TileStrips::load(TileSet set, qreal devicePixelRatio)
 
 void TileStrips::drawTile(QPainter &painter, int cell, Tile tile) const
 {
-    painter.drawImage(QRectF(cellRect(cell)), strip(tile.strip), QRectF(tileSourceRect(tile.number, CellSize * scale_)));
+    drawTile(painter, cellPixel(cell), tile);
+}
+
+void TileStrips::drawTile(QPainter &painter, QPoint topLeft, Tile tile) const
+{
+    painter.drawImage(QRectF(QRect(topLeft, QSize(CellSize, CellSize))), strip(tile.strip),
+                      QRectF(tileSourceRect(tile.number, CellSize * scale_)));
 }
 
 QImage TileStrips::newBoardCanvas() const

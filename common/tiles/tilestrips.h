@@ -26,6 +26,8 @@ public:
 
     // Copies a tile onto a cell of a board canvas whose device pixel ratio is scale().
     void drawTile(QPainter &painter, int cell, Tile tile) const;
+    // Copies a tile with its top-left corner at `topLeft`, in logical pixels of the canvas.
+    void drawTile(QPainter &painter, QPoint topLeft, Tile tile) const;
 
     // A board canvas of 500 x 400 logical pixels at this density, all black until drawn on.
     QImage newBoardCanvas() const;

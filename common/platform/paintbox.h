@@ -6,13 +6,14 @@
 
 namespace tarso::platform {
 
-// The board on screen, Spielfeld: it keeps no picture of its own and copies the off-screen
-// board Kopie whenever it must be painted. Presses are passed on in board pixels.
-class BoardPaintBox : public QWidget {
+// A paint box: it keeps no picture of its own and copies an image kept elsewhere (the
+// off-screen board Kopie for the board Spielfeld, a palette's picture) whenever it must be
+// painted. Presses are passed on in the image's pixels.
+class PaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    BoardPaintBox(const QImage &kopie, QWidget *parent);
+    PaintBox(const QImage &image, QWidget *parent);
 
 signals:
     void pressed(Qt::MouseButton button, QPoint pixel);
@@ -22,7 +23,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    const QImage &kopie;
+    const QImage &image;
 };
 
 } // namespace tarso::platform

@@ -1,0 +1,24 @@
+#include "paintbox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarso::platform {
+
+PaintBox::PaintBox(const QImage &image, QWidget *parent) : QWidget(parent), image(image)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), image);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed(event->button(), event->position().toPoint());
+}
+
+} // namespace tarso::platform

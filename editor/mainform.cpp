@@ -1,0 +1,305 @@
+#include "mainform.h"
+
+#include "boardgeometry.h"
+#include "fonts.h"
+#include "formparts.h"
+#include "helpwindow.h"
+#include "messagebox.h"
+#include "paintbox.h"
+#include "palette.h"
+#include "tinfoboxdlg.h"
+#include "tlevel.h"
+#include "toolglyphs.h"
+#include "uppercasevalidator.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+
+// Resources of a static library must be registered by name, from outside any namespace.
+static void registerEditorResources()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
+namespace tarso::editor {
+
+namespace {
+
+using platform::FontFace;
+using platform::uiFont;
+
+constexpr QSize ClientSize(634, 465);
+constexpr QSize PaletteSize(CellSize, 400);
+
+// Keeps the text colour when a control is disabled, as the palette indicator always is.
+void keepTextColourWhenDisabled(QWidget *widget, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::WindowText, colour);
+        colours.setColor(group, QPalette::Text, colour);
+    }
+    widget->setPalette(colours);
+}
+
+QMessageBox::Icon messageIcon(EditorDialogs::Icon icon)
+{
+    switch (icon) {
+    case EditorDialogs::Icon::Information: return QMessageBox::Information;
+    case EditorDialogs::Icon::Warning: return QMessageBox::Warning;
+    case EditorDialogs::Icon::Error: break;
+    }
+    return QMessageBox::Critical;
+}
+
+} // namespace
+
+TMainForm::TMainForm(bool fromCdRom)
+    : rules(state, *this, *this), strips(TileStrips::load(TileSet::Editor, devicePixelRatioF()))
+{
+    registerEditorResources();
+    Kopie = strips.newBoardCanvas();
+    buildWindow();
+    buildPalettes();
+    rules.FormCreate(fromCdRom);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildWindow()
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tarso - Editor"));
+    // A fixed client area and no maximize button: the board does not scale.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(ClientSize);
+    platform::setBackground(client, platform::Silver);
+    client->setFont(uiFont(FontFace::MsSansSerif, 11));
+    setCentralWidget(client);
+
+    buildToolBar();
+
+    SpielFeldPanel = platform::loweredPanel(client, QRect(10, 48, 510, 410));
+    SpielFeldPanel->setObjectName(QStringLiteral("SpielFeldPanel"));
+    Spielfeld = new platform::PaintBox(Kopie, SpielFeldPanel);
+    Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
+    Spielfeld->setGeometry(5, 5, BoardWidth, BoardHeight);
+    connect(Spielfeld, &platform::PaintBox::pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
+        const MouseButton pressed = button == Qt::LeftButton ? MouseButton::Left
+                                    : button == Qt::RightButton ? MouseButton::Right
+                                                                : MouseButton::Other;
+        rules.SpielfeldMouseDown(pressed, pixel.x(), pixel.y());
+    });
+
+    Panel1 = platform::loweredPanel(client, QRect(530, 48, 90, 410));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Auswahl1 = new platform::PaintBox(Auswahl1Picture, Panel1);
+    Auswahl1->setObjectName(QStringLiteral("Auswahl1"));
+    Auswahl1->setGeometry(QRect(QPoint(5, 5), PaletteSize));
+    Auswahl2 = new platform::PaintBox(Auswahl2Picture, Panel1);
+    Auswahl2->setObjectName(QStringLiteral("Auswahl2"));
+    Auswahl2->setGeometry(QRect(QPoint(65, 5), PaletteSize));
+    // Any button chooses an entry.
+    connect(Auswahl1, &platform::PaintBox::pressed, this, [this](Qt::MouseButton, QPoint pixel) { rules.Auswahl1MouseDown(pixel.y()); });
+    connect(Auswahl2, &platform::PaintBox::pressed, this, [this](Qt::MouseButton, QPoint pixel) { rules.Auswahl2MouseDown(pixel.y()); });
+
+    Pfeil = new QLabel(QStringLiteral("<--"), Panel1);
+    Pfeil->setObjectName(QStringLiteral("Pfeil"));
+    Pfeil->setGeometry(31, 8, 28, 21);
+    Pfeil->setFont(uiFont(FontFace::MsSerif, 19, true));
+    keepTextColourWhenDisabled(Pfeil, Qt::red);
+    Pfeil->setEnabled(false);
+
+    LevelNr = new QLabel(QStringLiteral("Level : 0/0"), client);
+    LevelNr->setObjectName(QStringLiteral("LevelNr"));
+    LevelNr->setGeometry(531, 13, 72, 16);
+    LevelNr->setFont(uiFont(FontFace::MsSansSerif, 13, true));
+    platform::setTextColour(LevelNr, Qt::black);
+
+    EditNr = new QLineEdit(client);
+    EditNr->setObjectName(QStringLiteral("EditNr"));
+    EditNr->setGeometry(576, 11, 42, 22);
+    EditNr->setFrame(false);
+    EditNr->setMaxLength(2);
+    EditNr->setFont(uiFont(FontFace::MsSansSerif, 13, true));
+    EditNr->hide();
+
+    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), QStringLiteral("1.0.2.0"), this);
+    help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarsoedit.html")), this);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+}
+
+QToolButton *TMainForm::speedButton(QWidget *parent, int left, int width, const QIcon &glyph, const QString &hint)
+{
+    auto *button = new QToolButton(parent);
+    button->setGeometry(left, 4, width, 22);
+    button->setIcon(glyph);
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void TMainForm::buildToolBar()
+{
+    MenuPanel = platform::raisedPanel(centralWidget(), QRect(10, 7, 510, 30));
+    MenuPanel->setObjectName(QStringLiteral("MenuPanel"));
+
+    NewLevel = speedButton(MenuPanel, 8, 23, toolGlyphIcon(ToolGlyph::NewLevel), QStringLiteral("Neuer Level"));
+    EditLevel = speedButton(MenuPanel, 40, 23, toolGlyphIcon(ToolGlyph::EditLevel), QStringLiteral("Level bearbeiten"));
+    LevelBack = speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack), QStringLiteral("Änderungen zurücknehmen"));
+    EraseLevel = speedButton(MenuPanel, 104, 23, toolGlyphIcon(ToolGlyph::EraseLevel), QStringLiteral("Level löschen"));
+    SaveLevel = speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), QStringLiteral("Speichern Level"));
+    InfoButton = speedButton(MenuPanel, 416, 23, toolGlyphIcon(ToolGlyph::Info), QStringLiteral("Info"));
+    HilfeButton = speedButton(MenuPanel, 448, 23, toolGlyphIcon(ToolGlyph::Hilfe), QStringLiteral("Hilfe"));
+    BeendenButton = speedButton(MenuPanel, 480, 22, toolGlyphIcon(ToolGlyph::Beenden), QStringLiteral("Beenden"));
+    const std::pair<QToolButton *, const char *> names[] = {
+        {NewLevel, "NewLevel"},     {EditLevel, "EditLevel"},   {LevelBack, "LevelBack"},
+        {EraseLevel, "EraseLevel"}, {SaveLevel, "SaveLevel"},   {InfoButton, "InfoButton"},
+        {HilfeButton, "HilfeButton"}, {BeendenButton, "BeendenButton"},
+    };
+    for (const auto &[button, name] : names)
+        button->setObjectName(QLatin1String(name));
+
+    LPasswort = new QLabel(QStringLiteral("Paßwort :"), MenuPanel);
+    LPasswort->setObjectName(QStringLiteral("LPasswort"));
+    LPasswort->setGeometry(195, 8, 55, 13);
+    LPasswort->setFont(uiFont(FontFace::MsSansSerif, 11, true));
+
+    EditPasswort = new QLineEdit(MenuPanel);
+    EditPasswort->setObjectName(QStringLiteral("EditPasswort"));
+    EditPasswort->setGeometry(255, 4, 121, 21);
+    EditPasswort->setMaxLength(TypablePasswordLength);
+    EditPasswort->setValidator(new platform::UpperCaseValidator(EditPasswort));
+    EditPasswort->setFont(uiFont(FontFace::MsSansSerif, 11, true));
+    platform::setFieldBackground(EditPasswort, Qt::white);
+    // The selection stays visible while another control has the focus.
+    QPalette colours = EditPasswort->palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::HighlightedText));
+    EditPasswort->setPalette(colours);
+
+    connect(NewLevel, &QToolButton::clicked, this, [this] { rules.NewLevelClick(); });
+    connect(LevelBack, &QToolButton::clicked, this, [this] { rules.LevelBackClick(); });
+    connect(SaveLevel, &QToolButton::clicked, this, [this] { rules.SaveLevelClick(); });
+    connect(InfoButton, &QToolButton::clicked, this, &TMainForm::InfoButtonClick);
+    connect(HilfeButton, &QToolButton::clicked, this, [this] { help->showContents(); });
+    connect(BeendenButton, &QToolButton::clicked, this, &QWidget::close);
+}
+
+// Each palette shows its entries' tiles at y = 25 k, with silver between them.
+void TMainForm::buildPalettes()
+{
+    const auto paint = [this](QImage &picture, const auto &entries) {
+        picture = QImage(PaletteSize * strips.scale(), QImage::Format_RGB32);
+        picture.setDevicePixelRatio(strips.scale());
+        picture.fill(platform::Silver);
+        QPainter painter(&picture);
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            strips.drawTile(painter, QPoint(0, PaletteEntryPitch * int(k)), entries[k].picture);
+    };
+    paint(Auswahl1Picture, Auswahl1Entries);
+    paint(Auswahl2Picture, Auswahl2Entries);
+}
+
+void TMainForm::InfoButtonClick()
+{
+    InfoBoxDlg->centreOver(this, QSize(275, 210));
+    InfoBoxDlg->Execute();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (!rules.FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    help->close();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::drawTile(int cell, Tile tile, bool onScreen)
+{
+    QPainter painter(&Kopie);
+    strips.drawTile(painter, cell, tile);
+    painter.end();
+    if (onScreen)
+        Spielfeld->update(cellRect(cell));
+}
+
+void TMainForm::paintBoard()
+{
+    Spielfeld->update();
+}
+
+void TMainForm::setControlEnabled(Control control, bool enabled)
+{
+    QWidget *const controls[] = {NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, SpielFeldPanel};
+    controls[std::size_t(control)]->setEnabled(enabled);
+}
+
+void TMainForm::showPassword(const QString &text, bool readOnly)
+{
+    // The limit holds for typing only: a stored password may be longer and is shown whole.
+    EditPasswort->setMaxLength(std::max<int>(TypablePasswordLength, int(text.size())));
+    EditPasswort->setText(text);
+    EditPasswort->setReadOnly(readOnly);
+}
+
+QString TMainForm::passwordText() const
+{
+    return EditPasswort->text();
+}
+
+void TMainForm::showLevelNr(const QString &caption)
+{
+    LevelNr->setText(caption);
+    LevelNr->resize(std::max(72, LevelNr->sizeHint().width()), LevelNr->height());
+}
+
+void TMainForm::hideNumberEntry()
+{
+    EditNr->hide();
+}
+
+void TMainForm::movePfeil(const QString &text, int top)
+{
+    Pfeil->setText(text);
+    Pfeil->move(Pfeil->x(), top);
+}
+
+void TMainForm::showMessage(Icon icon, const QString &text, std::optional<QPoint> offset)
+{
+    std::optional<QPoint> topLeft;
+    if (offset)
+        topLeft = frameGeometry().topLeft() + *offset;
+    platform::showMessage(this, messageIcon(icon), text, QMessageBox::Ok, topLeft);
+}
+
+EditorDialogs::Answer TMainForm::ask(const QString &text, bool withAbort, QPoint offset)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withAbort)
+        buttons |= QMessageBox::Abort;
+    switch (platform::showMessage(this, QMessageBox::Question, text, buttons, frameGeometry().topLeft() + offset)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return withAbort ? Answer::Abort : Answer::No;
+    }
+}
+
+} // namespace tarso::editor

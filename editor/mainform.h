@@ -1,0 +1,95 @@
+#pragma once
+
+#include "editordialogs.h"
+#include "editorrules.h"
+#include "editorstate.h"
+#include "editorview.h"
+#include "tilestrips.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace tarso {
+class TInfoBoxDlg;
+namespace platform {
+class HelpWindow;
+class PaintBox;
+} // namespace platform
+} // namespace tarso
+
+namespace tarso::editor {
+
+// The editor's one window: the tool bar, the board and the two palettes. It turns the user's
+// clicks into calls of the rules and shows what they draw.
+class TMainForm : public QMainWindow, private EditorView, private EditorDialogs {
+    Q_OBJECT
+
+public:
+    // `fromCdRom`: the current folder lies on a CD, where nothing is changed or saved.
+    explicit TMainForm(bool fromCdRom);
+    ~TMainForm() override;
+
+    const EditorState &editorState() const { return state; }
+    const QImage &kopie() const { return Kopie; }
+
+    QFrame *MenuPanel;
+    QToolButton *NewLevel;
+    QToolButton *EditLevel;
+    QToolButton *LevelBack;
+    QToolButton *EraseLevel;
+    QToolButton *SaveLevel;
+    QLabel *LPasswort;
+    QLineEdit *EditPasswort;
+    QToolButton *InfoButton;
+    QToolButton *HilfeButton;
+    QToolButton *BeendenButton;
+    QFrame *SpielFeldPanel;
+    platform::PaintBox *Spielfeld;
+    QFrame *Panel1;
+    platform::PaintBox *Auswahl1;
+    platform::PaintBox *Auswahl2;
+    QLabel *Pfeil;
+    QLabel *LevelNr;
+    QLineEdit *EditNr;
+    TInfoBoxDlg *InfoBoxDlg;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildToolBar();
+    void buildPalettes();
+    QToolButton *speedButton(QWidget *parent, int left, int width, const QIcon &glyph, const QString &hint);
+
+    void InfoButtonClick();
+
+    // EditorView
+    void drawTile(int cell, Tile tile, bool onScreen) override;
+    void paintBoard() override;
+    void setControlEnabled(Control control, bool enabled) override;
+    void showPassword(const QString &text, bool readOnly) override;
+    QString passwordText() const override;
+    void showLevelNr(const QString &caption) override;
+    void hideNumberEntry() override;
+    void movePfeil(const QString &text, int top) override;
+
+    // EditorDialogs
+    void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override;
+    Answer ask(const QString &text, bool withAbort, QPoint offset) override;
+
+    EditorState state;
+    EditorRules rules;
+    TileStrips strips;
+    QImage Kopie;
+    QImage Auswahl1Picture;
+    QImage Auswahl2Picture;
+    platform::HelpWindow *help = nullptr;
+};
+
+} // namespace tarso::editor

@@ -1,0 +1,155 @@
+// The editing surface: the palettes, painting and clearing cells, and the worm.
+
+#include "boardgeometry.h"
+#include "editorrules.h"
+#include "palette.h"
+
+#include <array>
+
+namespace tarso::editor {
+
+namespace {
+
+// The editor's worm lies to the right of its head and looks left: head, middle and tail.
+constexpr std::array<Tile, 3> EditorWormTiles{{{Strip::Wurm, 4}, {Strip::Wurm, 6}, {Strip::Wurm, 16}}};
+constexpr Tile Background{Strip::Rahmen, FloorTileNumber};
+
+} // namespace
+
+void EditorRules::selectEntry(const QString &pfeil, int row, quint8 selectedCode)
+{
+    state.SelectedCode = selectedCode;
+    view.movePfeil(pfeil, PaletteEntryPitch * row + 5);
+}
+
+void EditorRules::Auswahl1MouseDown(int y)
+{
+    const int row = y / PaletteEntryPitch;
+    if (y >= 0 && row < int(Auswahl1Entries.size()))
+        selectEntry(QStringLiteral("<--"), row, Auswahl1Entries[std::size_t(row)].selectedCode);
+}
+
+void EditorRules::Auswahl2MouseDown(int y)
+{
+    const int row = y / PaletteEntryPitch;
+    if (y >= 0 && row < int(Auswahl2Entries.size()))
+        selectEntry(QStringLiteral("-->"), row, Auswahl2Entries[std::size_t(row)].selectedCode);
+}
+
+int EditorRules::Randfeld(int x, int y)
+{
+    const int n = cellAtPixel(QPoint(x, y));
+    return isInnerCell(n) ? n : 0;
+}
+
+void EditorRules::SpielfeldMouseDown(MouseButton button, int x, int y)
+{
+    const int n = Randfeld(x, y);
+    if (n == 0)
+        return;
+    // The first press on an editable cell counts as a change, whatever it then changes.
+    if (!state.Modified) {
+        state.Modified = true;
+        view.setControlEnabled(Control::LevelBack, true);
+    }
+    TLevel &level = state.CurLevel;
+
+    if (button == MouseButton::Right) {
+        const bool wormField = level.hasWorm() && (n == level.HeadCell || n == level.MidCell || n == level.TailCell);
+        if (level.cell(n) == WormCell && wormField) {
+            LoescheWurm();
+        } else {
+            LoescheFeld(n);
+            level.cell(n) = Floor;
+        }
+        return;
+    }
+    if (button != MouseButton::Left || level.cell(n) == WormCell)
+        return;
+
+    if (state.SelectedCode == WormSelection) {
+        // The title picture never gets a worm.
+        if (state.LevelNo > 0)
+            ShowWurm(n);
+        return;
+    }
+    // The cell in front of the head stays free, so that the worm's first step is safe.
+    if (n + 1 == level.HeadCell)
+        return;
+    const quint8 code = codeForSelection(state.SelectedCode).value_or(Floor);
+    level.cell(n) = code;
+    view.drawTile(n, tileForCode(code).value_or(Background), true);
+}
+
+void EditorRules::ShowWurm(int n)
+{
+    const QPoint at = cellPixel(n);
+    const bool fits = Randfeld(at.x(), at.y()) != 0 && Randfeld(at.x() + CellSize, at.y()) != 0
+                      && Randfeld(at.x() + 2 * CellSize, at.y()) != 0;
+    if (!fits || state.CurLevel.cell(n - 1) != Floor)
+        return;
+    if (state.CurLevel.hasWorm())
+        LoescheWurm();
+    TLevel &level = state.CurLevel;
+    for (const int cell : {n, n + 1, n + 2})
+        level.cell(cell) = WormCell;
+    level.HeadCell = quint16(n);
+    level.MidCell = quint16(n + 1);
+    level.TailCell = quint16(n + 2);
+    drawEditorWorm(true);
+}
+
+// Clears the cells of the record's worm. A worm from a file may lie elsewhere than the
+// editor puts it, or name cells it does not hold: only its worm cells inside the border go.
+void EditorRules::LoescheWurm()
+{
+    TLevel &level = state.CurLevel;
+    for (const int cell : {int(level.HeadCell), int(level.MidCell), int(level.TailCell)}) {
+        if (isInnerCell(cell) && level.cell(cell) == WormCell) {
+            LoescheFeld(cell);
+            level.cell(cell) = Floor;
+        }
+    }
+    level.HeadCell = 0;
+    level.MidCell = 0;
+    level.TailCell = 0;
+}
+
+void EditorRules::LoescheFeld(int n)
+{
+    view.drawTile(n, Background, true);
+}
+
+void EditorRules::SpielfeldPaint()
+{
+    for (int n = 1; n <= CellCount; ++n)
+        view.drawTile(n, Background, false);
+    // Worm cells, and codes that mean nothing, keep the background.
+    for (int n = 1; n <= CellCount; ++n) {
+        const quint8 code = state.CurLevel.cell(n);
+        if (code == Floor)
+            continue;
+        if (const auto tile = tileForCode(code))
+            view.drawTile(n, *tile, false);
+    }
+    if (hasEditorWorm())
+        drawEditorWorm(false);
+    view.paintBoard();
+}
+
+// A worm the editor shows: three cells in a row inside the border, the head on the left.
+bool EditorRules::hasEditorWorm() const
+{
+    const TLevel &level = state.CurLevel;
+    const int head = level.HeadCell;
+    return head != 0 && level.MidCell == head + 1 && level.TailCell == head + 2 && isInnerCell(head)
+           && isInnerCell(head + 2);
+}
+
+void EditorRules::drawEditorWorm(bool onScreen)
+{
+    for (int piece = 0; piece < 3; ++piece)
+        view.drawTile(state.CurLevel.HeadCell + piece, EditorWormTiles[std::size_t(piece)], onScreen);
+}
+
+} // namespace tarso::editor

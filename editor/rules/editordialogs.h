@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace tarso::editor {
+
+// The editor's modal message boxes as the rules open them; the window answers with real boxes,
+// tests with scripts. Offsets count from the main window's outer top-left corner.
+class EditorDialogs {
+public:
+    enum class Icon { Information, Warning, Error };
+    enum class Answer { Yes, No, Abort };
+
+    virtual ~EditorDialogs() = default;
+
+    // A box with an OK button at `offset`, or centred on the screen without one.
+    virtual void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) = 0;
+
+    // A question with Yes and No, and Abort when `withAbort` is set. A box closed without a
+    // button answers Abort, or No where there is no Abort.
+    virtual Answer ask(const QString &text, bool withAbort, QPoint offset) = 0;
+};
+
+} // namespace tarso::editor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+namespace tarso::editor {
+
+// The editor's own words, and where its boxes stand beside the main window.
+
+inline const QString CdRomNotice =
+    QStringLiteral("Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden.");
+inline const QString ChangePrompt = QStringLiteral("Level wurde verändert - Speichern ?");
+inline const QString MissingWorm = QStringLiteral("Speicherung nicht möglich, da Wurm fehlt.");
+
+inline QString cannotCreate(const QString &fileName)
+{
+    return QStringLiteral("Kann Datei ") + fileName + QStringLiteral(" nicht erstellen.");
+}
+
+inline constexpr QPoint MissingWormAt(140, 210);
+inline constexpr QPoint ChangePromptAt(145, 210);
+inline constexpr QPoint CannotCreateAt(150, 210);
+
+} // namespace tarso::editor

@@ -1,0 +1,10 @@
+#include "editorrules.h"
+
+namespace tarso::editor {
+
+EditorRules::EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs)
+    : state(state), view(view), dialogs(dialogs)
+{
+}
+
+} // namespace tarso::editor

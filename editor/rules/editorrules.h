@@ -1,0 +1,64 @@
+#pragma once
+
+#include "editordialogs.h"
+#include "editorstate.h"
+#include "editorview.h"
+
+#include <QString>
+
+namespace tarso::editor {
+
+inline constexpr char BackupFileName[] = "Tarso.bak";
+
+enum class MouseButton { Left, Right, Other };
+
+// The editor's rules on its state: start-up and the level file, the level view and the save
+// request, and the editing surface. The window answers through EditorView and EditorDialogs.
+class EditorRules {
+public:
+    EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs);
+
+    // Start-up and the level file (levelstore.cpp); both files lie in the current folder.
+    void FormCreate(bool readOnlyMedium);
+    void LoadFile();
+    // Writes records 0..LastLevel to `name`, the level file after taking in the working copy.
+    // False, after the message, when the file could not be written; it is then as it was.
+    bool SaveFile(const QString &name);
+    // Whether the window may close: a changed level is saved, dropped or kept open as asked.
+    bool FormCloseQuery();
+
+    // The level view and the commands that show or save a record (levelview.cpp).
+    void LevelAnsicht();
+    void NewLevelClick();
+    void SaveLevelClick();
+    void LevelBackClick();
+
+    // The editing surface (editingsurface.cpp); coordinates are pixels of the clicked control.
+    void Auswahl1MouseDown(int y);
+    void Auswahl2MouseDown(int y);
+    void SpielfeldMouseDown(MouseButton button, int x, int y);
+    // The cell of a board pixel when the user may change it, else 0.
+    static int Randfeld(int x, int y);
+    void ShowWurm(int n);
+    void LoescheWurm();
+    void LoescheFeld(int n);
+    void SpielfeldPaint();
+
+private:
+    bool writeBackup();
+    void warnAboutFileFit(bool backedUp);
+    bool protectedView() const;
+    bool changePromptAllows();
+    void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
+    bool hasEditorWorm() const;
+    void drawEditorWorm(bool onScreen);
+
+    EditorState &state;
+    EditorView &view;
+    EditorDialogs &dialogs;
+    // What did not fit the table when the level file was read.
+    qint64 surplusRecords = 0;
+    qint64 trailingBytes = 0;
+};
+
+} // namespace tarso::editor

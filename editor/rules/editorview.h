@@ -1,0 +1,37 @@
+#pragma once
+
+#include "cellcodes.h"
+
+#include <QString>
+
+namespace tarso::editor {
+
+// The tool bar buttons and the board, as the rules enable and disable them.
+enum class Control { NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, Board };
+
+// What the rules ask of the editor window: they never draw or show anything themselves.
+class EditorView {
+public:
+    virtual ~EditorView() = default;
+
+    // Puts a tile on a cell of the off-screen board Kopie, and then copies that cell from Kopie
+    // onto the board on screen when `onScreen` is set.
+    virtual void drawTile(int cell, Tile tile, bool onScreen) = 0;
+    // The whole of Kopie onto the board on screen.
+    virtual void paintBoard() = 0;
+
+    virtual void setControlEnabled(Control control, bool enabled) = 0;
+
+    // The password field EditPasswort.
+    virtual void showPassword(const QString &text, bool readOnly) = 0;
+    virtual QString passwordText() const = 0;
+
+    // The caption of LevelNr, and the number entry EditNr over it.
+    virtual void showLevelNr(const QString &caption) = 0;
+    virtual void hideNumberEntry() = 0;
+
+    // The palette indicator Pfeil beside the chosen entry.
+    virtual void movePfeil(const QString &text, int top) = 0;
+};
+
+} // namespace tarso::editor

@@ -1,0 +1,14 @@
+#include "palette.h"
+
+namespace tarso::editor {
+
+std::optional<quint8> codeForSelection(quint8 selectedCode)
+{
+    if (selectedCode == WormSelection)
+        return std::nullopt;
+    if (selectedCode > WormSelection && selectedCode < BlueDoor)
+        return quint8(selectedCode + 9);
+    return selectedCode;
+}
+
+} // namespace tarso::editor

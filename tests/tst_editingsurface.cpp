@@ -1,0 +1,347 @@
+#include "boardgeometry.h"
+#include "editorfixture.h"
+#include "levelfixtures.h"
+
+#include <QTest>
+
+using namespace tarso;
+using namespace tarso::editor;
+using test::EditorFixture;
+
+Q_DECLARE_METATYPE(tarso::editor::MouseButton)
+
+namespace {
+
+// A level with a key and a wall in row 2, the worm at 263..265 looking left (its front cell is
+// 262) and a stray worm code at 290, which only a file from elsewhere holds.
+const char16_t *const Board = uR"(
+level 0
+password "FELD"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|.......................|
+|........b-.............|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...........www.........|
+|.............w.........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+std::vector<TLevel> boardSet() { return {NewLevelTemplate(), test::levelFromText(Board)}; }
+
+constexpr int Key = 60;
+constexpr int Wall = 61;
+constexpr int Head = 263;
+constexpr int Front = 262;
+constexpr int Stray = 290;
+constexpr int Empty = 212; // row 8, column 11
+
+Tile rahmen(int tile) { return {Strip::Rahmen, tile}; }
+Tile things(int tile) { return {Strip::Things, tile}; }
+Tile wurm(int tile) { return {Strip::Wurm, tile}; }
+
+// "cell=code" pairs: the cells that differ from the fixture after the press.
+QMap<int, int> changedCells(const TLevel &before, const TLevel &after)
+{
+    QMap<int, int> changed;
+    for (int n = 1; n <= CellCount; ++n)
+        if (before.cell(n) != after.cell(n))
+            changed.insert(n, after.cell(n));
+    return changed;
+}
+
+} // namespace
+
+class EditingSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paletteClickChoosesTheEntryAndMovesPfeil_data();
+    void paletteClickChoosesTheEntryAndMovesPfeil();
+    void boardPress_data();
+    void boardPress();
+    void wormPlacement_data();
+    void wormPlacement();
+    void wormOverKeyAndWallLeavesThemEmptyWhenRemoved();
+    void fullRedrawShowsCodesAndOnlyTheEditorsWorm();
+    void randfeldGivesEditableCellsOnly_data();
+    void randfeldGivesEditableCellsOnly();
+};
+
+void EditingSurfaceTest::paletteClickChoosesTheEntryAndMovesPfeil_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("selectedCode");
+    QTest::addColumn<QString>("pfeil");
+    QTest::addColumn<int>("top");
+
+    const QString left = QStringLiteral("<--");
+    const QString right = QStringLiteral("-->");
+    // Before each click the right palette's violet key is chosen, so a click that changes
+    // nothing shows.
+    QTest::newRow("left, first wall") << false << 0 << 1 << left << 5;
+    QTest::newRow("left, gap below the first entry") << false << 24 << 1 << left << 5;
+    QTest::newRow("left, arrow up") << false << 250 << 11 << left << 255;
+    QTest::newRow("left, worm") << false << 279 << 12 << left << 280;
+    QTest::newRow("left, clock") << false << 300 << 13 << left << 305;
+    QTest::newRow("left, exit in the last gap") << false << 399 << 16 << left << 380;
+    QTest::newRow("right, blue door") << true << 0 << 30 << right << 5;
+    QTest::newRow("right, violet key's gap") << true << 149 << 35 << right << 130;
+    QTest::newRow("right below its sixth entry: nothing") << true << 150 << 35 << right << 130;
+    QTest::newRow("right at its foot: nothing") << true << 399 << 35 << right << 130;
+}
+
+void EditingSurfaceTest::paletteClickChoosesTheEntryAndMovesPfeil()
+{
+    QFETCH(bool, right);
+    QFETCH(int, y);
+    EditorFixture editor(boardSet());
+    editor.rules.Auswahl2MouseDown(125);
+
+    if (right)
+        editor.rules.Auswahl2MouseDown(y);
+    else
+        editor.rules.Auswahl1MouseDown(y);
+
+    QTEST(int(editor.state.SelectedCode), "selectedCode");
+    QTEST(editor.view.pfeil, "pfeil");
+    QTEST(editor.view.pfeilTop, "top");
+    QVERIFY(!editor.state.Modified);
+}
+
+void EditingSurfaceTest::boardPress_data()
+{
+    QTest::addColumn<int>("selectedCode");
+    QTest::addColumn<MouseButton>("button");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QMap<int, int>>("changed");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QList<int>>("redrawn");
+
+    const auto Left = MouseButton::Left;
+    const auto Right = MouseButton::Right;
+    const QMap<int, int> none;
+    const QList<int> nothing;
+
+    QTest::newRow("border, left: nothing at all") << 1 << Left << 1 << none << Head << false << nothing;
+    QTest::newRow("border, right: nothing at all") << 1 << Right << 26 << none << Head << false << nothing;
+    QTest::newRow("right column: nothing at all") << 1 << Left << 50 << none << Head << false << nothing;
+    QTest::newRow("bottom row: nothing at all") << 1 << Right << 480 << none << Head << false << nothing;
+    QTest::newRow("middle button only marks") << 1 << MouseButton::Other << Empty << none << Head << true << nothing;
+
+    QTest::newRow("left paints a wall") << 1 << Left << Empty << QMap<int, int>{{Empty, 1}} << Head << true << QList{Empty};
+    QTest::newRow("left paints an arrow") << 9 << Left << Empty << QMap<int, int>{{Empty, 9}} << Head << true << QList{Empty};
+    QTest::newRow("clock entry writes 22") << 13 << Left << Empty << QMap<int, int>{{Empty, 22}} << Head << true << QList{Empty};
+    QTest::newRow("exit entry writes 25") << 16 << Left << Empty << QMap<int, int>{{Empty, 25}} << Head << true << QList{Empty};
+    QTest::newRow("orange key") << 33 << Left << Empty << QMap<int, int>{{Empty, 33}} << Head << true << QList{Empty};
+    QTest::newRow("block over the key") << 7 << Left << Key << QMap<int, int>{{Key, 7}} << Head << true << QList{Key};
+
+    QTest::newRow("left on the worm: nothing but the mark") << 1 << Left << 264 << none << Head << true << nothing;
+    QTest::newRow("wall in front of the head refused") << 1 << Left << Front << none << Head << true << nothing;
+    QTest::newRow("door in front of the head refused") << 30 << Left << Front << none << Head << true << nothing;
+    QTest::newRow("left on a stray worm code: nothing") << 1 << Left << Stray << none << Head << true << nothing;
+
+    QTest::newRow("right clears the key") << 1 << Right << Key << QMap<int, int>{{Key, 0}} << Head << true << QList{Key};
+    QTest::newRow("right on the front cell redraws it") << 1 << Right << Front << none << Head << true << QList{Front};
+    QTest::newRow("right on the head removes the worm")
+        << 1 << Right << 263 << QMap<int, int>{{263, 0}, {264, 0}, {265, 0}} << 0 << true << QList{263, 264, 265};
+    QTest::newRow("right on the tail removes the worm")
+        << 1 << Right << 265 << QMap<int, int>{{263, 0}, {264, 0}, {265, 0}} << 0 << true << QList{263, 264, 265};
+    QTest::newRow("right on a stray worm code clears that cell alone")
+        << 1 << Right << Stray << QMap<int, int>{{Stray, 0}} << Head << true << QList{Stray};
+}
+
+void EditingSurfaceTest::boardPress()
+{
+    QFETCH(int, selectedCode);
+    QFETCH(MouseButton, button);
+    QFETCH(int, cell);
+    EditorFixture editor(boardSet());
+    editor.state.SelectedCode = quint8(selectedCode);
+    const TLevel before = editor.state.CurLevel;
+
+    editor.press(button, cell);
+
+    const TLevel &after = editor.state.CurLevel;
+    QTEST(changedCells(before, after), "changed");
+    QTEST(int(after.HeadCell), "head");
+    QTEST(editor.state.Modified, "modified");
+    QTEST(editor.view.isEnabled(Control::LevelBack), "modified");
+    // Only the changed cells are redrawn, each straight onto the screen; the table keeps the
+    // record as it was.
+    QTEST(editor.view.cellsOnScreen(), "redrawn");
+    QCOMPARE(editor.view.cellsOnScreen().size(), editor.view.drawn.size());
+    QCOMPARE(editor.view.boardPaints, 0);
+    QVERIFY(editor.state.Levels[1] == before);
+    if (after.HeadCell == 0)
+        QCOMPARE(after.MidCell + after.TailCell, 0);
+    for (auto [changedCell, code] : changedCells(before, after).asKeyValueRange()) {
+        const std::optional<Tile> tile = code == Floor ? rahmen(FloorTileNumber) : tileForCode(code);
+        QCOMPARE(editor.view.shownOn(changedCell), tile);
+    }
+}
+
+void EditingSurfaceTest::wormPlacement_data()
+{
+    QTest::addColumn<int>("levelNo");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("head");
+
+    // Each column counted from 0: the editable ones are 1..23.
+    QTest::newRow("to a free place") << 1 << Empty << Empty;
+    QTest::newRow("one cell to the left of itself") << 1 << Front << Front;
+    QTest::newRow("head in column 21, tail beside the border") << 1 << cellAt(21, 8) << cellAt(21, 8);
+    QTest::newRow("head in column 22 refused") << 1 << cellAt(22, 8) << Head;
+    QTest::newRow("head in column 23 refused") << 1 << cellAt(23, 8) << Head;
+    QTest::newRow("head beside the left wall refused") << 1 << cellAt(1, 8) << Head;
+    QTest::newRow("wall left of the head refused") << 1 << Wall + 1 << Head;
+    QTest::newRow("key left of the head refused") << 1 << Wall << Head;
+    QTest::newRow("stray worm code left of the head refused") << 1 << Stray + 1 << Head;
+    QTest::newRow("over a key and a wall") << 1 << Key - 1 << Key - 1;
+    QTest::newRow("never on the title record") << 0 << Empty << 0;
+}
+
+void EditingSurfaceTest::wormPlacement()
+{
+    QFETCH(int, levelNo);
+    QFETCH(int, cell);
+    QFETCH(int, head);
+    std::vector<TLevel> levels = boardSet();
+    levels[0] = NewLevelTemplate();
+    EditorFixture editor(levels, levelNo);
+    editor.state.SelectedCode = 12;
+    const TLevel before = editor.state.CurLevel;
+
+    editor.press(MouseButton::Left, cell);
+
+    const TLevel &after = editor.state.CurLevel;
+    QCOMPARE(int(after.HeadCell), head);
+    QVERIFY(editor.state.Modified);
+    if (head == before.HeadCell) {
+        QVERIFY(after == before);
+        QVERIFY(editor.view.drawn.isEmpty());
+        return;
+    }
+    // Exactly the worm's three cells hold the worm code, lying to the right of the head.
+    QCOMPARE(int(after.MidCell), head + 1);
+    QCOMPARE(int(after.TailCell), head + 2);
+    QCOMPARE(after.Direction, -1);
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(after.cell(n) == WormCell, (n >= head && n <= head + 2) || n == Stray);
+    // The old worm is cleared before the new one is drawn: head, straight piece, tail.
+    const QList<int> expected{263, 264, 265, head, head + 1, head + 2};
+    QCOMPARE(editor.view.cellsOnScreen(), expected);
+    QCOMPARE(editor.view.shownOn(head), wurm(4));
+    QCOMPARE(editor.view.shownOn(head + 1), wurm(6));
+    QCOMPARE(editor.view.shownOn(head + 2), wurm(16));
+    for (const int old : {263, 264, 265})
+        if (old < head || old > head + 2)
+            QCOMPARE(editor.view.shownOn(old), rahmen(FloorTileNumber));
+}
+
+void EditingSurfaceTest::wormOverKeyAndWallLeavesThemEmptyWhenRemoved()
+{
+    EditorFixture editor(boardSet());
+    editor.state.SelectedCode = 12;
+    editor.press(MouseButton::Left, Key - 1);
+    editor.press(MouseButton::Right, Key);
+
+    const TLevel &level = editor.state.CurLevel;
+    QCOMPARE(int(level.HeadCell), 0);
+    for (const int n : {Key - 1, Key, Wall})
+        QCOMPARE(int(level.cell(n)), int(Floor));
+}
+
+void EditingSurfaceTest::fullRedrawShowsCodesAndOnlyTheEditorsWorm()
+{
+    // A vertical worm, as a file from elsewhere may hold, and codes without a picture.
+    TLevel level = test::levelFromText(uR"(
+level 0
+worm head 213 mid 238 tail 263 heading -25
+code 60 26
+code 61 12
+/-----------------------\
+|.......................|
+|........??.............|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...........w..@........|
+|...........w...tpO.....|
+|...........w...........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)");
+    EditorFixture editor({NewLevelTemplate(), level});
+
+    editor.rules.SpielfeldPaint();
+
+    QCOMPARE(editor.view.boardPaints, 1);
+    QVERIFY(editor.view.cellsOnScreen().isEmpty());
+    // The border as the template has it; inside, the block, a clock, a violet key and an orange
+    // door, and floor everywhere else: under the worm and on the codes without a picture.
+    const QMap<int, Tile> inside{{216, rahmen(7)}, {242, things(3)}, {243, things(12)}, {244, things(9)}};
+    const TLevel border = NewLevelTemplate();
+    for (int n = 1; n <= CellCount; ++n)
+        QCOMPARE(editor.view.shownOn(n), inside.contains(n) ? inside[n] : tileForCode(border.cell(n)));
+
+    // The same level as the editor lays its worm out shows the worm's pieces.
+    level = test::levelWithWorm(Head, -1);
+    EditorFixture own({NewLevelTemplate(), level});
+    QCOMPARE(own.view.drawn.size(), 0);
+    own.rules.SpielfeldPaint();
+    QCOMPARE(own.view.shownOn(Head), wurm(4));
+    QCOMPARE(own.view.shownOn(Head + 1), wurm(6));
+    QCOMPARE(own.view.shownOn(Head + 2), wurm(16));
+}
+
+void EditingSurfaceTest::randfeldGivesEditableCellsOnly_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("cell");
+
+    QTest::newRow("top-left corner") << 0 << 0 << 0;
+    QTest::newRow("first editable cell") << 20 << 20 << 27;
+    QTest::newRow("its last pixel") << 39 << 39 << 27;
+    QTest::newRow("last editable cell of row 1") << 479 << 20 << 49;
+    QTest::newRow("right column") << 480 << 20 << 0;
+    QTest::newRow("past the board's right edge") << 505 << 20 << 0;
+    QTest::newRow("last editable cell") << 460 << 379 << 474;
+    QTest::newRow("bottom row") << 460 << 380 << 0;
+    QTest::newRow("left column") << 19 << 200 << 0;
+}
+
+void EditingSurfaceTest::randfeldGivesEditableCellsOnly()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QTEST(EditorRules::Randfeld(x, y), "cell");
+}
+
+QTEST_GUILESS_MAIN(EditingSurfaceTest)
+#include "tst_editingsurface.moc"
