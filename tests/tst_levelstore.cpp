@@ -1,0 +1,359 @@
+#include "editorfixture.h"
+#include "editormessages.h"
+#include "filesizelimit.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace tarso;
+using namespace tarso::editor;
+using test::EditorFixture;
+using Answer = EditorDialogs::Answer;
+
+Q_DECLARE_METATYPE(tarso::editor::EditorDialogs::Answer)
+
+namespace {
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Records that differ from each other, each a valid level but for the title.
+std::vector<TLevel> levelSet(int count)
+{
+    std::vector<TLevel> levels;
+    for (int i = 0; i < count; ++i) {
+        TLevel level = i == 0 ? NewLevelTemplate() : test::validLevel(qPrintable(QStringLiteral("L%1").arg(i)));
+        level.cell(30 + i % 400) = Block;
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+QByteArray levelFile(int count)
+{
+    return levelBytes(levelSet(count));
+}
+
+const QString Dat = QStringLiteral("Tarso.dat");
+const QString Bak = QStringLiteral("Tarso.bak");
+
+QString message(const char *kind, const QString &text, const QString &where)
+{
+    return QStringLiteral("%1: %2 @ %3").arg(QLatin1String(kind), text, where);
+}
+
+const QString CannotSave = message("Error", cannotCreate(QStringLiteral("Tarso.dat")), QStringLiteral("150,210"));
+const QString AskToSave = message("YesNoAbort", ChangePrompt, QStringLiteral("145,210"));
+const QString NoWorm = message("Error", MissingWorm, QStringLiteral("140,210"));
+
+} // namespace
+
+class LevelStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUp_data();
+    void startUp();
+    void startUpFromCdRomChangesNothing();
+    void failedBackupIsReportedAndTheEditorGoesOn();
+    void firstSaveOfAnEmptySetWritesTheTitleAlone();
+    void saveStoresTheWorkingCopyAndThePassword();
+    void failedSaveKeepsTheOldFileAndTheChangeMark();
+    void saveWithoutWormIsRefused();
+    void protectedTitleKeepsItsMarkerWhenSaved();
+    void closing_data();
+    void closing();
+    void newLevelComesOnlyOnce();
+};
+
+void LevelStoreTest::startUp_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("lastLevel");
+    QTest::addColumn<int>("levelNo");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<QStringList>("messages");
+
+    QFile stock(QStringLiteral(TARSO_STOCK_LEVEL_FILE));
+    QVERIFY(stock.open(QIODevice::ReadOnly));
+    const QStringList none;
+
+    QTest::newRow("no file: a fresh title record") << QByteArray() << 0 << 0 << "Level: 0/0" << false << none;
+    QTest::newRow("title alone: a fresh title record") << levelFile(1) << 0 << 0 << "Level: 0/0" << true << none;
+    QTest::newRow("the stock set") << stock.readAll() << 40 << 1 << "Level: 1/40" << true << none;
+    QTest::newRow("102 records: the first 101")
+        << levelFile(102) << 100 << 1 << "Level: 1/100" << true
+        << QStringList{message("Warning",
+                               QStringLiteral("Tarso.dat enthält 102 Level-Datensätze; geladen wurden nur die ersten 101.\r"
+                                              "Beim Speichern wird nur der geladene Teil geschrieben.\r"
+                                              "Die ganze Datei bleibt in Tarso.bak erhalten."),
+                               QStringLiteral("centred"))};
+    QTest::newRow("a part-record at the end")
+        << levelFile(3) + QByteArray(100, '\x07') << 2 << 1 << "Level: 1/2" << true
+        << QStringList{message("Warning",
+                               QStringLiteral("Tarso.dat endet mit einem unvollständigen Level-Datensatz (100 Bytes), der nicht geladen wurde.\r"
+                                              "Beim Speichern wird nur der geladene Teil geschrieben.\r"
+                                              "Die ganze Datei bleibt in Tarso.bak erhalten."),
+                               QStringLiteral("centred"))};
+    QTest::newRow("a part-record alone: nothing to back up")
+        << QByteArray(100, '\x07') << 0 << 0 << "Level: 0/0" << false
+        << QStringList{message("Warning",
+                               QStringLiteral("Tarso.dat endet mit einem unvollständigen Level-Datensatz (100 Bytes), der nicht geladen wurde.\r"
+                                              "Beim Speichern wird nur der geladene Teil geschrieben."),
+                               QStringLiteral("centred"))};
+}
+
+void LevelStoreTest::startUp()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, lastLevel);
+    QFETCH(int, levelNo);
+    const test::ScratchFolder folder;
+    if (!file.isEmpty())
+        writeBytes(Dat, file);
+
+    EditorFixture editor;
+    editor.rules.FormCreate(false);
+
+    const EditorState &state = editor.state;
+    QTEST(editor.dialogs.shown, "messages");
+    QCOMPARE(state.LastLevel, lastLevel);
+    QCOMPARE(int(state.LevelNo), levelNo);
+    QTEST(editor.view.levelNr, "caption");
+    QVERIFY(!state.Modified);
+    QCOMPARE(state.SelectedCode, 1);
+    QCOMPARE(editor.view.pfeil, QStringLiteral("<--"));
+    QCOMPARE(editor.view.pfeilTop, 5);
+    QCOMPARE(editor.view.boardPaints, 1);
+    // The backup is the file as found, byte for byte; the file itself is untouched.
+    QTEST(QFile::exists(Bak), "backup");
+    if (QFile::exists(Bak))
+        QCOMPARE(fileBytes(Bak), file);
+    QCOMPARE(fileBytes(Dat), file);
+
+    if (levelNo == 0) {
+        // Whatever title the file held, a fresh one from the template is unsaved.
+        TLevel fresh = NewLevelTemplate();
+        fresh.Password.assign("STUFE 0");
+        QVERIFY(state.CurLevel == fresh);
+        QVERIFY(state.Levels[0] == fresh);
+        QCOMPARE(state.SavedLastLevel, -1);
+        QVERIFY(!editor.view.isEnabled(Control::NewLevel));
+        QCOMPARE(editor.view.password, QStringLiteral("STUFE 0"));
+    } else {
+        QCOMPARE(state.SavedLastLevel, lastLevel);
+        QVERIFY(state.CurLevel == parseLevelBytes(file).records[1]);
+        QCOMPARE(levelBytes(std::span(state.Levels).first(std::size_t(lastLevel + 1))), file.left(RecordSize * (lastLevel + 1)));
+    }
+}
+
+void LevelStoreTest::startUpFromCdRomChangesNothing()
+{
+    const test::ScratchFolder folder;
+    writeBytes(Dat, levelFile(3));
+
+    EditorFixture editor;
+    editor.rules.FormCreate(true);
+
+    QCOMPARE(editor.dialogs.shown, QStringList{message("Information", CdRomNotice, QStringLiteral("centred"))});
+    QVERIFY(editor.state.ReadOnlyMedium);
+    QVERIFY(!QFile::exists(Bak));
+    QCOMPARE(editor.state.LastLevel, 2);
+    for (const Control control : {Control::SaveLevel, Control::NewLevel, Control::EraseLevel, Control::Board})
+        QVERIFY(!editor.view.isEnabled(control));
+    QVERIFY(editor.view.isEnabled(Control::EditLevel));
+}
+
+void LevelStoreTest::failedBackupIsReportedAndTheEditorGoesOn()
+{
+    const test::ScratchFolder folder;
+    writeBytes(Dat, levelFile(3));
+    // A folder in the backup's place cannot be replaced by a file, even by the superuser.
+    QVERIFY(QDir().mkdir(Bak));
+
+    EditorFixture editor;
+    editor.rules.FormCreate(false);
+
+    QCOMPARE(editor.dialogs.shown, QStringList{message("Error", cannotCreate(Bak), QStringLiteral("150,210"))});
+    QCOMPARE(editor.state.LastLevel, 2);
+    QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 1/2"));
+}
+
+void LevelStoreTest::firstSaveOfAnEmptySetWritesTheTitleAlone()
+{
+    const test::ScratchFolder folder;
+    EditorFixture editor;
+    editor.rules.FormCreate(false);
+
+    editor.rules.SaveLevelClick();
+
+    QVERIFY(editor.dialogs.shown.isEmpty());
+    TLevel title = NewLevelTemplate();
+    title.Password.assign("STUFE 0");
+    QCOMPARE(fileBytes(Dat), levelBytes(std::span(&title, 1)));
+    QCOMPARE(editor.state.SavedLastLevel, 0);
+    QVERIFY(editor.view.isEnabled(Control::NewLevel));
+}
+
+void LevelStoreTest::saveStoresTheWorkingCopyAndThePassword()
+{
+    const test::ScratchFolder folder;
+    const std::vector<TLevel> levels = levelSet(3);
+    EditorFixture editor(levels, 2);
+    editor.state.SelectedCode = 7;
+    editor.press(MouseButton::Left, 212);
+    // More than the record holds: the field's text is cut to ten characters.
+    editor.view.password = QStringLiteral("ÄPFELBAUMHAUS");
+
+    editor.rules.SaveLevelClick();
+
+    QVERIFY(editor.dialogs.shown.isEmpty());
+    QVERIFY(!editor.state.SaveFailed);
+    QVERIFY(!editor.state.Modified);
+    QVERIFY(!editor.view.isEnabled(Control::LevelBack));
+    std::vector<TLevel> expected = levels;
+    expected[2].cell(212) = Block;
+    expected[2].Password.assign("\xC4PFELBAUMH");
+    QCOMPARE(fileBytes(Dat), levelBytes(expected));
+}
+
+void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
+{
+    const test::ScratchFolder folder;
+    const QByteArray old = levelFile(3);
+    writeBytes(Dat, old);
+    EditorFixture editor(levelSet(3), 1);
+    editor.state.SelectedCode = 7;
+    editor.press(MouseButton::Left, 212);
+
+    {
+        const test::FileSizeLimit fullDisk(RecordSize);
+        editor.rules.SaveLevelClick();
+    }
+
+    QCOMPARE(editor.dialogs.shown, QStringList{CannotSave});
+    QCOMPARE(fileBytes(Dat), old);
+    QVERIFY(editor.state.SaveFailed);
+    QVERIFY(editor.state.Modified);
+    QVERIFY(editor.view.isEnabled(Control::LevelBack));
+    QCOMPARE(editor.state.SavedLastLevel, 2);
+
+    // Closing asks again, and a save that fails once more keeps the window open.
+    editor.dialogs.shown.clear();
+    editor.dialogs.answers = {Answer::Yes};
+    bool closes = true;
+    {
+        const test::FileSizeLimit fullDisk(RecordSize);
+        closes = editor.rules.FormCloseQuery();
+    }
+    QVERIFY(!closes);
+    QCOMPARE(editor.dialogs.shown, (QStringList{AskToSave, CannotSave}));
+    QCOMPARE(fileBytes(Dat), old);
+}
+
+void LevelStoreTest::saveWithoutWormIsRefused()
+{
+    const test::ScratchFolder folder;
+    EditorFixture editor(levelSet(3), 1);
+    editor.press(MouseButton::Right, 263);
+
+    editor.rules.SaveLevelClick();
+
+    QCOMPARE(editor.dialogs.shown, QStringList{NoWorm});
+    QVERIFY(editor.state.SaveFailed);
+    QVERIFY(editor.state.Modified);
+    QVERIFY(!QFile::exists(Dat));
+}
+
+void LevelStoreTest::protectedTitleKeepsItsMarkerWhenSaved()
+{
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = levelSet(3);
+    levels[0].Password.assign(ProtectionMarker);
+    EditorFixture editor(levels, 0);
+    QCOMPARE(editor.view.password, QString());
+    QVERIFY(editor.view.passwordReadOnly);
+    QVERIFY(!editor.view.isEnabled(Control::Board));
+
+    editor.rules.SaveLevelClick();
+
+    QCOMPARE(fileBytes(Dat), levelBytes(levels));
+}
+
+void LevelStoreTest::closing_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("withWorm");
+    QTest::addColumn<int>("levelNo");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("unchanged: closes unasked") << false << true << 1 << Answer::Abort << true << false << QStringList{};
+    QTest::newRow("abort keeps the window") << true << true << 1 << Answer::Abort << false << false << QStringList{AskToSave};
+    QTest::newRow("no closes unsaved") << true << true << 1 << Answer::No << true << false << QStringList{AskToSave};
+    QTest::newRow("yes saves and closes") << true << true << 1 << Answer::Yes << true << true << QStringList{AskToSave};
+    QTest::newRow("yes without a worm keeps the window") << true << false << 1 << Answer::Yes << false << false
+                                                          << QStringList{AskToSave, NoWorm};
+    QTest::newRow("yes on the title needs no worm") << true << false << 0 << Answer::Yes << true << true << QStringList{AskToSave};
+}
+
+void LevelStoreTest::closing()
+{
+    QFETCH(bool, modified);
+    QFETCH(bool, withWorm);
+    QFETCH(int, levelNo);
+    QFETCH(Answer, answer);
+    QFETCH(bool, saved);
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = levelSet(3);
+    levels[1] = withWorm ? test::validLevel("L1") : NewLevelTemplate();
+    const QByteArray old = levelBytes(levels);
+    writeBytes(Dat, old);
+    EditorFixture editor(levels, levelNo);
+    editor.state.SelectedCode = 7;
+    if (modified)
+        editor.press(MouseButton::Left, 212);
+    editor.dialogs.answers = {answer};
+
+    QTEST(editor.rules.FormCloseQuery(), "closes");
+
+    QTEST(editor.dialogs.shown, "messages");
+    levels[std::size_t(levelNo)].cell(212) = Block;
+    QCOMPARE(fileBytes(Dat), saved ? levelBytes(levels) : old);
+}
+
+void LevelStoreTest::newLevelComesOnlyOnce()
+{
+    const test::ScratchFolder folder;
+    EditorFixture editor(levelSet(3), 1);
+
+    editor.rules.NewLevelClick();
+
+    QCOMPARE(editor.state.LastLevel, 3);
+    QCOMPARE(int(editor.state.LevelNo), 3);
+    QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 3/3"));
+    QCOMPARE(editor.view.password, QStringLiteral("STUFE 3"));
+    QVERIFY(!editor.view.isEnabled(Control::NewLevel));
+    // A button left enabled (as the protected view may) still makes no second one.
+    editor.rules.NewLevelClick();
+    QCOMPARE(editor.state.LastLevel, 3);
+    QVERIFY(!QFile::exists(Dat));
+}
+
+QTEST_GUILESS_MAIN(LevelStoreTest)
+#include "tst_levelstore.moc"
