@@ -10,8 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TarsoEdit"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarso - Editor"));
+    QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
 
     tarso::editor::TMainForm mainForm(tarso::platform::isOnCdRom(QDir::currentPath()));
