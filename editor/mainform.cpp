@@ -5,6 +5,7 @@
 #include "formparts.h"
 #include "helpwindow.h"
 #include "messagebox.h"
+#include "boardpaintbox.h"
 #include "paintbox.h"
 #include "palette.h"
 #include "tinfoboxdlg.h"
@@ -63,16 +64,20 @@ QMessageBox::Icon messageIcon(EditorDialogs::Icon icon)
 } // namespace
 
 TMainForm::TMainForm(bool fromCdRom)
-    : rules(state, *this, *this), strips(TileStrips::load(TileSet::Editor, devicePixelRatioF()))
+    : rules(state, *this, *this)
 {
     registerEditorResources();
-    Kopie = strips.newBoardCanvas();
     buildWindow();
     buildPalettes();
     rules.FormCreate(fromCdRom);
 }
 
 TMainForm::~TMainForm() = default;
+
+const QImage &TMainForm::kopie() const
+{
+    return Spielfeld->kopie();
+}
 
 void TMainForm::buildWindow()
 {
@@ -92,9 +97,9 @@ void TMainForm::buildWindow()
 
     SpielFeldPanel = platform::loweredPanel(client, QRect(10, 48, 510, 410));
     SpielFeldPanel->setObjectName(QStringLiteral("SpielFeldPanel"));
-    Spielfeld = new platform::PaintBox(Kopie, SpielFeldPanel);
+    Spielfeld = new platform::BoardPaintBox(TileSet::Editor, SpielFeldPanel);
     Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
-    Spielfeld->setGeometry(5, 5, BoardWidth, BoardHeight);
+    Spielfeld->move(5, 5);
     connect(Spielfeld, &platform::PaintBox::pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
         const MouseButton pressed = button == Qt::LeftButton ? MouseButton::Left
                                     : button == Qt::RightButton ? MouseButton::Right
@@ -204,7 +209,8 @@ void TMainForm::buildToolBar()
 // Each palette shows its entries' tiles at y = 25 k, with silver between them.
 void TMainForm::buildPalettes()
 {
-    const auto paint = [this](QImage &picture, const auto &entries) {
+    const TileStrips &strips = Spielfeld->strips();
+    const auto paint = [&strips](QImage &picture, const auto &entries) {
         picture = QImage(PaletteSize * strips.scale(), QImage::Format_RGB32);
         picture.setDevicePixelRatio(strips.scale());
         picture.fill(platform::Silver);
@@ -234,16 +240,12 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::drawTile(int cell, Tile tile, bool onScreen)
 {
-    QPainter painter(&Kopie);
-    strips.drawTile(painter, cell, tile);
-    painter.end();
-    if (onScreen)
-        Spielfeld->update(cellRect(cell));
+    Spielfeld->drawTile(cell, tile, onScreen);
 }
 
 void TMainForm::paintBoard()
 {
-    Spielfeld->update();
+    Spielfeld->paintBoard();
 }
 
 void TMainForm::setControlEnabled(Control control, bool enabled)

@@ -4,7 +4,6 @@
 #include "editorrules.h"
 #include "editorstate.h"
 #include "editorview.h"
-#include "tilestrips.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -18,6 +17,7 @@ namespace tarso {
 class TInfoBoxDlg;
 namespace platform {
 class HelpWindow;
+class BoardPaintBox;
 class PaintBox;
 } // namespace platform
 } // namespace tarso
@@ -35,7 +35,7 @@ public:
     ~TMainForm() override;
 
     const EditorState &editorState() const { return state; }
-    const QImage &kopie() const { return Kopie; }
+    const QImage &kopie() const;
 
     QFrame *MenuPanel;
     QToolButton *NewLevel;
@@ -49,7 +49,7 @@ public:
     QToolButton *HilfeButton;
     QToolButton *BeendenButton;
     QFrame *SpielFeldPanel;
-    platform::PaintBox *Spielfeld;
+    platform::BoardPaintBox *Spielfeld;
     QFrame *Panel1;
     platform::PaintBox *Auswahl1;
     platform::PaintBox *Auswahl2;
@@ -85,8 +85,6 @@ private:
 
     EditorState state;
     EditorRules rules;
-    TileStrips strips;
-    QImage Kopie;
     QImage Auswahl1Picture;
     QImage Auswahl2Picture;
     platform::HelpWindow *help = nullptr;

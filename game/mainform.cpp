@@ -2,7 +2,7 @@
 
 #include "aswform.h"
 #include "boardgeometry.h"
-#include "paintbox.h"
+#include "boardpaintbox.h"
 #include "endform.h"
 #include "fonts.h"
 #include "formparts.h"
@@ -64,10 +64,9 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
 } // namespace
 
 TMainForm::TMainForm(bool fromCdRom)
-    : rules(state, *this, *this), strips(TileStrips::load(TileSet::Game, devicePixelRatioF()))
+    : rules(state, *this, *this)
 {
     registerGameResources();
-    Kopie = strips.newBoardCanvas();
     buildWindow();
     FormCreate(fromCdRom);
     if (loaded)
@@ -75,6 +74,11 @@ TMainForm::TMainForm(bool fromCdRom)
 }
 
 TMainForm::~TMainForm() = default;
+
+const QImage &TMainForm::kopie() const
+{
+    return Spielfeld->kopie();
+}
 
 void TMainForm::createDialogs()
 {
@@ -111,8 +115,8 @@ void TMainForm::buildWindow()
     setCentralWidget(client);
 
     SpielFeldPanel = platform::loweredPanel(client, QRect(5, 10, 510, 410));
-    Spielfeld = new platform::PaintBox(Kopie, SpielFeldPanel);
-    Spielfeld->setGeometry(5, 5, BoardWidth, BoardHeight);
+    Spielfeld = new platform::BoardPaintBox(TileSet::Game, SpielFeldPanel);
+    Spielfeld->move(5, 5);
 
     GameOver = new QLabel(QStringLiteral("GAME OVER"), SpielFeldPanel);
     GameOver->setGeometry(93, 96, 323, 218);
@@ -246,16 +250,12 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::drawTile(int cell, Tile tile, bool onScreen)
 {
-    QPainter painter(&Kopie);
-    strips.drawTile(painter, cell, tile);
-    painter.end();
-    if (onScreen)
-        Spielfeld->update(cellRect(cell));
+    Spielfeld->drawTile(cell, tile, onScreen);
 }
 
 void TMainForm::paintBoard()
 {
-    Spielfeld->update();
+    Spielfeld->paintBoard();
 }
 
 void TMainForm::showTime(int seconds)

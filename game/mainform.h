@@ -4,7 +4,6 @@
 #include "gamerules.h"
 #include "gamestate.h"
 #include "gameview.h"
-#include "tilestrips.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -19,7 +18,7 @@ class QLabel;
 namespace tarso {
 class TInfoBoxDlg;
 namespace platform {
-class PaintBox;
+class BoardPaintBox;
 class HelpWindow;
 }
 } // namespace tarso
@@ -46,10 +45,10 @@ public:
     bool levelFileLoaded() const { return loaded; }
 
     const GameState &gameState() const { return state; }
-    const QImage &kopie() const { return Kopie; }
+    const QImage &kopie() const;
 
     QFrame *SpielFeldPanel;
-    platform::PaintBox *Spielfeld;
+    platform::BoardPaintBox *Spielfeld;
     QFrame *PWertung;
     QLabel *LZeit;
     QLabel *LTime;
@@ -114,8 +113,6 @@ private:
 
     GameState state;
     GameRules rules;
-    TileStrips strips;
-    QImage Kopie;
     platform::HelpWindow *help = nullptr;
     bool loaded = false;
 };

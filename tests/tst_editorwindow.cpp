@@ -4,7 +4,7 @@
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
-#include "paintbox.h"
+#include "boardpaintbox.h"
 
 #include <QAbstractButton>
 #include <QFile>

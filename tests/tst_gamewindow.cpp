@@ -1,5 +1,5 @@
 #include "boardpicture.h"
-#include "paintbox.h"
+#include "boardpaintbox.h"
 #include "cellcodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
