@@ -16,10 +16,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -81,17 +79,7 @@ const QImage &TMainForm::kopie() const
 
 void TMainForm::buildWindow()
 {
-    setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Tarso - Editor"));
-    // A fixed client area and no maximize button: the board does not scale.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-    auto *client = new QWidget(this);
-    client->setFixedSize(ClientSize);
-    platform::setBackground(client, platform::Silver);
-    client->setFont(uiFont(FontFace::MsSansSerif, 11));
-    setCentralWidget(client);
+    QWidget *client = platform::setUpMainWindow(this, QStringLiteral("Tarso - Editor"), ClientSize);
 
     buildToolBar();
 
@@ -143,9 +131,7 @@ void TMainForm::buildWindow()
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), QStringLiteral("1.0.2.0"), this);
     help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarsoedit.html")), this);
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    platform::centreMainWindow(this);
 }
 
 QToolButton *TMainForm::speedButton(QWidget *parent, int left, int width, const QIcon &glyph, const QString &hint)

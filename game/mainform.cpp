@@ -20,9 +20,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QWindow>
 
 // Resources of a static library must be registered by name, from outside any namespace.
@@ -102,17 +100,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 
 void TMainForm::buildWindow()
 {
-    setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Tarso"));
-    // A fixed client area and no maximize button: the board does not scale.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-    auto *client = new QWidget(this);
-    client->setFixedSize(ClientSize);
-    platform::setBackground(client, platform::Silver);
-    client->setFont(uiFont(FontFace::MsSansSerif, 11));
-    setCentralWidget(client);
+    QWidget *client = platform::setUpMainWindow(this, QStringLiteral("Tarso"), ClientSize);
 
     SpielFeldPanel = platform::loweredPanel(client, QRect(5, 10, 510, 410));
     Spielfeld = new platform::BoardPaintBox(TileSet::Game, SpielFeldPanel);
@@ -138,9 +126,7 @@ void TMainForm::buildWindow()
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), QStringLiteral("1.0.2.0"), this);
     help = new platform::HelpWindow(QStringLiteral("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    platform::centreMainWindow(this);
 }
 
 void TMainForm::buildSidePanel()

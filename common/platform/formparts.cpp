@@ -1,9 +1,13 @@
 #include "formparts.h"
 
+#include "fonts.h"
 #include "messagebox.h"
 
 #include <QFrame>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace tarso::platform {
@@ -74,6 +78,27 @@ QPushButton *okButton(QWidget *parent, const QRect &geometry)
 void removeBorderIcons(QWidget *dialog)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+QWidget *setUpMainWindow(QMainWindow *window, const QString &title, QSize clientSize)
+{
+    window->setObjectName(QStringLiteral("MainForm"));
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto *client = new QWidget(window);
+    client->setFixedSize(clientSize);
+    setBackground(client, Silver);
+    client->setFont(uiFont(FontFace::MsSansSerif, 11));
+    window->setCentralWidget(client);
+    return client;
+}
+
+void centreMainWindow(QMainWindow *window)
+{
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - QPoint(window->sizeHint().width() / 2, window->sizeHint().height() / 2));
 }
 
 void placeDialog(QWidget *dialog, int left, int top)

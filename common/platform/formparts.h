@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
+#include <QString>
 
 class QFrame;
+class QMainWindow;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -33,6 +36,13 @@ QPushButton *okButton(QWidget *parent, const QRect &geometry);
 
 // A dialog without any border icons: no system menu and no close box.
 void removeBorderIcons(QWidget *dialog);
+
+// Sets a program's main window up: its title, a fixed client area without a maximize button,
+// since the board does not scale, silver, with the forms' font. Returns the client area, on
+// which the controls stand.
+QWidget *setUpMainWindow(QMainWindow *window, const QString &title, QSize clientSize);
+// Once the controls stand: the window keeps its size and stands in the middle of its screen.
+void centreMainWindow(QMainWindow *window);
 
 // Moves a dialog to its place beside the main window, onto the screen where it would stand off it.
 void placeDialog(QWidget *dialog, int left, int top);
