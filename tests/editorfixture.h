@@ -2,6 +2,7 @@
 
 #include "boardgeometry.h"
 #include "editorrules.h"
+#include "tilelog.h"
 
 #include <QDir>
 #include <QList>
@@ -10,24 +11,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace tarso::test {
 
 // Stands in for the editor window: remembers every tile the rules draw, in order, and what the
 // tool bar, the password field, the level label and the palette indicator show.
-class RecordingEditorView : public editor::EditorView {
+class RecordingEditorView : public editor::EditorView, public TileLog {
 public:
-    struct Drawn {
-        int cell;
-        Tile tile;
-        bool onScreen;
-
-        bool operator==(const Drawn &) const = default;
-    };
-
     void drawTile(int cell, Tile tile, bool onScreen) override { drawn.append({cell, tile, onScreen}); }
     void paintBoard() override { ++boardPaints; }
     void setControlEnabled(editor::Control control, bool on) override { enabled[control] = on; }
@@ -49,23 +40,13 @@ public:
     QList<int> cellsOnScreen() const
     {
         QList<int> cells;
-        for (const Drawn &tile : drawn)
-            if (tile.onScreen)
-                cells.append(tile.cell);
+        for (const Drawn &tile : onScreen())
+            cells.append(tile.cell);
         return cells;
-    }
-
-    // The last tile drawn on each cell: what Kopie shows there.
-    std::optional<Tile> shownOn(int cell) const
-    {
-        const auto last = std::find_if(drawn.rbegin(), drawn.rend(), [cell](const Drawn &tile) { return tile.cell == cell; });
-        return last == drawn.rend() ? std::nullopt : std::optional(last->tile);
     }
 
     bool isEnabled(editor::Control control) const { return enabled.value(control, true); }
 
-    QList<Drawn> drawn;
-    int boardPaints = 0;
     QMap<editor::Control, bool> enabled;
     QString password;
     bool passwordReadOnly = false;

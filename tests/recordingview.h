@@ -3,6 +3,7 @@
 #include "gamedialogs.h"
 #include "gamestate.h"
 #include "gameview.h"
+#include "tilelog.h"
 
 #include <QList>
 #include <QString>
@@ -14,16 +15,8 @@ namespace tarso::test {
 
 // Stands in for the game window: remembers every tile the rules draw, in order, and what the
 // side panel, the banner and the step timer show.
-class RecordingView : public game::GameView {
+class RecordingView : public game::GameView, public TileLog {
 public:
-    struct Drawn {
-        int cell;
-        Tile tile;
-        bool onScreen;
-
-        bool operator==(const Drawn &) const = default;
-    };
-
     void drawTile(int cell, Tile tile, bool onScreen) override { drawn.append({cell, tile, onScreen}); }
     void paintBoard() override { ++boardPaints; }
     void showTime(int seconds) override { time = seconds; }
@@ -34,17 +27,6 @@ public:
     void setStepTimer(bool enabled) override { stepTimer = enabled; }
     bool stepTimerEnabled() const override { return stepTimer; }
 
-    QList<Drawn> onScreen() const
-    {
-        QList<Drawn> shown;
-        for (const Drawn &tile : drawn)
-            if (tile.onScreen)
-                shown.append(tile);
-        return shown;
-    }
-
-    QList<Drawn> drawn;
-    int boardPaints = 0;
     int time = 0;
     int levelNo = 0;
     int lives = 0;
