@@ -40,7 +40,10 @@ public:
     void showPassword(const QString &, bool) override {}
     QString passwordText() const override { return {}; }
     void showLevelNr(const QString &) override {}
+    void showNumberEntry() override {}
     void hideNumberEntry() override {}
+    QString numberText() const override { return {}; }
+    void focusNumberEntry() override {}
     void movePfeil(const QString &, int) override {}
     void showMessage(Icon, const QString &, std::optional<QPoint>) override {}
     Answer ask(const QString &, bool, QPoint) override { return Answer::Abort; }

@@ -13,12 +13,15 @@
 #include "toolglyphs.h"
 #include "uppercasevalidator.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -68,6 +71,9 @@ TMainForm::TMainForm(bool fromCdRom)
     buildWindow();
     buildPalettes();
     rules.FormCreate(fromCdRom);
+    EditNr->installEventFilter(this);
+    EditPasswort->installEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -127,6 +133,7 @@ void TMainForm::buildWindow()
     EditNr->setMaxLength(2);
     EditNr->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     EditNr->hide();
+    connect(EditNr, &QLineEdit::returnPressed, this, [this] { rules.EditNrExit(EditorRules::Sender::Entry); });
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), QStringLiteral("1.0.2.0"), this);
     help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarsoedit.html")), this);
@@ -184,8 +191,18 @@ void TMainForm::buildToolBar()
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::HighlightedText));
     EditPasswort->setPalette(colours);
 
-    connect(NewLevel, &QToolButton::clicked, this, [this] { rules.NewLevelClick(); });
+    connect(EditPasswort, &QLineEdit::returnPressed, this, [this] { rules.EditPasswortExit(EditorRules::Sender::Entry); });
+
+    connect(NewLevel, &QToolButton::clicked, this, [this] {
+        commitTypedPassword();
+        rules.NewLevelClick();
+    });
+    connect(EditLevel, &QToolButton::clicked, this, [this] {
+        commitTypedPassword();
+        rules.EditLevelClick();
+    });
     connect(LevelBack, &QToolButton::clicked, this, [this] { rules.LevelBackClick(); });
+    connect(EraseLevel, &QToolButton::clicked, this, [this] { rules.EraseLevelClick(); });
     connect(SaveLevel, &QToolButton::clicked, this, [this] { rules.SaveLevelClick(); });
     connect(InfoButton, &QToolButton::clicked, this, &TMainForm::InfoButtonClick);
     connect(HilfeButton, &QToolButton::clicked, this, [this] { help->showContents(); });
@@ -214,8 +231,37 @@ void TMainForm::InfoButtonClick()
     InfoBoxDlg->Execute();
 }
 
+// The tool bar's buttons take no focus, so a password being typed has not left its field when
+// a command would drop the working copy: it counts as a change all the same.
+void TMainForm::commitTypedPassword()
+{
+    if (EditPasswort->hasFocus())
+        rules.EditPasswortExit(EditorRules::Sender::Entry);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        rules.FormKeyPress(key->key() == Qt::Key_Escape ? 27 : key->text().isEmpty() ? 0 : key->text().front().unicode());
+    }
+    // An entry is left when the focus moves to another control of this window, not when the
+    // window itself loses it; a hidden entry has been closed already.
+    const bool leftForAControl = event->type() == QEvent::FocusOut
+                                 && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+                                 && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (watched == EditNr && leftForAControl && !EditNr->isHidden())
+        rules.EditNrExit(EditorRules::Sender::Entry);
+    if (watched == EditPasswort && leftForAControl)
+        rules.EditPasswortExit(EditorRules::Sender::Entry);
+    if (watched == EditPasswort && event->type() == QEvent::FocusIn)
+        rules.EditPasswortEnter();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    commitTypedPassword();
     if (!rules.FormCloseQuery()) {
         event->ignore();
         return;
@@ -259,9 +305,29 @@ void TMainForm::showLevelNr(const QString &caption)
     LevelNr->resize(std::max(72, LevelNr->sizeHint().width()), LevelNr->height());
 }
 
+void TMainForm::showNumberEntry()
+{
+    EditNr->clear();
+    EditNr->show();
+    EditNr->raise();
+    EditNr->setFocus(Qt::OtherFocusReason);
+}
+
 void TMainForm::hideNumberEntry()
 {
     EditNr->hide();
+}
+
+QString TMainForm::numberText() const
+{
+    return EditNr->text();
+}
+
+// Called while the entry loses the focus: taking it back at once keeps the control that was
+// about to get it from ever being entered.
+void TMainForm::focusNumberEntry()
+{
+    EditNr->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::movePfeil(const QString &text, int top)

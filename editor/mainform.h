@@ -60,6 +60,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The window sees every key before its controls do; the two entries report their focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWindow();
@@ -68,6 +70,7 @@ private:
     QToolButton *speedButton(QWidget *parent, int left, int width, const QIcon &glyph, const QString &hint);
 
     void InfoButtonClick();
+    void commitTypedPassword();
 
     // EditorView
     void drawTile(int cell, Tile tile, bool onScreen) override;
@@ -76,7 +79,10 @@ private:
     void showPassword(const QString &text, bool readOnly) override;
     QString passwordText() const override;
     void showLevelNr(const QString &caption) override;
+    void showNumberEntry() override;
     void hideNumberEntry() override;
+    QString numberText() const override;
+    void focusNumberEntry() override;
     void movePfeil(const QString &text, int top) override;
 
     // EditorDialogs

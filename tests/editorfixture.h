@@ -29,7 +29,14 @@ public:
     }
     QString passwordText() const override { return password; }
     void showLevelNr(const QString &caption) override { levelNr = caption; }
+    void showNumberEntry() override
+    {
+        numberEntryShown = true;
+        numberEntry.clear();
+    }
     void hideNumberEntry() override { numberEntryShown = false; }
+    QString numberText() const override { return numberEntry; }
+    void focusNumberEntry() override { ++numberEntryRefocused; }
     void movePfeil(const QString &text, int top) override
     {
         pfeil = text;
@@ -52,6 +59,8 @@ public:
     bool passwordReadOnly = false;
     QString levelNr;
     bool numberEntryShown = true;
+    QString numberEntry;
+    int numberEntryRefocused = 0;
     QString pfeil;
     int pfeilTop = -1;
 };

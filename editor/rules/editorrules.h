@@ -30,8 +30,18 @@ public:
     // The level view and the commands that show or save a record (levelview.cpp).
     void LevelAnsicht();
     void NewLevelClick();
+    void EditLevelClick();
     void SaveLevelClick();
+    void EraseLevelClick();
     void LevelBackClick();
+
+    // The number entry, the password field and Escape (textentries.cpp). An entry is left
+    // either by losing the focus or, cancelled, by Escape in the window.
+    enum class Sender { Entry, Window };
+    void EditNrExit(Sender sender);
+    void EditPasswortEnter();
+    void EditPasswortExit(Sender sender);
+    void FormKeyPress(int key);
 
     // The editing surface (editingsurface.cpp); coordinates are pixels of the clicked control.
     void Auswahl1MouseDown(int y);
@@ -48,6 +58,7 @@ private:
     bool writeBackup();
     void warnAboutFileFit(bool backedUp);
     bool protectedView() const;
+    bool eraseAllowed() const;
     bool changePromptAllows();
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
     bool hasEditorWorm() const;

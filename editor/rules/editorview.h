@@ -28,7 +28,12 @@ public:
 
     // The caption of LevelNr, and the number entry EditNr over it.
     virtual void showLevelNr(const QString &caption) = 0;
+    // Empties the entry, shows it and gives it the focus.
+    virtual void showNumberEntry() = 0;
     virtual void hideNumberEntry() = 0;
+    virtual QString numberText() const = 0;
+    // Gives the focus back to the open entry.
+    virtual void focusNumberEntry() = 0;
 
     // The palette indicator Pfeil beside the chosen entry.
     virtual void movePfeil(const QString &text, int top) = 0;

@@ -12,6 +12,12 @@ bool EditorRules::protectedView() const
     return state.Levels[0].Password.significant() == ProtectionMarker && state.LevelNo <= ProtectedRecords;
 }
 
+// Erasing needs a level left to show and a writable, unprotected record.
+bool EditorRules::eraseAllowed() const
+{
+    return !protectedView() && state.LastLevel > 0 && !state.ReadOnlyMedium;
+}
+
 void EditorRules::LevelAnsicht()
 {
     state.Modified = false;
@@ -27,7 +33,7 @@ void EditorRules::LevelAnsicht()
         const bool writable = !state.ReadOnlyMedium;
         view.setControlEnabled(Control::NewLevel, state.LastLevel <= state.SavedLastLevel
                                                       && state.LastLevel < HighestLevelIndex && writable);
-        view.setControlEnabled(Control::EraseLevel, state.LastLevel > 0 && writable);
+        view.setControlEnabled(Control::EraseLevel, eraseAllowed());
         view.setControlEnabled(Control::Board, writable);
         view.showPassword(state.CurLevel.Password.text(), false);
     }
@@ -69,6 +75,22 @@ void EditorRules::NewLevelClick()
     LevelAnsicht();
 }
 
+void EditorRules::EditLevelClick()
+{
+    if (state.Modified && !changePromptAllows())
+        return;
+    // An unsaved new level is dropped. The view falls back to the last saved record at once,
+    // so that nothing done while the entry is open acts on the dropped one.
+    if (state.LastLevel > state.SavedLastLevel) {
+        state.LastLevel = state.SavedLastLevel;
+        state.LevelNo = quint16(state.LastLevel);
+        LevelAnsicht();
+    }
+    view.setControlEnabled(Control::Board, false);
+    state.EntryMode = 1;
+    view.showNumberEntry();
+}
+
 void EditorRules::SaveLevelClick()
 {
     if (state.CurLevel.HeadCell == 0 && state.LevelNo > 0) {
@@ -89,6 +111,33 @@ void EditorRules::SaveLevelClick()
     view.setControlEnabled(Control::LevelBack, false);
     if (state.LastLevel < HighestLevelIndex)
         view.setControlEnabled(Control::NewLevel, true);
+}
+
+void EditorRules::EraseLevelClick()
+{
+    // The tool bar button follows the same rule; the table never runs empty.
+    if (!eraseAllowed() || dialogs.ask(EraseQuestion, false, EraseQuestionAt) != EditorDialogs::Answer::Yes)
+        return;
+    if (state.LastLevel > state.SavedLastLevel) {
+        // The unsaved new level is the one on screen.
+        state.LastLevel -= 1;
+        state.LevelNo = quint16(state.LastLevel);
+    } else {
+        // The records behind move up; a default password follows its record's new number.
+        for (int i = state.LevelNo; i < state.LastLevel; ++i) {
+            TLevel &moved = state.Levels[std::size_t(i)];
+            moved = state.Levels[std::size_t(i + 1)];
+            if (moved.Password.significant().startsWith("STUFE"))
+                moved.Password.assign(defaultPassword(i));
+        }
+        state.LastLevel -= 1;
+        state.SavedLastLevel -= 1;
+        if (state.LevelNo > state.LastLevel)
+            state.LevelNo = quint16(state.LastLevel);
+    }
+    state.CurLevel = state.Levels[state.LevelNo];
+    SaveFile(QString::fromLatin1(LevelFileName));
+    LevelAnsicht();
 }
 
 void EditorRules::LevelBackClick()
