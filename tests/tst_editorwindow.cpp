@@ -8,9 +8,13 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 
@@ -58,7 +62,21 @@ private slots:
     void palettesShowTheirEntriesWithSilverGaps();
     void paletteClickBoardPressAndSaveChangeExactlyThoseBytes();
     void changePromptStandsBesideTheWindowInGerman();
+    void passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole();
+    void numberEntryKeepsTheFocusUntilANumberOrEscape();
+    void levelMadeInTheWindowPlaysToItsExit();
+
+private:
+    // The window on the screen and active, so that focus and keys behave as on a desktop.
+    static void showActive(TMainForm &window);
 };
+
+void EditorWindowTest::showActive(TMainForm &window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
 
 void EditorWindowTest::controlsStandWhereTheLayoutPutsThem_data()
 {
@@ -219,6 +237,104 @@ void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()
     window.close();
     QVERIFY(!window.isVisible());
     QCOMPARE(fileBytes(QStringLiteral("Tarso.dat")), file);
+}
+
+void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
+{
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = smallLevelSet();
+    levels[2].Password.assign("STUFE 100");
+    writeLevels(levels);
+    TMainForm window(false);
+    showActive(window);
+
+    window.EditPasswort->setFocus();
+    window.EditPasswort->selectAll();
+    QTest::keyClicks(window.EditPasswort, QStringLiteral("wurmloch1"));
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("WURMLOCH"));
+    // Escape, seen by the window first, gives the field back the working copy's password.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("EINS"));
+
+    // Level 2's stored password is longer than the field lets anyone type; it stays whole.
+    QTest::mouseClick(window.EditLevel, Qt::LeftButton);
+    QTest::keyClicks(window.EditNr, QStringLiteral("2"));
+    QTest::keyClick(window.EditNr, Qt::Key_Return);
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 100"));
+    QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
+    QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
+    QCOMPARE(parseLevelBytes(fileBytes(QStringLiteral("Tarso.dat"))).records[2].Password.significant(), QByteArray("STUFE 100"));
+}
+
+void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
+{
+    const test::ScratchFolder folder;
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    showActive(window);
+
+    QTest::mouseClick(window.EditLevel, Qt::LeftButton);
+    QVERIFY(window.EditNr->isVisible());
+    QVERIFY(window.EditNr->hasFocus());
+    QVERIFY(!window.SpielFeldPanel->isEnabled());
+
+    // Above the last level, then away to the password field: the entry takes the focus back.
+    QTest::keyClicks(window.EditNr, QStringLiteral("7"));
+    QTest::keyClick(window.EditNr, Qt::Key_Return);
+    window.EditPasswort->setFocus(Qt::MouseFocusReason);
+    QVERIFY(window.EditNr->hasFocus());
+    QVERIFY(window.EditNr->isVisible());
+    QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 1/2"));
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QVERIFY(window.EditNr->isHidden());
+    QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 1/2"));
+    QVERIFY(window.SpielFeldPanel->isEnabled());
+
+    QTest::mouseClick(window.EditLevel, Qt::LeftButton);
+    QCOMPARE(window.EditNr->text(), QString());
+    QTest::keyClicks(window.EditNr, QStringLiteral("0"));
+    window.EditPasswort->setFocus(Qt::TabFocusReason);
+    QVERIFY(window.EditNr->isHidden());
+    QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 0/2"));
+}
+
+// A level made with the mouse and saved is played by the game's own rules to its exit.
+void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
+{
+    const test::ScratchFolder folder;
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    showActive(window);
+
+    QTest::mouseClick(window.NewLevel, Qt::LeftButton);
+    QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 3/3"));
+    QTest::mouseClick(window.Auswahl1, Qt::LeftButton, {}, QPoint(10, 11 * 25 + 10)); // the worm
+    QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(263));
+    QTest::mouseClick(window.Auswahl1, Qt::LeftButton, {}, QPoint(10, 15 * 25 + 10)); // the exit
+    QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(261));
+    window.EditPasswort->setFocus();
+    window.EditPasswort->selectAll();
+    QTest::keyClicks(window.EditPasswort, QStringLiteral("ziel"));
+    QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
+    QVERIFY(window.NewLevel->isEnabled());
+
+    QProcess play;
+    play.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("play"), QStringLiteral("Tarso.dat"), QStringLiteral("3")});
+    play.write("tick\ntick\n");
+    play.closeWriteChannel();
+    QVERIFY(play.waitForFinished(60000));
+    QCOMPARE(play.exitCode(), 0);
+    QList<QByteArray> lines = play.readAllStandardOutput().trimmed().split('\n');
+    lines.removeLast(); // the board
+    const QJsonObject last = QJsonDocument::fromJson(lines.last()).object();
+    QCOMPARE(last[QStringLiteral("death")].toInt(), 0);
+    QCOMPARE(last[QStringLiteral("dialogs")].toArray(), QJsonArray{QStringLiteral("gameover")});
+    QCOMPARE(last[QStringLiteral("score")].toInt(), 1000);
+
+    const TLevel saved = parseLevelBytes(fileBytes(QStringLiteral("Tarso.dat"))).records[3];
+    QCOMPARE(saved.Password.text(), QStringLiteral("ZIEL"));
+    QCOMPARE(int(saved.HeadCell), 263);
 }
 
 QTEST_MAIN(EditorWindowTest)
