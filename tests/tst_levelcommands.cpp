@@ -1,5 +1,6 @@
 #include "editorfixture.h"
 #include "editormessages.h"
+#include "filesizelimit.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 
@@ -67,8 +68,10 @@ private slots:
     void numberEntry_data();
     void numberEntry();
     void numberEntryDropsAnUnsavedNewLevelAtOnce();
+    void numberEntryNeverShowsRecord100();
     void erase_data();
     void erase();
+    void eraseThatCannotBeWrittenKeepsTheTableErased();
     void changePromptOfEachCommand_data();
     void changePromptOfEachCommand();
     void passwordField();
@@ -247,6 +250,18 @@ void LevelCommandsTest::numberEntryDropsAnUnsavedNewLevelAtOnce()
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 2/2"));
 }
 
+void LevelCommandsTest::numberEntryNeverShowsRecord100()
+{
+    EditorFixture editor(levelSet(101), 1);
+    editor.rules.EditLevelClick();
+    editor.view.numberEntry = QStringLiteral("100");
+
+    editor.rules.EditNrExit(EditorRules::Sender::Entry);
+
+    QCOMPARE(editor.view.numberEntryRefocused, 1);
+    QCOMPARE(int(editor.state.LevelNo), 1);
+}
+
 void LevelCommandsTest::erase_data()
 {
     QTest::addColumn<int>("levelNo");
@@ -302,6 +317,29 @@ void LevelCommandsTest::erase()
         QCOMPARE(editor.state.SavedLastLevel, editor.state.LastLevel);
         QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/%2").arg(shown).arg(order.size() - 1));
     }
+}
+
+void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
+{
+    const test::ScratchFolder folder;
+    const QByteArray old = levelBytes(levelSet(4));
+    {
+        QFile file(QStringLiteral("Tarso.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    EditorFixture editor(levelSet(4), 2);
+    editor.dialogs.answers = {Answer::Yes};
+
+    {
+        const test::FileSizeLimit fullDisk(RecordSize);
+        editor.rules.EraseLevelClick();
+    }
+
+    QCOMPARE(editor.dialogs.shown, (QStringList{AskToErase, QStringLiteral("Error: %1 @ 150,210").arg(cannotCreate(QStringLiteral("Tarso.dat")))}));
+    QCOMPARE(fileBytes(), old);
+    QCOMPARE(editor.state.LastLevel, 2);
+    QCOMPARE(passwords(editor.state), (QStringList{"STUFE 0", "STUFE 1", "STUFE 2"}));
 }
 
 void LevelCommandsTest::changePromptOfEachCommand_data()
