@@ -3,6 +3,7 @@
 #include "cellcodes.h"
 #include "textlevel.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 namespace tarso::test {
@@ -31,6 +32,31 @@ TLevel validLevel(const char *password)
     TLevel level = levelWithWorm(263, -1);
     level.Password.assign(password);
     return level;
+}
+
+std::vector<TLevel> distinctLevels(int count, const QList<int> &customPasswords)
+{
+    std::vector<TLevel> levels;
+    for (int i = 0; i < count; ++i) {
+        TLevel level = i == 0 ? NewLevelTemplate() : levelWithWorm(263, -1);
+        level.Password.assign(customPasswords.contains(i) ? "L" + QByteArray::number(i) : defaultPassword(i));
+        level.cell(30 + i) = Block;
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture file %s", qPrintable(path));
 }
 
 TLevel levelWithWorm(int head, int heading)

@@ -2,6 +2,9 @@
 
 #include "tlevel.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <vector>
@@ -16,6 +19,15 @@ TLevel levelFromText(QStringView text);
 // A level that keeps every rule: the new-level template with a worm at cells 263..265 heading
 // left, and the password given.
 TLevel validLevel(const char *password);
+
+// `count` records that tell themselves apart: the title from the template, then levels with the
+// worm at 263..265, each with a block at cell 30 + its number and its default password, or "Ln"
+// where `customPasswords` names record n.
+std::vector<TLevel> distinctLevels(int count, const QList<int> &customPasswords = {});
+
+// A file's bytes, empty when it cannot be read; and a file written whole, or the fixture stops.
+QByteArray fileBytes(const QString &path);
+void writeFileBytes(const QString &path, const QByteArray &bytes);
 
 // The new-level template with a straight worm whose head is at `head`, moving in `heading`.
 TLevel levelWithWorm(int head, int heading);

@@ -33,17 +33,10 @@ std::vector<TLevel> smallLevelSet()
 QByteArray writeLevels(const std::vector<TLevel> &levels)
 {
     const QByteArray bytes = levelBytes(levels);
-    QFile file(QStringLiteral("Tarso.dat"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the level file fixture");
+    test::writeFileBytes(QStringLiteral("Tarso.dat"), bytes);
     return bytes;
 }
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QPoint cellCentre(int cell)
 {
@@ -135,7 +128,7 @@ void EditorWindowTest::startsOnLevelOneWithItsBackup()
     const QByteArray file = writeLevels(smallLevelSet());
     TMainForm window(false);
 
-    QCOMPARE(fileBytes(QStringLiteral("Tarso.bak")), file);
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.bak")), file);
     QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 1/2"));
     QCOMPARE(window.EditPasswort->text(), QStringLiteral("EINS"));
     QCOMPARE(window.Pfeil->text(), QStringLiteral("<--"));
@@ -201,7 +194,7 @@ void EditorWindowTest::paletteClickBoardPressAndSaveChangeExactlyThoseBytes()
     QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
 
     expected[RecordSize + 211] = char(BlueKey);
-    QCOMPARE(fileBytes(QStringLiteral("Tarso.dat")), expected);
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), expected);
     QVERIFY(!window.LevelBack->isEnabled());
     window.close();
     QVERIFY(!window.isVisible());
@@ -231,12 +224,12 @@ void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()
     QCOMPARE(boxAt, window.frameGeometry().topLeft() + QPoint(145, 210));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
-    QCOMPARE(fileBytes(QStringLiteral("Tarso.dat")), file);
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
 
     test::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
     window.close();
     QVERIFY(!window.isVisible());
-    QCOMPARE(fileBytes(QStringLiteral("Tarso.dat")), file);
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
 }
 
 void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
@@ -263,7 +256,7 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
     QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 100"));
     QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
     QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
-    QCOMPARE(parseLevelBytes(fileBytes(QStringLiteral("Tarso.dat"))).records[2].Password.significant(), QByteArray("STUFE 100"));
+    QCOMPARE(parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[2].Password.significant(), QByteArray("STUFE 100"));
 }
 
 void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
@@ -332,7 +325,7 @@ void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
     QCOMPARE(last[QStringLiteral("dialogs")].toArray(), QJsonArray{QStringLiteral("gameover")});
     QCOMPARE(last[QStringLiteral("score")].toInt(), 1000);
 
-    const TLevel saved = parseLevelBytes(fileBytes(QStringLiteral("Tarso.dat"))).records[3];
+    const TLevel saved = parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[3];
     QCOMPARE(saved.Password.text(), QStringLiteral("ZIEL"));
     QCOMPARE(int(saved.HeadCell), 263);
 }

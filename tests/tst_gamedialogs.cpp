@@ -1,9 +1,10 @@
 #include "game/aswform.h"
 #include "game/endform.h"
-#include "highscorefixtures.h"
 #include "game/highscoreform.h"
-#include "modaldialogs.h"
 #include "game/passwortform.h"
+#include "highscorefixtures.h"
+#include "levelfixtures.h"
+#include "modaldialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +21,6 @@ using test::whenShown;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString labelText(QWidget *form, const QString &name)
 {
@@ -268,7 +264,7 @@ void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
     QCOMPARE(saved.Scores[1], 300);
     QCOMPARE(saved.Scores[9], 60);
     QCOMPARE(state.LowestHighScore, 60);
-    QCOMPARE(fileBytes(QStringLiteral("TarsoScore.dat")).size(), 160);
+    QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")).size(), 160);
 }
 
 void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
@@ -298,7 +294,7 @@ void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
         dialog->EraseButton->click();
         QCOMPARE(labelText(dialog, QStringLiteral("Name1")), QString());
         QCOMPARE(labelText(dialog, QStringLiteral("P1")), QStringLiteral("0"));
-        QCOMPARE(fileBytes(QStringLiteral("TarsoScore.dat")), QByteArray(160, '\0'));
+        QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")), QByteArray(160, '\0'));
         dialog->OKButton->click();
     });
     form.exec();
@@ -308,7 +304,7 @@ void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
 void GameDialogsTest::fromCdRomNothingIsWritten()
 {
     QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({70})), QString());
-    const QByteArray old = fileBytes(QStringLiteral("TarsoScore.dat"));
+    const QByteArray old = test::fileBytes(QStringLiteral("TarsoScore.dat"));
     state.FromCdRom = true;
     THighScoreForm form(state, nullptr);
     state.EnteringHighScore = true;
@@ -326,7 +322,7 @@ void GameDialogsTest::fromCdRomNothingIsWritten()
     });
     form.exec();
     QCOMPARE(messages, 1);
-    QCOMPARE(fileBytes(QStringLiteral("TarsoScore.dat")), old);
+    QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")), old);
     // The entry stays in memory for the rest of the run.
     QCOMPARE(form.HighScores().Scores[0], 80);
 }

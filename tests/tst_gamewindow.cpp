@@ -1,12 +1,12 @@
-#include "boardpicture.h"
 #include "boardpaintbox.h"
+#include "boardpicture.h"
 #include "cellcodes.h"
-#include "levelfile.h"
-#include "levelfixtures.h"
 #include "game/highscoreform.h"
 #include "game/mainform.h"
-#include "modaldialogs.h"
 #include "game/passwortform.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+#include "modaldialogs.h"
 #include "tinfobox.h"
 
 #include <QAbstractButton>

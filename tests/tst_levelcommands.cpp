@@ -16,32 +16,14 @@ Q_DECLARE_METATYPE(tarso::editor::EditorDialogs::Answer)
 
 namespace {
 
-// The title and `count - 1` levels with worms. Passwords: the default ones, or "Ln" where
-// `custom` names the record.
-std::vector<TLevel> levelSet(int count, QList<int> custom = {})
-{
-    std::vector<TLevel> levels;
-    for (int i = 0; i < count; ++i) {
-        TLevel level = i == 0 ? NewLevelTemplate() : test::validLevel("");
-        level.Password.assign(custom.contains(i) ? QByteArray("L") + QByteArray::number(i) : defaultPassword(i));
-        level.cell(30 + i) = Block; // each record tells itself apart
-        levels.push_back(level);
-    }
-    return levels;
-}
 
 std::vector<TLevel> protectedSet(int count)
 {
-    std::vector<TLevel> levels = levelSet(count);
+    std::vector<TLevel> levels = test::distinctLevels(count);
     levels[0].Password.assign(ProtectionMarker);
     return levels;
 }
 
-QByteArray fileBytes()
-{
-    QFile file(QStringLiteral("Tarso.dat"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList passwords(const EditorState &state)
 {
@@ -90,15 +72,15 @@ void LevelCommandsTest::viewEnablesTheControls_data()
     QTest::addColumn<QString>("caption");
 
     const auto on = [](bool newLevel, bool edit, bool erase, bool board) { return QList<bool>{newLevel, edit, erase, board}; };
-    QTest::newRow("a level") << levelSet(3) << 1 << 2 << false << on(true, true, true, true) << "STUFE 1" << false << "Level: 1/2";
-    QTest::newRow("the title alone") << levelSet(1) << 0 << 0 << false << on(true, false, false, true) << "STUFE 0" << false << "Level: 0/0";
-    QTest::newRow("an unsaved new level") << levelSet(4) << 3 << 2 << false << on(false, true, true, true) << "STUFE 3" << false << "Level: 3/3";
-    QTest::newRow("a full table") << levelSet(101) << 100 << 100 << false << on(false, true, true, true) << "STUFE 100" << false << "Level: 100/100";
+    QTest::newRow("a level") << test::distinctLevels(3) << 1 << 2 << false << on(true, true, true, true) << "STUFE 1" << false << "Level: 1/2";
+    QTest::newRow("the title alone") << test::distinctLevels(1) << 0 << 0 << false << on(true, false, false, true) << "STUFE 0" << false << "Level: 0/0";
+    QTest::newRow("an unsaved new level") << test::distinctLevels(4) << 3 << 2 << false << on(false, true, true, true) << "STUFE 3" << false << "Level: 3/3";
+    QTest::newRow("a full table") << test::distinctLevels(101) << 100 << 100 << false << on(false, true, true, true) << "STUFE 100" << false << "Level: 100/100";
     // The protected view leaves NewLevel as it found it: off here.
     QTest::newRow("protected title") << protectedSet(42) << 0 << 41 << false << on(false, true, false, false) << "" << true << "Level: 0/41";
     QTest::newRow("protected level 40") << protectedSet(42) << 40 << 41 << false << on(false, true, false, false) << "STUFE 40" << true << "Level: 40/41";
     QTest::newRow("level 41 of the protected set") << protectedSet(42) << 41 << 41 << false << on(true, true, true, true) << "STUFE 41" << false << "Level: 41/41";
-    QTest::newRow("from a CD") << levelSet(3) << 1 << 2 << true << on(false, true, false, false) << "STUFE 1" << false << "Level: 1/2";
+    QTest::newRow("from a CD") << test::distinctLevels(3) << 1 << 2 << true << on(false, true, false, false) << "STUFE 1" << false << "Level: 1/2";
 }
 
 void LevelCommandsTest::viewEnablesTheControls()
@@ -144,8 +126,8 @@ void LevelCommandsTest::newLevel_data()
     QTest::addColumn<int>("lastLevel");
     QTest::addColumn<QString>("password");
 
-    QTest::newRow("at 99 levels: level 100") << levelSet(100) << 1 << 100 << "STUFE 100";
-    QTest::newRow("at 100 levels: refused") << levelSet(101) << 1 << 100 << "STUFE 1";
+    QTest::newRow("at 99 levels: level 100") << test::distinctLevels(100) << 1 << 100 << "STUFE 100";
+    QTest::newRow("at 100 levels: refused") << test::distinctLevels(101) << 1 << 100 << "STUFE 1";
     // The protected view leaves the button enabled on a full table of protected records.
     QTest::newRow("full protected table: refused") << protectedSet(101) << 40 << 100 << "STUFE 40";
 }
@@ -200,7 +182,7 @@ void LevelCommandsTest::numberEntry()
     QFETCH(QString, typed);
     QFETCH(bool, escape);
     QFETCH(int, levelNo);
-    EditorFixture editor(levelSet(6), 2);
+    EditorFixture editor(test::distinctLevels(6), 2);
     editor.press(MouseButton::Left, 212);
     editor.dialogs.answers = {Answer::No};
 
@@ -225,7 +207,7 @@ void LevelCommandsTest::numberEntry()
     }
     QVERIFY(!editor.view.numberEntryShown);
     QCOMPARE(int(editor.state.LevelNo), levelNo);
-    QVERIFY(editor.state.CurLevel == levelSet(6)[std::size_t(levelNo)]);
+    QVERIFY(editor.state.CurLevel == test::distinctLevels(6)[std::size_t(levelNo)]);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/5").arg(levelNo));
     QVERIFY(editor.view.isEnabled(Control::Board));
     QCOMPARE(editor.state.EntryMode, escape ? 0 : 1);
@@ -234,7 +216,7 @@ void LevelCommandsTest::numberEntry()
 void LevelCommandsTest::numberEntryDropsAnUnsavedNewLevelAtOnce()
 {
     const test::ScratchFolder folder;
-    EditorFixture editor(levelSet(3), 1);
+    EditorFixture editor(test::distinctLevels(3), 1);
     editor.rules.NewLevelClick();
     QCOMPARE(editor.state.LastLevel, 3);
 
@@ -243,7 +225,7 @@ void LevelCommandsTest::numberEntryDropsAnUnsavedNewLevelAtOnce()
     // Erase, save and Escape now act on the last saved record, not on the dropped one.
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(int(editor.state.LevelNo), 2);
-    QVERIFY(editor.state.CurLevel == levelSet(3)[2]);
+    QVERIFY(editor.state.CurLevel == test::distinctLevels(3)[2]);
     QVERIFY(editor.view.numberEntryShown);
     QVERIFY(editor.view.isEnabled(Control::NewLevel));
     editor.rules.FormKeyPress(27);
@@ -252,7 +234,7 @@ void LevelCommandsTest::numberEntryDropsAnUnsavedNewLevelAtOnce()
 
 void LevelCommandsTest::numberEntryNeverShowsRecord100()
 {
-    EditorFixture editor(levelSet(101), 1);
+    EditorFixture editor(test::distinctLevels(101), 1);
     editor.rules.EditLevelClick();
     editor.view.numberEntry = QStringLiteral("100");
 
@@ -293,7 +275,7 @@ void LevelCommandsTest::erase()
     QFETCH(int, shown);
     QFETCH(QList<int>, order);
     const test::ScratchFolder folder;
-    const std::vector<TLevel> before = levelSet(11, custom);
+    const std::vector<TLevel> before = test::distinctLevels(11, custom);
     EditorFixture editor(before, levelNo);
     editor.dialogs.answers = {answer};
 
@@ -312,7 +294,7 @@ void LevelCommandsTest::erase()
     QCOMPARE(int(editor.state.LevelNo), shown);
     QVERIFY(editor.state.CurLevel == expected[std::size_t(shown)]);
     // An erase is written at once.
-    QCOMPARE(fileBytes(), answer == Answer::Yes ? levelBytes(expected) : QByteArray());
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), answer == Answer::Yes ? levelBytes(expected) : QByteArray());
     if (answer == Answer::Yes) {
         QCOMPARE(editor.state.SavedLastLevel, editor.state.LastLevel);
         QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/%2").arg(shown).arg(order.size() - 1));
@@ -322,13 +304,9 @@ void LevelCommandsTest::erase()
 void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
 {
     const test::ScratchFolder folder;
-    const QByteArray old = levelBytes(levelSet(4));
-    {
-        QFile file(QStringLiteral("Tarso.dat"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
-    EditorFixture editor(levelSet(4), 2);
+    const QByteArray old = levelBytes(test::distinctLevels(4));
+    test::writeFileBytes(QStringLiteral("Tarso.dat"), old);
+    EditorFixture editor(test::distinctLevels(4), 2);
     editor.dialogs.answers = {Answer::Yes};
 
     {
@@ -337,7 +315,7 @@ void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
     }
 
     QCOMPARE(editor.dialogs.shown, (QStringList{AskToErase, QStringLiteral("Error: %1 @ 150,210").arg(cannotCreate(QStringLiteral("Tarso.dat")))}));
-    QCOMPARE(fileBytes(), old);
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), old);
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(passwords(editor.state), (QStringList{"STUFE 0", "STUFE 1", "STUFE 2"}));
 }
@@ -367,7 +345,7 @@ void LevelCommandsTest::changePromptOfEachCommand()
     QFETCH(bool, goesOn);
     QFETCH(bool, saved);
     const test::ScratchFolder folder;
-    EditorFixture editor(levelSet(3), 1);
+    EditorFixture editor(test::distinctLevels(3), 1);
     editor.state.SelectedCode = 7;
     editor.press(MouseButton::Left, 212);
     if (!withWorm)
@@ -389,12 +367,12 @@ void LevelCommandsTest::changePromptOfEachCommand()
     QCOMPARE(editor.dialogs.shown, withWorm ? QStringList{AskToSave} : (QStringList{AskToSave, NoWorm}));
     QCOMPARE(QFile::exists(QStringLiteral("Tarso.dat")), saved);
     if (saved)
-        QCOMPARE(parseLevelBytes(fileBytes()).records[1].cell(212), Block);
+        QCOMPARE(parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[1].cell(212), Block);
 }
 
 void LevelCommandsTest::passwordField()
 {
-    EditorFixture editor(levelSet(3), 1);
+    EditorFixture editor(test::distinctLevels(3), 1);
     const auto leave = [&](const QString &typed) {
         editor.rules.EditPasswortEnter();
         editor.view.password = typed;
@@ -438,7 +416,7 @@ void LevelCommandsTest::passwordField()
 
 void LevelCommandsTest::levelBackTakesEveryChangeBack()
 {
-    EditorFixture editor(levelSet(3), 1);
+    EditorFixture editor(test::distinctLevels(3), 1);
     editor.state.SelectedCode = 7;
     editor.press(MouseButton::Left, 212);
     editor.press(MouseButton::Right, 263);
@@ -447,7 +425,7 @@ void LevelCommandsTest::levelBackTakesEveryChangeBack()
 
     editor.rules.LevelBackClick();
 
-    QVERIFY(editor.state.CurLevel == levelSet(3)[1]);
+    QVERIFY(editor.state.CurLevel == test::distinctLevels(3)[1]);
     QVERIFY(!editor.state.Modified);
     QVERIFY(!editor.view.isEnabled(Control::LevelBack));
     QCOMPARE(editor.view.password, QStringLiteral("STUFE 1"));

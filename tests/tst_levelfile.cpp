@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 #include "filesizelimit.h"
 #include "levelfile.h"
+#include "levelfixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,12 +20,6 @@ QByteArray patternBytes(qint64 size)
     return bytes;
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 } // namespace
 
@@ -73,7 +68,7 @@ void LevelFileTest::readsWholeRecordsAndJudgesTheLayout()
 
     const QString path = directory.filePath(QStringLiteral("Tarso.dat"));
     const QByteArray bytes = patternBytes(size);
-    writeBytes(path, bytes);
+    test::writeFileBytes(path, bytes);
 
     const LevelFileReading reading = readLevelFile(path);
     QCOMPARE(reading.error, QString());
@@ -110,7 +105,7 @@ void LevelFileTest::writtenFileReadsBackByteForByte()
 void LevelFileTest::writingReplacesTheWholeFile()
 {
     const QString path = directory.filePath(QStringLiteral("shrinking.dat"));
-    writeBytes(path, patternBytes(5 * RecordSize + 7));
+    test::writeFileBytes(path, patternBytes(5 * RecordSize + 7));
 
     const TLevel title = NewLevelTemplate();
     QCOMPARE(writeLevelFile(path, std::span(&title, 1)), QString());
@@ -132,7 +127,7 @@ void LevelFileTest::writeCutShortLeavesTheOldFile()
 {
     const QString path = directory.filePath(QStringLiteral("full disk.dat"));
     const QByteArray old = patternBytes(2 * RecordSize);
-    writeBytes(path, old);
+    test::writeFileBytes(path, old);
 
     const LevelFileContents larger = parseLevelBytes(patternBytes(5 * RecordSize));
     QString error;
@@ -151,10 +146,10 @@ void LevelFileTest::copyIsByteForByteAndCutShortLeavesTheOld()
     // The source is no whole number of records and larger than the table: a copy keeps it all.
     const QString source = directory.filePath(QStringLiteral("oversized.dat"));
     const QByteArray found = patternBytes(103 * RecordSize + 17);
-    writeBytes(source, found);
+    test::writeFileBytes(source, found);
     const QString target = directory.filePath(QStringLiteral("copy.bak"));
     const QByteArray old = patternBytes(RecordSize);
-    writeBytes(target, old);
+    test::writeFileBytes(target, old);
 
     QString error;
     {

@@ -16,34 +16,12 @@ Q_DECLARE_METATYPE(tarso::editor::EditorDialogs::Answer)
 
 namespace {
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
-// Records that differ from each other, each a valid level but for the title.
-std::vector<TLevel> levelSet(int count)
-{
-    std::vector<TLevel> levels;
-    for (int i = 0; i < count; ++i) {
-        TLevel level = i == 0 ? NewLevelTemplate() : test::validLevel(qPrintable(QStringLiteral("L%1").arg(i)));
-        level.cell(30 + i % 400) = Block;
-        levels.push_back(level);
-    }
-    return levels;
-}
 
 QByteArray levelFile(int count)
 {
-    return levelBytes(levelSet(count));
+    return levelBytes(test::distinctLevels(count));
 }
 
 const QString Dat = QStringLiteral("Tarso.dat");
@@ -123,7 +101,7 @@ void LevelStoreTest::startUp()
     QFETCH(int, levelNo);
     const test::ScratchFolder folder;
     if (!file.isEmpty())
-        writeBytes(Dat, file);
+        test::writeFileBytes(Dat, file);
 
     EditorFixture editor;
     editor.rules.FormCreate(false);
@@ -141,8 +119,8 @@ void LevelStoreTest::startUp()
     // The backup is the file as found, byte for byte; the file itself is untouched.
     QTEST(QFile::exists(Bak), "backup");
     if (QFile::exists(Bak))
-        QCOMPARE(fileBytes(Bak), file);
-    QCOMPARE(fileBytes(Dat), file);
+        QCOMPARE(test::fileBytes(Bak), file);
+    QCOMPARE(test::fileBytes(Dat), file);
 
     if (levelNo == 0) {
         // Whatever title the file held, a fresh one from the template is unsaved.
@@ -163,7 +141,7 @@ void LevelStoreTest::startUp()
 void LevelStoreTest::startUpFromCdRomChangesNothing()
 {
     const test::ScratchFolder folder;
-    writeBytes(Dat, levelFile(3));
+    test::writeFileBytes(Dat, levelFile(3));
 
     EditorFixture editor;
     editor.rules.FormCreate(true);
@@ -180,7 +158,7 @@ void LevelStoreTest::startUpFromCdRomChangesNothing()
 void LevelStoreTest::failedBackupIsReportedAndTheEditorGoesOn()
 {
     const test::ScratchFolder folder;
-    writeBytes(Dat, levelFile(3));
+    test::writeFileBytes(Dat, levelFile(3));
     // A folder in the backup's place cannot be replaced by a file, even by the superuser.
     QVERIFY(QDir().mkdir(Bak));
 
@@ -203,7 +181,7 @@ void LevelStoreTest::firstSaveOfAnEmptySetWritesTheTitleAlone()
     QVERIFY(editor.dialogs.shown.isEmpty());
     TLevel title = NewLevelTemplate();
     title.Password.assign("STUFE 0");
-    QCOMPARE(fileBytes(Dat), levelBytes(std::span(&title, 1)));
+    QCOMPARE(test::fileBytes(Dat), levelBytes(std::span(&title, 1)));
     QCOMPARE(editor.state.SavedLastLevel, 0);
     QVERIFY(editor.view.isEnabled(Control::NewLevel));
 }
@@ -211,7 +189,7 @@ void LevelStoreTest::firstSaveOfAnEmptySetWritesTheTitleAlone()
 void LevelStoreTest::saveStoresTheWorkingCopyAndThePassword()
 {
     const test::ScratchFolder folder;
-    const std::vector<TLevel> levels = levelSet(3);
+    const std::vector<TLevel> levels = test::distinctLevels(3);
     EditorFixture editor(levels, 2);
     editor.state.SelectedCode = 7;
     editor.press(MouseButton::Left, 212);
@@ -227,15 +205,15 @@ void LevelStoreTest::saveStoresTheWorkingCopyAndThePassword()
     std::vector<TLevel> expected = levels;
     expected[2].cell(212) = Block;
     expected[2].Password.assign("\xC4PFELBAUMH");
-    QCOMPARE(fileBytes(Dat), levelBytes(expected));
+    QCOMPARE(test::fileBytes(Dat), levelBytes(expected));
 }
 
 void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
 {
     const test::ScratchFolder folder;
     const QByteArray old = levelFile(3);
-    writeBytes(Dat, old);
-    EditorFixture editor(levelSet(3), 1);
+    test::writeFileBytes(Dat, old);
+    EditorFixture editor(test::distinctLevels(3), 1);
     editor.state.SelectedCode = 7;
     editor.press(MouseButton::Left, 212);
 
@@ -245,7 +223,7 @@ void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
     }
 
     QCOMPARE(editor.dialogs.shown, QStringList{CannotSave});
-    QCOMPARE(fileBytes(Dat), old);
+    QCOMPARE(test::fileBytes(Dat), old);
     QVERIFY(editor.state.SaveFailed);
     QVERIFY(editor.state.Modified);
     QVERIFY(editor.view.isEnabled(Control::LevelBack));
@@ -261,13 +239,13 @@ void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
     }
     QVERIFY(!closes);
     QCOMPARE(editor.dialogs.shown, (QStringList{AskToSave, CannotSave}));
-    QCOMPARE(fileBytes(Dat), old);
+    QCOMPARE(test::fileBytes(Dat), old);
 }
 
 void LevelStoreTest::saveWithoutWormIsRefused()
 {
     const test::ScratchFolder folder;
-    EditorFixture editor(levelSet(3), 1);
+    EditorFixture editor(test::distinctLevels(3), 1);
     editor.press(MouseButton::Right, 263);
 
     editor.rules.SaveLevelClick();
@@ -281,7 +259,7 @@ void LevelStoreTest::saveWithoutWormIsRefused()
 void LevelStoreTest::protectedTitleKeepsItsMarkerWhenSaved()
 {
     const test::ScratchFolder folder;
-    std::vector<TLevel> levels = levelSet(3);
+    std::vector<TLevel> levels = test::distinctLevels(3);
     levels[0].Password.assign(ProtectionMarker);
     EditorFixture editor(levels, 0);
     QCOMPARE(editor.view.password, QString());
@@ -290,7 +268,7 @@ void LevelStoreTest::protectedTitleKeepsItsMarkerWhenSaved()
 
     editor.rules.SaveLevelClick();
 
-    QCOMPARE(fileBytes(Dat), levelBytes(levels));
+    QCOMPARE(test::fileBytes(Dat), levelBytes(levels));
 }
 
 void LevelStoreTest::closing_data()
@@ -320,10 +298,10 @@ void LevelStoreTest::closing()
     QFETCH(Answer, answer);
     QFETCH(bool, saved);
     const test::ScratchFolder folder;
-    std::vector<TLevel> levels = levelSet(3);
-    levels[1] = withWorm ? test::validLevel("L1") : NewLevelTemplate();
+    std::vector<TLevel> levels = test::distinctLevels(3);
+    levels[1] = withWorm ? test::distinctLevels(2)[1] : NewLevelTemplate();
     const QByteArray old = levelBytes(levels);
-    writeBytes(Dat, old);
+    test::writeFileBytes(Dat, old);
     EditorFixture editor(levels, levelNo);
     editor.state.SelectedCode = 7;
     if (modified)
@@ -334,13 +312,13 @@ void LevelStoreTest::closing()
 
     QTEST(editor.dialogs.shown, "messages");
     levels[std::size_t(levelNo)].cell(212) = Block;
-    QCOMPARE(fileBytes(Dat), saved ? levelBytes(levels) : old);
+    QCOMPARE(test::fileBytes(Dat), saved ? levelBytes(levels) : old);
 }
 
 void LevelStoreTest::newLevelComesOnlyOnce()
 {
     const test::ScratchFolder folder;
-    EditorFixture editor(levelSet(3), 1);
+    EditorFixture editor(test::distinctLevels(3), 1);
 
     editor.rules.NewLevelClick();
 
