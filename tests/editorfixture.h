@@ -71,13 +71,23 @@ class ScriptedEditorDialogs : public editor::EditorDialogs {
 public:
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override
     {
-        static const char *const kinds[] = {"Information", "Warning", "Error"};
-        shown.append(QStringLiteral("%1: %2 @ %3").arg(QLatin1String(kinds[int(icon)]), text, where(offset)));
+        shown.append(message(icon, text, offset));
     }
     Answer ask(const QString &text, bool withAbort, QPoint offset) override
     {
-        shown.append(QStringLiteral("%1: %2 @ %3").arg(withAbort ? QStringLiteral("YesNoAbort") : QStringLiteral("YesNo"), text, where(offset)));
+        shown.append(question(text, withAbort, offset));
         return answers.isEmpty() ? Answer::Abort : answers.takeFirst();
+    }
+
+    // How a box is written down.
+    static QString message(Icon icon, const QString &text, std::optional<QPoint> offset)
+    {
+        static const char *const kinds[] = {"Information", "Warning", "Error"};
+        return QStringLiteral("%1: %2 @ %3").arg(QLatin1String(kinds[int(icon)]), text, where(offset));
+    }
+    static QString question(const QString &text, bool withAbort, QPoint offset)
+    {
+        return QStringLiteral("%1: %2 @ %3").arg(withAbort ? QStringLiteral("YesNoAbort") : QStringLiteral("YesNo"), text, where(offset));
     }
 
     QStringList shown;

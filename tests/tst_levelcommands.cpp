@@ -16,14 +16,12 @@ Q_DECLARE_METATYPE(tarso::editor::EditorDialogs::Answer)
 
 namespace {
 
-
 std::vector<TLevel> protectedSet(int count)
 {
     std::vector<TLevel> levels = test::distinctLevels(count);
     levels[0].Password.assign(ProtectionMarker);
     return levels;
 }
-
 
 QStringList passwords(const EditorState &state)
 {
@@ -33,9 +31,10 @@ QStringList passwords(const EditorState &state)
     return texts;
 }
 
-const QString AskToSave = QStringLiteral("YesNoAbort: %1 @ 145,210").arg(ChangePrompt);
-const QString AskToErase = QStringLiteral("YesNo: %1 @ 140,210").arg(EraseQuestion);
-const QString NoWorm = QStringLiteral("Error: %1 @ 140,210").arg(MissingWorm);
+using Dialogs = test::ScriptedEditorDialogs;
+const QString AskToSave = Dialogs::question(ChangePrompt, true, ChangePromptAt);
+const QString AskToErase = Dialogs::question(EraseQuestion, false, EraseQuestionAt);
+const QString NoWorm = Dialogs::message(EditorDialogs::Icon::Error, MissingWorm, MissingWormAt);
 
 } // namespace
 
@@ -314,7 +313,7 @@ void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
         editor.rules.EraseLevelClick();
     }
 
-    QCOMPARE(editor.dialogs.shown, (QStringList{AskToErase, QStringLiteral("Error: %1 @ 150,210").arg(cannotCreate(QStringLiteral("Tarso.dat")))}));
+    QCOMPARE(editor.dialogs.shown, (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error, cannotCreate(QStringLiteral("Tarso.dat")), CannotCreateAt)}));
     QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), old);
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(passwords(editor.state), (QStringList{"STUFE 0", "STUFE 1", "STUFE 2"}));

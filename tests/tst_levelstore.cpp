@@ -16,9 +16,6 @@ Q_DECLARE_METATYPE(tarso::editor::EditorDialogs::Answer)
 
 namespace {
 
-
-
-
 QByteArray levelFile(int count)
 {
     return levelBytes(test::distinctLevels(count));
@@ -27,14 +24,11 @@ QByteArray levelFile(int count)
 const QString Dat = QStringLiteral("Tarso.dat");
 const QString Bak = QStringLiteral("Tarso.bak");
 
-QString message(const char *kind, const QString &text, const QString &where)
-{
-    return QStringLiteral("%1: %2 @ %3").arg(QLatin1String(kind), text, where);
-}
-
-const QString CannotSave = message("Error", cannotCreate(QStringLiteral("Tarso.dat")), QStringLiteral("150,210"));
-const QString AskToSave = message("YesNoAbort", ChangePrompt, QStringLiteral("145,210"));
-const QString NoWorm = message("Error", MissingWorm, QStringLiteral("140,210"));
+using Dialogs = test::ScriptedEditorDialogs;
+using Icon = EditorDialogs::Icon;
+const QString CannotSave = Dialogs::message(Icon::Error, cannotCreate(QStringLiteral("Tarso.dat")), CannotCreateAt);
+const QString AskToSave = Dialogs::question(ChangePrompt, true, ChangePromptAt);
+const QString NoWorm = Dialogs::message(Icon::Error, MissingWorm, MissingWormAt);
 
 } // namespace
 
@@ -72,26 +66,17 @@ void LevelStoreTest::startUp_data()
     QTest::newRow("no file: a fresh title record") << QByteArray() << 0 << 0 << "Level: 0/0" << false << none;
     QTest::newRow("title alone: a fresh title record") << levelFile(1) << 0 << 0 << "Level: 0/0" << true << none;
     QTest::newRow("the stock set") << stock.readAll() << 40 << 1 << "Level: 1/40" << true << none;
+    const auto warning = [](const QString &text) { return QStringList{Dialogs::message(Icon::Warning, text, std::nullopt)}; };
+    const QString partRecord = QStringLiteral("Tarso.dat endet mit einem unvollständigen Level-Datensatz (100 Bytes), der nicht geladen wurde.\r");
+    const QString onSaving = QStringLiteral("Beim Speichern wird nur der geladene Teil geschrieben.");
+    const QString backedUp = QStringLiteral("\rDie ganze Datei bleibt in Tarso.bak erhalten.");
     QTest::newRow("102 records: the first 101")
         << levelFile(102) << 100 << 1 << "Level: 1/100" << true
-        << QStringList{message("Warning",
-                               QStringLiteral("Tarso.dat enthält 102 Level-Datensätze; geladen wurden nur die ersten 101.\r"
-                                              "Beim Speichern wird nur der geladene Teil geschrieben.\r"
-                                              "Die ganze Datei bleibt in Tarso.bak erhalten."),
-                               QStringLiteral("centred"))};
+        << warning(QStringLiteral("Tarso.dat enthält 102 Level-Datensätze; geladen wurden nur die ersten 101.\r") + onSaving + backedUp);
     QTest::newRow("a part-record at the end")
-        << levelFile(3) + QByteArray(100, '\x07') << 2 << 1 << "Level: 1/2" << true
-        << QStringList{message("Warning",
-                               QStringLiteral("Tarso.dat endet mit einem unvollständigen Level-Datensatz (100 Bytes), der nicht geladen wurde.\r"
-                                              "Beim Speichern wird nur der geladene Teil geschrieben.\r"
-                                              "Die ganze Datei bleibt in Tarso.bak erhalten."),
-                               QStringLiteral("centred"))};
+        << levelFile(3) + QByteArray(100, '\x07') << 2 << 1 << "Level: 1/2" << true << warning(partRecord + onSaving + backedUp);
     QTest::newRow("a part-record alone: nothing to back up")
-        << QByteArray(100, '\x07') << 0 << 0 << "Level: 0/0" << false
-        << QStringList{message("Warning",
-                               QStringLiteral("Tarso.dat endet mit einem unvollständigen Level-Datensatz (100 Bytes), der nicht geladen wurde.\r"
-                                              "Beim Speichern wird nur der geladene Teil geschrieben."),
-                               QStringLiteral("centred"))};
+        << QByteArray(100, '\x07') << 0 << 0 << "Level: 0/0" << false << warning(partRecord + onSaving);
 }
 
 void LevelStoreTest::startUp()
@@ -146,7 +131,7 @@ void LevelStoreTest::startUpFromCdRomChangesNothing()
     EditorFixture editor;
     editor.rules.FormCreate(true);
 
-    QCOMPARE(editor.dialogs.shown, QStringList{message("Information", CdRomNotice, QStringLiteral("centred"))});
+    QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Information, CdRomNotice, std::nullopt)});
     QVERIFY(editor.state.ReadOnlyMedium);
     QVERIFY(!QFile::exists(Bak));
     QCOMPARE(editor.state.LastLevel, 2);
@@ -165,7 +150,7 @@ void LevelStoreTest::failedBackupIsReportedAndTheEditorGoesOn()
     EditorFixture editor;
     editor.rules.FormCreate(false);
 
-    QCOMPARE(editor.dialogs.shown, QStringList{message("Error", cannotCreate(Bak), QStringLiteral("150,210"))});
+    QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Error, cannotCreate(Bak), CannotCreateAt)});
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 1/2"));
 }
