@@ -27,7 +27,7 @@ QLabel *centredLabel(QWidget *parent, const QString &name, const QString &text, 
 
 } // namespace
 
-TAswForm::TAswForm(const GameState &state, QWidget *parent) : QDialog(parent), state(state)
+TAswForm::TAswForm(const GameState &state, QWidget *parent) : GameDialog(state, QPoint(130, 140), parent), state(state)
 {
     setObjectName(QStringLiteral("AswForm"));
     setWindowTitle(QStringLiteral("Auswertung"));
@@ -60,7 +60,6 @@ void TAswForm::showEvent(QShowEvent *event)
 
 void TAswForm::FormShow()
 {
-    platform::placeDialog(this, state.DialogLeft + 130, state.DialogTop + 140);
     PunkteLabel->setText(QStringLiteral("Punkte für Level Nr. %1").arg(state.LevelNo - 1));
     Points->setText(QString::number(state.LevelStartScore));
     PasswortLabel->setText(QStringLiteral("Passwort für Level Nr. %1").arg(state.LevelNo));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedialog.h"
 #include "gamestate.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ namespace tarso::game {
 
 // The level result: the points earned in the level just completed and the password of the
 // next, which LevelNo already names.
-class TAswForm : public QDialog {
+class TAswForm : public GameDialog {
     Q_OBJECT
 
 public:

@@ -10,7 +10,7 @@
 
 namespace tarso::game {
 
-TEndForm::TEndForm(const GameState &state, QWidget *parent) : QDialog(parent), state(state)
+TEndForm::TEndForm(const GameState &state, QWidget *parent) : GameDialog(state, QPoint(135, 200), parent), state(state)
 {
     setObjectName(QStringLiteral("EndForm"));
     setWindowTitle(QStringLiteral("Auswertung"));
@@ -41,7 +41,6 @@ void TEndForm::showEvent(QShowEvent *event)
 // A reason outside 1..4 leaves the sentence of the last showing.
 void TEndForm::FormShow()
 {
-    platform::placeDialog(this, state.DialogLeft + 135, state.DialogTop + 200);
     if (const auto sentence = deathSentence(state.DeathReason))
         Grund->setText(*sentence);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedialog.h"
 #include "gamestate.h"
 
 #include <QDialog>
@@ -10,7 +11,7 @@ class QPushButton;
 namespace tarso::game {
 
 // Says in one sentence what killed the worm.
-class TEndForm : public QDialog {
+class TEndForm : public GameDialog {
     Q_OBJECT
 
 public:

@@ -34,7 +34,7 @@ QLabel *tableLabel(QWidget *parent, const QString &name, const QString &text, co
 
 } // namespace
 
-THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : QDialog(parent), state(state)
+THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : GameDialog(state, QPoint(110, 110), parent), state(state)
 {
     setObjectName(QStringLiteral("HighScoreForm"));
     setWindowTitle(QStringLiteral("Highscores"));
@@ -78,9 +78,10 @@ THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : QDialog(pare
     platform::setFieldBackground(Neuer_Eintrag, platform::Silver);
 
     EraseButton = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Löschen"), this);
+    EraseButton->setObjectName(QStringLiteral("EraseButton"));
     EraseButton->setGeometry(94, 216, 95, 25);
-    EraseButton->setAutoDefault(false);
     OKButton = platform::okButton(this, QRect(206, 216, 95, 25));
+    OKButton->setObjectName(QStringLiteral("OKButton"));
     setTabOrder(Neuer_Eintrag, EraseButton);
     setTabOrder(EraseButton, OKButton);
 
@@ -98,7 +99,6 @@ void THighScoreForm::showEvent(QShowEvent *event)
 
 void THighScoreForm::FormShow()
 {
-    platform::placeDialog(this, state.DialogLeft + 110, state.DialogTop + 110);
     if (state.EnteringHighScore) {
         TesteSpiel();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedialog.h"
 #include "gamestate.h"
 #include "highscorelist.h"
 
@@ -15,7 +16,7 @@ namespace tarso::game {
 
 // The high-score table: shown from the menu, or at the end of a game to take a new entry.
 // The table and its file live in highscorelist; this form shows them and collects the name.
-class THighScoreForm : public QDialog {
+class THighScoreForm : public GameDialog {
     Q_OBJECT
 
 public:

@@ -85,6 +85,12 @@ void TMainForm::createDialogs()
     AswForm = new TAswForm(state, this);
     EndForm = new TEndForm(state, this);
     qApp->installEventFilter(this);
+    // Another window of this program or of another one has the keys now: a running game
+    // pauses.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        if (focus != windowHandle())
+            rules.RequestPause();
+    });
 }
 
 // Keys are taken where they reach the window, before any control; each press passes there
@@ -157,6 +163,8 @@ void TMainForm::buildMenu()
     Info = menuBar()->addAction(QStringLiteral("&Info"));
     Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"));
 
+    // An open menu hides the board as much as another window does.
+    connect(spiel, &QMenu::aboutToShow, this, [this] { rules.RequestPause(); });
     connect(NewGame, &QAction::triggered, this, [this] { rules.NewGameClick(); });
     connect(Highscores, &QAction::triggered, this, &TMainForm::HighscoresClick);
     connect(Beenden, &QAction::triggered, this, &QWidget::close);

@@ -13,7 +13,7 @@
 
 namespace tarso::game {
 
-TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : QDialog(parent), state(state)
+TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : GameDialog(state, QPoint(130, 175), parent), state(state)
 {
     setObjectName(QStringLiteral("PasswortForm"));
     setWindowTitle(QStringLiteral("Eingabe Paßwort"));
@@ -35,9 +35,10 @@ TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : QDialog(parent
     platform::setTextColour(PasswortEdit, QColor(128, 0, 128));
 
     OKButton = platform::okButton(this, QRect(24, 88, 95, 25));
+    OKButton->setObjectName(QStringLiteral("OKButton"));
     Abbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbruch"), this);
+    Abbruch->setObjectName(QStringLiteral("Abbruch"));
     Abbruch->setGeometry(140, 88, 95, 25);
-    Abbruch->setAutoDefault(false);
     setTabOrder(PasswortEdit, OKButton);
     setTabOrder(OKButton, Abbruch);
 
@@ -54,7 +55,6 @@ void TPasswortForm::showEvent(QShowEvent *event)
 void TPasswortForm::FormShow()
 {
     PasswortEdit->clear();
-    platform::placeDialog(this, state.DialogLeft + 130, state.DialogTop + 175);
     PasswortEdit->setFocus();
 }
 

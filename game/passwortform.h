@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedialog.h"
 #include "gamestate.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ namespace tarso::game {
 
 // Asked at every new game: the password of the level to start at. Leaves the start level in
 // LevelNo and whether the player aborted in PasswordCancelled.
-class TPasswortForm : public QDialog {
+class TPasswortForm : public GameDialog {
     Q_OBJECT
 
 public:

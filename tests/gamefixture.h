@@ -48,13 +48,16 @@ struct GameFixture {
         dialogs.shown.clear();
     }
 
-    // Runs "k38 k37 t" style scripts: kN is a key, t a tick of the step timer while it runs.
+    // Runs "k38 k37 t" style scripts: kN is a key, t a tick of the step timer while it runs,
+    // p the window losing the focus.
     void run(const QString &script)
     {
         for (const QString &event : script.split(u' ', Qt::SkipEmptyParts)) {
             if (event == u"t") {
                 if (view.stepTimer)
                     rules.SchrittTimer();
+            } else if (event == u"p") {
+                rules.RequestPause();
             } else {
                 rules.FormKeyDown(event.mid(1).toInt());
             }

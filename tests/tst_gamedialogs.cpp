@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <memory>
+
 using namespace tarso;
 using namespace tarso::game;
 using test::tableOf;
@@ -21,11 +23,22 @@ using test::whenShown;
 
 namespace {
 
-
 QString labelText(QWidget *form, const QString &name)
 {
     const auto *label = form->findChild<QLabel *>(name);
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+// The four dialogs by name, each made for the state given.
+std::unique_ptr<QDialog> makeDialog(const QString &name, GameState &state)
+{
+    if (name == u"password")
+        return std::make_unique<TPasswortForm>(state, nullptr);
+    if (name == u"result")
+        return std::make_unique<TAswForm>(state, nullptr);
+    if (name == u"death")
+        return std::make_unique<TEndForm>(state, nullptr);
+    return std::make_unique<THighScoreForm>(state, nullptr);
 }
 
 } // namespace
@@ -36,6 +49,11 @@ class GameDialogsTest : public QObject {
 private slots:
     void init();
     void cleanup();
+
+    void dialogsStandInPlaceBeforeTheyShow_data();
+    void dialogsStandInPlaceBeforeTheyShow();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
     void passwordFieldTakesEightCapitals_data();
     void passwordFieldTakesEightCapitals();
@@ -77,6 +95,85 @@ void GameDialogsTest::init()
 void GameDialogsTest::cleanup()
 {
     QDir::setCurrent(previousDirectory);
+}
+
+void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QPoint>("offset");
+
+    QTest::newRow("password") << QStringLiteral("password") << QPoint(130, 175);
+    QTest::newRow("level result") << QStringLiteral("result") << QPoint(130, 140);
+    QTest::newRow("death reason") << QStringLiteral("death") << QPoint(135, 200);
+    QTest::newRow("high scores") << QStringLiteral("highscore") << QPoint(110, 110);
+}
+
+// Each showing, the first one too, puts the dialog's frame at its offset from the main window.
+void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QPoint, offset);
+    const std::unique_ptr<QDialog> form = makeDialog(dialog, state);
+    QList<QPoint> seen;
+    const auto showOnce = [&] {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        seen.append(form->frameGeometry().topLeft());
+        form->hide();
+    };
+
+    showOnce();
+    state.DialogLeft = 60;
+    state.DialogTop = 70;
+    showOnce();
+
+    QCOMPARE(seen, (QList<QPoint>{QPoint(40, 30) + offset, QPoint(60, 70) + offset}));
+}
+
+void GameDialogsTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("password field: OK") << QStringLiteral("password") << QStringLiteral("PasswortEdit") << true;
+    QTest::newRow("password OK") << QStringLiteral("password") << QStringLiteral("OKButton") << true;
+    QTest::newRow("password Abbruch") << QStringLiteral("password") << QStringLiteral("Abbruch") << true;
+    QTest::newRow("high-score name: OK") << QStringLiteral("highscore") << QStringLiteral("Neuer_Eintrag") << true;
+    QTest::newRow("high-score OK") << QStringLiteral("highscore") << QStringLiteral("OKButton") << true;
+    QTest::newRow("high-score Löschen") << QStringLiteral("highscore") << QStringLiteral("EraseButton") << false;
+}
+
+void GameDialogsTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, focus);
+    QFETCH(bool, closes);
+    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300})), QString());
+    const std::unique_ptr<QDialog> form = makeDialog(dialog, state);
+    state.EnteringHighScore = true;
+    state.LowestHighScore = 400;
+    state.LevelNo = 2;
+    state.PasswordCancelled = false;
+
+    bool stillOpen = false;
+    whenShown<QDialog>([&](QDialog *shown) {
+        QWidget *target = shown->findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        stillOpen = shown->isVisible();
+    });
+    form->exec();
+
+    QCOMPARE(stillOpen, !closes);
+    if (dialog == u"password") {
+        QCOMPARE(state.PasswordCancelled, focus == u"Abbruch");
+    } else {
+        const game::THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
+        QCOMPARE(saved.Scores[0], closes ? 500 : 0);
+        QCOMPARE(saved.Scores[1], closes ? 400 : 0);
+    }
 }
 
 void GameDialogsTest::passwordFieldTakesEightCapitals_data()

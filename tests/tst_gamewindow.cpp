@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,6 +69,8 @@ private slots:
     void highscoresHoldTheStepTimer();
     void helpOpensBesideTheGame();
     void newGameFromTheMenuTakesKeysAtTheWindow();
+    void runningGamePausesWhenTheWindowLosesTheFocus_data();
+    void runningGamePausesWhenTheWindowLosesTheFocus();
 
 private:
     void writeLevels(const std::vector<TLevel> &records);
@@ -323,6 +326,50 @@ void GameWindowTest::newGameFromTheMenuTakesKeysAtTheWindow()
 
     window.close();
     QVERIFY(!window.Schritt->isActive());
+}
+
+void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus_data()
+{
+    QTest::addColumn<QString>("loss");
+
+    QTest::newRow("another window") << QStringLiteral("window");
+    QTest::newRow("the help window") << QStringLiteral("help");
+    QTest::newRow("the game menu opens") << QStringLiteral("menu");
+}
+
+void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus()
+{
+    QFETCH(QString, loss);
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    test::whenShown<TPasswortForm>([](TPasswortForm *dialog) { dialog->OKButton->click(); });
+    window.NewGame->trigger();
+    window.activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+    // The step's key is taken already: a space bar would do nothing now.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Up);
+
+    QWidget other;
+    QMenu *spiel = window.menuBar()->actions().first()->menu();
+    if (loss == u"window") {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    } else if (loss == u"help") {
+        window.Hilfe->trigger();
+        QTRY_VERIFY(QGuiApplication::focusWindow() != window.windowHandle());
+    } else {
+        spiel->popup(window.mapToGlobal(QPoint(0, 0)));
+        spiel->close();
+    }
+
+    // The next tick pauses, as after the space bar.
+    QCOMPARE(window.gameState().Direction, 32);
+    QVERIFY(window.Schritt->isActive());
+    window.close();
 }
 
 QTEST_MAIN(GameWindowTest)

@@ -54,6 +54,10 @@ void StepTimerTest::keysBetweenTwoSteps_data()
     QTest::newRow("resumed by space, which is swallowed") << QStringLiteral("k32 t k32 t") << -1 << 262 << false;
     QTest::newRow("resumed by space, the next key waits for the step") << QStringLiteral("k32 t k32 k38 t") << -1 << 262 << false;
     QTest::newRow("a key while paused resumes, a second one waits") << QStringLiteral("k32 t k38 k37 t") << -25 << 238 << false;
+    QTest::newRow("focus lost: paused as by space") << QStringLiteral("p t") << 32 << 263 << true;
+    QTest::newRow("focus lost after the step's key: paused all the same") << QStringLiteral("k38 p t") << 32 << 263 << true;
+    QTest::newRow("focus lost while paused: still paused") << QStringLiteral("k32 t p t") << 32 << 263 << true;
+    QTest::newRow("focus lost, then any key resumes") << QStringLiteral("p t k65 t") << -1 << 262 << false;
 }
 
 void StepTimerTest::keysBetweenTwoSteps()
@@ -154,7 +158,7 @@ void StepTimerTest::keysDoNothingWhileNoGameRuns()
     GameFixture game(twoLevels());
     game.rules.ShowFrame(); // the title picture, as at program start
     const qint8 direction = game.state.Direction;
-    game.run(QStringLiteral("k32 k38"));
+    game.run(QStringLiteral("k32 k38 p"));
     QCOMPARE(game.state.Direction, direction);
     QVERIFY(!game.state.KeyTaken);
     QVERIFY(!game.view.stepTimer);

@@ -1,6 +1,6 @@
 #include "tinfoboxdlg.h"
 
-#include "formparts.h"
+#include "messagebox.h"
 #include "tinfobox.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ bool TInfoBoxDlg::Execute()
     dialog->ProgramName->setText(ProgramName);
     dialog->Version->setText(QStringLiteral("Version : ") + Version);
     dialog->setWindowTitle(ProgramName + QStringLiteral(" - Info über ..."));
-    platform::placeDialog(dialog.get(), Left, Top);
+    platform::moveOnScreen(dialog.get(), QPoint(Left, Top));
     dialog->ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     return dialog->exec() == QDialog::Accepted;
 }

@@ -1,14 +1,17 @@
 #include "formparts.h"
 
 #include "fonts.h"
-#include "messagebox.h"
 
 #include <QFrame>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace tarso::platform {
 
@@ -75,6 +78,24 @@ QPushButton *okButton(QWidget *parent, const QRect &geometry)
     return button;
 }
 
+void setGlyphSpacing(QPushButton *button, int spacing)
+{
+    // Styles lay a button's glyph and caption out 4 pixels apart; the rest becomes clear space
+    // on the glyph's right.
+    constexpr int StyleSpacing = 4;
+    const QSize glyph = button->iconSize();
+    const QSize padded(glyph.width() + std::max(0, spacing - StyleSpacing), glyph.height());
+    const qreal ratio = button->devicePixelRatioF();
+    QPixmap picture(padded * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, button->icon().pixmap(glyph, ratio));
+    painter.end();
+    button->setIcon(QIcon(picture));
+    button->setIconSize(padded);
+}
+
 void removeBorderIcons(QWidget *dialog)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -99,12 +120,6 @@ void centreMainWindow(QMainWindow *window)
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (QScreen *screen = window->screen())
         window->move(screen->availableGeometry().center() - QPoint(window->sizeHint().width() / 2, window->sizeHint().height() / 2));
-}
-
-void placeDialog(QWidget *dialog, int left, int top)
-{
-    dialog->move(left, top);
-    keepOnScreen(dialog);
 }
 
 } // namespace tarso::platform

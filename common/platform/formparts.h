@@ -33,6 +33,8 @@ QFrame *bevelLine(QWidget *parent, const QRect &geometry);
 
 // The standard OK button: caption "OK", a tick, the default button.
 QPushButton *okButton(QWidget *parent, const QRect &geometry);
+// Puts `spacing` pixels between a button's glyph and its caption.
+void setGlyphSpacing(QPushButton *button, int spacing);
 
 // A dialog without any border icons: no system menu and no close box.
 void removeBorderIcons(QWidget *dialog);
@@ -44,7 +46,5 @@ QWidget *setUpMainWindow(QMainWindow *window, const QString &title, QSize client
 // Once the controls stand: the window keeps its size and stands in the middle of its screen.
 void centreMainWindow(QMainWindow *window);
 
-// Moves a dialog to its place beside the main window, onto the screen where it would stand off it.
-void placeDialog(QWidget *dialog, int left, int top);
 
 } // namespace tarso::platform

@@ -30,15 +30,18 @@ const std::pair<QMessageBox::StandardButton, QString> GermanButtonCaptions[] = {
 
 } // namespace
 
-void keepOnScreen(QWidget *window)
+void moveOnScreen(QWidget *window, QPoint topLeft)
 {
-    QScreen *screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    // The frame's size, not its place: before a window shows, its frame's place is not known.
+    const QRect frame(topLeft, window->frameGeometry().size());
+    QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!screen) {
+        window->move(topLeft);
         return;
+    }
     const QRect available = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
     const int left = std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1));
     const int top = std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1));
     window->move(left, top);
@@ -55,10 +58,9 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
             shownButton->setText(caption);
     box.adjustSize();
     if (topLeft)
-        box.move(*topLeft);
+        moveOnScreen(&box, *topLeft);
     else if (QScreen *screen = QGuiApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
-    keepOnScreen(&box);
+        moveOnScreen(&box, screen->availableGeometry().center() - box.rect().center());
     const int answer = box.exec();
     // Closing the box without a button gives the escape button's answer, or none.
     return QMessageBox::StandardButton(answer == -1 ? QMessageBox::NoButton : answer);

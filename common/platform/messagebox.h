@@ -15,7 +15,8 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons,
                                         std::optional<QPoint> topLeft = std::nullopt);
 
-// Moves a top-level window so that it lies on the screen that holds most of it.
-void keepOnScreen(QWidget *window);
+// Moves a top-level window's frame to `topLeft`, or as near as keeps it on the screen that
+// holds it.
+void moveOnScreen(QWidget *window, QPoint topLeft);
 
 } // namespace tarso::platform

@@ -39,6 +39,9 @@ public:
     void SchrittTimer();
     void FormKeyDown(int key);
     void GamePause();
+    // The window lost the player's eyes (another window, an open menu): a running game pauses
+    // on the next tick as for the space bar, whatever key this step has already taken.
+    void RequestPause();
 
 private:
     void drawCell(int cell, bool onScreen);

@@ -80,6 +80,12 @@ void GameRules::FormKeyDown(int key)
     state.KeyTaken = true;
 }
 
+void GameRules::RequestPause()
+{
+    if (state.GameInPlay && view.stepTimerEnabled())
+        state.Direction = PauseRequest;
+}
+
 void GameRules::GamePause()
 {
     view.setStepTimer(false);

@@ -1,0 +1,27 @@
+#include "gamedialog.h"
+
+#include "messagebox.h"
+
+namespace tarso::game {
+
+GameDialog::GameDialog(const GameState &state, QPoint offset, QWidget *parent)
+    : QDialog(parent), placement(state), offset(offset)
+{
+}
+
+// Placed before it shows, the window's position is taken as its frame's once the window
+// manager has framed it; placed while it shows, on its first showing it would land where the
+// frame is not known yet, one title bar off.
+void GameDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        place();
+    QDialog::setVisible(visible);
+}
+
+void GameDialog::place()
+{
+    platform::moveOnScreen(this, QPoint(placement.DialogLeft, placement.DialogTop) + offset);
+}
+
+} // namespace tarso::game
