@@ -1,7 +1,9 @@
+#include "boardgeometry.h"
 #include "cellcodes.h"
 #include "levelcheck.h"
 #include "levelfile.h"
 #include "windows1252.h"
+#include "wormeffect.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +22,22 @@ namespace {
 
 const QString StockFile = QStringLiteral(TARSO_STOCK_LEVEL_FILE);
 
+constexpr int StockLevelCount = 40;
+
+// The steps straight ahead of the start worm that hold nothing deadly, so that the player has
+// a moment to look at a new level before the first key has to be pressed.
+constexpr int FairStartSteps = 6;
+
 std::vector<TLevel> stockRecords()
 {
     return readLevelFile(StockFile).contents.records;
+}
+
+void addLevelRows()
+{
+    QTest::addColumn<int>("level");
+    for (int level = 1; level <= StockLevelCount; ++level)
+        QTest::addRow("level %d", level) << level;
 }
 
 } // namespace
@@ -35,6 +50,8 @@ private slots:
     void titleIsMarkedAsTheStockSet();
     void passwordsCannotBeGuessed();
     void everyCodeTheEditorOffersIsUsed();
+    void nothingDeadlyLiesStraightAheadOfTheStart_data();
+    void nothingDeadlyLiesStraightAheadOfTheStart();
     void routeCompletesItsLevelWithoutLosingALife_data();
     void routeCompletesItsLevelWithoutLosingALife();
 };
@@ -43,7 +60,7 @@ void StockLevelsTest::setHasTitleAndFortyLevelsWithoutFault()
 {
     const LevelFileReading reading = readLevelFile(StockFile);
     QCOMPARE(reading.error, QString());
-    QCOMPARE(reading.contents.records.size(), std::size_t(41));
+    QCOMPARE(reading.contents.records.size(), std::size_t(StockLevelCount + 1));
     QStringList faults;
     for (const LevelProblem &problem : checkLevelFile(reading.contents))
         faults.append(problem.text);
@@ -87,11 +104,33 @@ void StockLevelsTest::everyCodeTheEditorOffersIsUsed()
     QVERIFY(!used.count(Apple) && !used.count(Cherries));
 }
 
+void StockLevelsTest::nothingDeadlyLiesStraightAheadOfTheStart_data()
+{
+    addLevelRows();
+}
+
+// The game's own rules say what kills: a wall, an arrow entered against its direction, poison,
+// a closed door or the worm, each met with the start heading.
+void StockLevelsTest::nothingDeadlyLiesStraightAheadOfTheStart()
+{
+    QFETCH(int, level);
+    const TLevel record = stockRecords().at(std::size_t(level));
+    QVERIFY(record.hasWorm());
+    QVERIFY(isStep(record.Direction));
+    int cell = record.HeadCell;
+    for (int k = 1; k <= FairStartSteps && !game::leavesBoard(cell, record.Direction); ++k) {
+        cell += record.Direction;
+        const quint8 code = record.cell(cell);
+        QVERIFY2(game::effectOf(code, record.Direction).outcome != game::Outcome::Die,
+                 qPrintable(QStringLiteral("level %1: cell %2, %3 steps ahead of the head (heading %4), "
+                                           "holds deadly code %5")
+                                .arg(level).arg(cell).arg(k).arg(record.Direction).arg(code)));
+    }
+}
+
 void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife_data()
 {
-    QTest::addColumn<int>("level");
-    for (int level = 1; level <= 40; ++level)
-        QTest::addRow("level %d", level) << level;
+    addLevelRows();
 }
 
 // Each level's route is played with seed 1: no death on the way, and its last event completes
@@ -122,7 +161,7 @@ void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife()
     }
     const QJsonObject last = events.last();
     const QJsonArray dialogs = last[QStringLiteral("dialogs")].toArray();
-    const QString completed = level < 40 ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
+    const QString completed = level < StockLevelCount ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first().toString(), completed);
     QVERIFY(last[QStringLiteral("lives")].toInt() >= 3);

@@ -1,69 +1,18 @@
-// The worm step: what the cell in front of the head does to the worm, and the few tiles that
-// change with it.
+// The worm step: the move, growth or death that the cell in front of the head brings about
+// (wormeffect.h), and the few tiles that change with it.
 
 #include "gamerules.h"
 
+#include "cellcodes.h"
 #include "deathreason.h"
+#include "wormeffect.h"
 #include "wormpieces.h"
-
-#include <array>
 
 namespace tarso::game {
 
 namespace {
 
 constexpr int MaxLives = 255;
-
-enum class Outcome { Move, Grow, Die, Wait };
-
-struct Effect {
-    Outcome outcome;
-    quint8 deathReason = NotDead;
-};
-
-// What a cell code does to the worm that steps onto it with the given heading.
-Effect effectOf(quint8 code, int heading)
-{
-    switch (code) {
-    case Floor:
-        return {Outcome::Move};
-    case ArrowRight:
-        return heading == StepRight ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowDown:
-        return heading == StepDown ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowLeft:
-        return heading == StepLeft ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowUp:
-        return heading == StepUp ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case Poison:
-        return {Outcome::Die, Poisoned};
-    case BlueDoor:
-    case OrangeDoor:
-    case VioletDoor:
-        return {Outcome::Die, HitWall};
-    case WormCell:
-        return {Outcome::Die, AteItself};
-    default:
-        break;
-    }
-    if (isWallCode(code))
-        return {Outcome::Die, HitWall};
-    if ((code >= Apple && code <= 29) || code == BlueKey || code == OrangeKey || code == VioletKey)
-        return {Outcome::Grow};
-    // Codes without a meaning hold the worm in front of them while the clock runs.
-    return {Outcome::Wait};
-}
-
-// Whether a step leaves the board: past its first or last cell, or across its left or right
-// edge. A level without a closed border is damaged, and its edge counts as a wall.
-bool leavesBoard(int from, int heading)
-{
-    const int to = from + heading;
-    if (!isStep(heading) || !isCell(from) || !isCell(to))
-        return true;
-    const bool sideways = heading == StepLeft || heading == StepRight;
-    return sideways && cellRow(to) != cellRow(from);
-}
 
 } // namespace
 

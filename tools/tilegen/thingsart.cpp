@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 namespace tarso::art {
 
@@ -123,42 +124,59 @@ void paintHeart(QPainter &painter)
     painter.drawEllipse(QPointF(5.6, 6.4), 1.5, 1.9);
 }
 
-// GIFT in capitals three units wide and five high, one unit between them.
-void paintGift(QPainter &painter, QPointF origin, const QColor &colour)
+// GIFT in capitals five units high with one unit between them, laid on whole units so that
+// every stroke fills whole pixels and the word stays sharp on a 20-pixel tile. The I is a
+// single stroke, which leaves the word room for a margin on the poison's banner.
+void paintGift(QPainter &painter, QPoint origin, const QColor &colour)
 {
-    static constexpr std::array<std::array<const char *, 5>, 4> Letters{{
+    static constexpr std::array<std::array<std::string_view, 5>, 4> Letters{{
         {"###", "#..", "#.#", "#.#", "###"},
-        {"###", ".#.", ".#.", ".#.", "###"},
+        {"#", "#", "#", "#", "#"},
         {"###", "#..", "##.", "#..", "#.."},
         {"###", ".#.", ".#.", ".#.", ".#."},
     }};
-    for (std::size_t letter = 0; letter < Letters.size(); ++letter) {
+    int left = origin.x();
+    for (const auto &letter : Letters) {
         for (int row = 0; row < 5; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                if (Letters[letter][std::size_t(row)][column] == '#')
-                    painter.fillRect(QRectF(origin.x() + 4 * qreal(letter) + column, origin.y() + row, 1, 1), colour);
+            const std::string_view strokes = letter[std::size_t(row)];
+            for (std::size_t column = 0; column < strokes.size(); ++column) {
+                if (strokes[column] == '#')
+                    painter.fillRect(QRect(left + int(column), origin.y() + row, 1, 1), colour);
             }
         }
+        left += int(letter[0].size()) + 1;
     }
 }
 
+// The deadliest thing on the board must be the first the eye finds on the olive floor: a white
+// skull on the board's only black shape, a badge with a glaring magenta rim, the word GIFT on
+// its banner. The rim, the jaw and the word lie on whole and half units, so that at 20 pixels
+// they stay sharp rather than fade to grey.
 void paintPoison(QPainter &painter)
 {
-    const QColor shade(40, 30, 0, 200);
-    for (const auto &[offset, colour] : {std::pair{QPointF(0.7, 0.7), shade}, std::pair{QPointF(0, 0), QColor(Qt::white)}}) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawEllipse(QPointF(10, 5.6) + offset, 4.9, 4.5);
-        painter.drawRoundedRect(QRectF(7.2, 8.0, 5.6, 3.6).translated(offset), 0.8, 0.8);
-        paintGift(painter, QPointF(2.5, 13.5) + offset, colour);
-    }
-    painter.setBrush(QColor(30, 20, 20));
-    painter.drawEllipse(QPointF(8.1, 5.8), 1.5, 1.6);
-    painter.drawEllipse(QPointF(11.9, 5.8), 1.5, 1.6);
-    painter.drawPolygon(QPolygonF({QPointF(10, 7.6), QPointF(9.2, 9.0), QPointF(10.8, 9.0)}));
-    painter.setPen(QPen(QColor(30, 20, 20), 0.5));
-    for (const qreal x : {8.6, 10.0, 11.4})
-        painter.drawLine(QPointF(x, 10.0), QPointF(x, 11.6));
+    const QColor bone(Qt::white);
+    const QColor ink(20, 0, 30);
+
+    QPainterPath badge;
+    badge.addEllipse(QPointF(10, 8), 7.5, 7.5);
+    badge.addRoundedRect(QRectF(1.5, 11.5, 17, 8), 1.5, 1.5);
+    badge.setFillRule(Qt::WindingFill);
+    painter.setPen(QPen(QColor(235, 70, 255), 1.0));
+    painter.setBrush(ink);
+    painter.drawPath(badge.simplified());
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bone);
+    painter.drawEllipse(QPointF(10, 6.4), 5.2, 4.3);
+    painter.drawRect(QRectF(7, 9, 6, 3));
+    painter.setBrush(ink);
+    painter.drawEllipse(QPointF(7.6, 6.6), 1.6, 1.7);
+    painter.drawEllipse(QPointF(12.4, 6.6), 1.6, 1.7);
+    painter.drawPolygon(QPolygonF({QPointF(10, 8.2), QPointF(9, 10), QPointF(11, 10)}));
+    for (const int x : {8, 11})
+        painter.drawRect(QRect(x, 10, 1, 2));
+
+    paintGift(painter, QPoint(4, 13), bone);
 }
 
 void paintExit(QPainter &painter)
