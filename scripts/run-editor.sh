@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and the stock level set, and starts the editor
+# Installs what is missing, builds the editor and the stock level set, and starts the editor
 # on a copy of the stock level file in build/editor-scratch. The copy is made only once, so the
 # edits survive a restart; delete that folder to start over. The stock file is never changed.
 set -euo pipefail
@@ -9,7 +9,8 @@ scratch="$build/editor-scratch"
 
 bash "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$build"
-cmake --build "$build" --parallel "$(nproc)"
+# Only what this program needs: a first start does not wait for the tests and benchmarks.
+cmake --build "$build" --parallel "$(nproc)" --target TarsoEdit stock_levels
 mkdir -p "$scratch"
 if [[ ! -e "$scratch/Tarso.dat" ]]; then
     cp "$build/bin/Tarso.dat" "$scratch/Tarso.dat"

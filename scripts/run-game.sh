@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and the stock level set, and starts the game
+# Installs what is missing, builds the game and the stock level set, and starts the game
 # in the folder that holds its level file.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -7,6 +7,7 @@ build="$root/build"
 
 bash "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$build"
-cmake --build "$build" --parallel "$(nproc)"
+# Only what this program needs: a first start does not wait for the tests and benchmarks.
+cmake --build "$build" --parallel "$(nproc)" --target Tarso stock_levels
 cd "$build/bin"
 exec ./Tarso
