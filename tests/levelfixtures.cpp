@@ -34,6 +34,20 @@ TLevel validLevel(const char *password)
     return level;
 }
 
+std::vector<TLevel> titleAndTwoLevels()
+{
+    return {NewLevelTemplate(), validLevel("EINS"), validLevel("ZWEI")};
+}
+
+TLevel randomRecord(QRandomGenerator &random)
+{
+    TLevel level;
+    auto *bytes = reinterpret_cast<quint8 *>(&level);
+    for (int i = 0; i < RecordSize; ++i)
+        bytes[i] = quint8(random.bounded(256));
+    return level;
+}
+
 std::vector<TLevel> distinctLevels(int count, const QList<int> &customPasswords)
 {
     std::vector<TLevel> levels;

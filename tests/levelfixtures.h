@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringView>
 
@@ -28,6 +29,12 @@ std::vector<TLevel> distinctLevels(int count, const QList<int> &customPasswords 
 // A file's bytes, empty when it cannot be read; and a file written whole, or the fixture stops.
 QByteArray fileBytes(const QString &path);
 void writeFileBytes(const QString &path, const QByteArray &bytes);
+
+// The title from the template and two levels that keep every rule, "EINS" and "ZWEI".
+std::vector<TLevel> titleAndTwoLevels();
+
+// A record of random bytes, as a damaged file may hold.
+TLevel randomRecord(QRandomGenerator &random);
 
 // The new-level template with a straight worm whose head is at `head`, moving in `heading`.
 TLevel levelWithWorm(int head, int heading);

@@ -11,15 +11,6 @@ using test::GameFixture;
 
 namespace {
 
-TLevel randomRecord(QRandomGenerator &random)
-{
-    TLevel level;
-    auto *bytes = reinterpret_cast<quint8 *>(&level);
-    for (int i = 0; i < RecordSize; ++i)
-        bytes[i] = quint8(random.bounded(256));
-    return level;
-}
-
 // A level that is sound but for one kind of damage, with garbage where the damage is.
 TLevel damagedLevel(QRandomGenerator &random, int kind)
 {
@@ -80,7 +71,7 @@ void DamagedLevelsTest::randomRecordsArePlayedWithoutHarm()
 {
     QRandomGenerator random(4711);
     for (quint32 game = 0; game < 60; ++game)
-        playThrough({NewLevelTemplate(), randomRecord(random), randomRecord(random)}, game + 1);
+        playThrough({NewLevelTemplate(), test::randomRecord(random), test::randomRecord(random)}, game + 1);
 }
 
 void DamagedLevelsTest::levelsWithOneKindOfDamage_data()

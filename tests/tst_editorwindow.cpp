@@ -25,9 +25,9 @@ namespace {
 
 std::vector<TLevel> smallLevelSet()
 {
-    TLevel title = NewLevelTemplate();
-    title.cell(60) = Heart;
-    return {title, test::validLevel("EINS"), test::validLevel("ZWEI")};
+    std::vector<TLevel> levels = test::titleAndTwoLevels();
+    levels[0].cell(60) = Heart;
+    return levels;
 }
 
 QByteArray writeLevels(const std::vector<TLevel> &levels)

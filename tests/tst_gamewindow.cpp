@@ -33,10 +33,10 @@ namespace {
 // A title picture with a heart, and two levels.
 std::vector<TLevel> smallLevelSet()
 {
-    TLevel title = NewLevelTemplate();
-    title.cell(60) = Heart;
-    title.cell(61) = Block;
-    return {title, test::validLevel("EINS"), test::validLevel("ZWEI")};
+    std::vector<TLevel> levels = test::titleAndTwoLevels();
+    levels[0].cell(60) = Heart;
+    levels[0].cell(61) = Block;
+    return levels;
 }
 
 // The window on the screen, during play or not.

@@ -24,7 +24,7 @@ using Breakage = std::function<void(Records &)>;
 // A title picture and two levels that keep every rule.
 Records soundSet()
 {
-    return {NewLevelTemplate(), test::validLevel("EINS"), test::validLevel("ZWEI")};
+    return test::titleAndTwoLevels();
 }
 
 // Found by QCOMPARE through argument-dependent lookup, so a mismatch names the fault.

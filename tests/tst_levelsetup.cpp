@@ -1,4 +1,5 @@
 #include "cellcodes.h"
+#include "gamefixture.h"
 #include "gamerules.h"
 #include "levelfixtures.h"
 #include "recordingview.h"
@@ -86,18 +87,12 @@ worm head 263 mid 264 tail 265 heading -1
 L-----------------------J
 )";
 
-struct Setup {
-    GameState state;
-    test::RecordingView view;
-    test::ScriptedDialogs dialogs{state};
-    GameRules rules{state, view, dialogs};
-
-    Setup(QStringView text, int levelNo, bool freshLevel, quint32 seed = 1)
+// The rules on a level text, about to set up record `levelNo`.
+struct Setup : test::GameFixture {
+    Setup(QStringView text, int levelNo, bool freshLevel, quint32 seed = 1) : GameFixture(text, seed)
     {
-        state.LastLevel = quint16(loadLevelTable(state.Levels, test::levelsFromText(text)));
         state.LevelNo = quint16(levelNo);
         state.FreshLevel = freshLevel;
-        rules.seedRandom(seed);
     }
 
     QList<quint8> foodPlaced() const

@@ -7,15 +7,6 @@ using namespace tarso;
 using namespace tarso::game;
 using test::GameFixture;
 
-namespace {
-
-std::vector<TLevel> twoLevels()
-{
-    return {NewLevelTemplate(), test::validLevel("EINS"), test::validLevel("ZWEI")};
-}
-
-} // namespace
-
 class StepTimerTest : public QObject {
     Q_OBJECT
 
@@ -67,7 +58,7 @@ void StepTimerTest::keysBetweenTwoSteps()
     QFETCH(int, head);
     QFETCH(bool, paused);
 
-    GameFixture game(twoLevels());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.run(script);
     QCOMPARE(int(game.state.Direction), direction);
@@ -79,7 +70,7 @@ void StepTimerTest::keysBetweenTwoSteps()
 
 void StepTimerTest::pauseHoldsTheGameUntilAnyKey()
 {
-    GameFixture game(twoLevels());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.run(QStringLiteral("t t k32 t"));
     QCOMPARE(game.state.TickMs, 750);
@@ -102,7 +93,7 @@ void StepTimerTest::pauseHoldsTheGameUntilAnyKey()
 
 void StepTimerTest::clockGoesDownOnEveryFourthTick()
 {
-    GameFixture game(twoLevels());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     QCOMPARE(game.view.time, 60);
     game.run(QStringLiteral("t t t"));
@@ -138,7 +129,7 @@ void StepTimerTest::theTickThatReachesZero()
     QFETCH(QStringList, dialogs);
     QFETCH(int, lives);
 
-    GameFixture game(twoLevels());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.state.Board[262] = quint8(front);
     if (front == Exit) {
@@ -155,7 +146,7 @@ void StepTimerTest::theTickThatReachesZero()
 
 void StepTimerTest::keysDoNothingWhileNoGameRuns()
 {
-    GameFixture game(twoLevels());
+    GameFixture game(test::titleAndTwoLevels());
     game.rules.ShowFrame(); // the title picture, as at program start
     const qint8 direction = game.state.Direction;
     game.run(QStringLiteral("k32 k38 p"));

@@ -39,15 +39,6 @@ L-----------------------J
 code 474 15
 )";
 
-TLevel randomRecord(QRandomGenerator &random)
-{
-    TLevel level;
-    auto *bytes = reinterpret_cast<quint8 *>(&level);
-    for (int i = 0; i < RecordSize; ++i)
-        bytes[i] = quint8(random.bounded(256));
-    return level;
-}
-
 } // namespace
 
 class TextLevelTest : public QObject {
@@ -144,7 +135,7 @@ void TextLevelTest::anyRecordSurvivesTheTextForm()
     QString text;
     std::vector<TLevel> records;
     for (int k = 0; k < 101; ++k) {
-        records.push_back(randomRecord(random));
+        records.push_back(test::randomRecord(random));
         text += formatTextLevel(k, records.back()) + u'\n';
     }
     const TextLevelParse parse = parseTextLevels(text);

@@ -9,13 +9,7 @@ using Drawn = test::RecordingView::Drawn;
 
 namespace {
 
-// Title picture, then a level whose worm starts at 263..265 heading left, so that the cell in
-// front of its head is 262.
-std::vector<TLevel> oneLevel()
-{
-    return {NewLevelTemplate(), test::validLevel("EINS"), test::validLevel("ZWEI")};
-}
-
+// The levels' worms start at 263..265 heading left, so that the cell in front of the head is 262.
 constexpr int Front = 262;
 
 Tile floorTile() { return {Strip::Rahmen, FloorTileNumber}; }
@@ -92,7 +86,7 @@ void WormStepTest::cellInFrontDecidesTheStep()
     QFETCH(int, lives);
     QFETCH(QStringList, dialogs);
 
-    GameFixture game(oneLevel());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.state.Board[Front] = quint8(code);
     game.rules.ShowWurm();
@@ -111,7 +105,7 @@ void WormStepTest::cellInFrontDecidesTheStep()
 
 void WormStepTest::ordinaryStepRedrawsTailNeckAndHead()
 {
-    GameFixture game(oneLevel());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.rules.ShowWurm();
 
@@ -124,7 +118,7 @@ void WormStepTest::ordinaryStepRedrawsTailNeckAndHead()
 
 void WormStepTest::growingKeepsTheTailWhereItIs()
 {
-    GameFixture game(oneLevel());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.state.Board[Front] = Cherries;
     game.rules.ShowWurm();
@@ -188,7 +182,7 @@ void WormStepTest::steppingIntoTheTailKills()
 {
     // A worm curled into a square: its head at 263 moved left from 264, which it reached from
     // 289 moving up, which it reached from the tail at 288 moving right.
-    GameFixture game(oneLevel());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     GameState &state = game.state;
     for (const int n : {263, 264, 265})
@@ -255,7 +249,7 @@ L-----------------------J
 
 void WormStepTest::keyOpensEveryDoorOfItsColour()
 {
-    GameFixture game(oneLevel());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     GameState &state = game.state;
     state.Board[Front] = BlueKey;
@@ -282,7 +276,7 @@ void WormStepTest::keyOpensEveryDoorOfItsColour()
 
 void WormStepTest::unknownCodeHoldsTheWormWhileTheClockRuns()
 {
-    GameFixture game(oneLevel());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.state.Board[Front] = 15;
     game.run(QStringLiteral("t t t t"));
@@ -330,7 +324,7 @@ void WormStepTest::levelWithoutWormDiesWithoutHarm()
 
 void WormStepTest::livesStopAt255()
 {
-    GameFixture game(oneLevel());
+    GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.state.Lives = 255;
     game.state.Board[Front] = Heart;
