@@ -38,21 +38,41 @@ TLevel damagedLevel(QRandomGenerator &random, int kind)
     return level;
 }
 
-// Plays a whole game on the records with random keys until it ends or time runs out.
+// Every tile the rules draw lies on a cell of the board and exists in its strip.
+void checkDrawnTiles(const test::RecordingView &view)
+{
+    for (const auto &drawn : view.drawn) {
+        QVERIFY2(isCell(drawn.cell), qPrintable(QStringLiteral("a tile drawn on cell %1").arg(drawn.cell)));
+        const int count = drawn.tile.strip == Strip::Rahmen ? RahmenTileCount
+                          : drawn.tile.strip == Strip::Things ? ThingsTileCount
+                                                             : WurmTileCount;
+        QVERIFY2(drawn.tile.number >= 1 && drawn.tile.number <= count,
+                 qPrintable(QStringLiteral("tile %1 of a strip of %2").arg(drawn.tile.number).arg(count)));
+    }
+}
+
+// Plays a whole game on the records with random keys; it must end, as every game does, when
+// its lives or its levels run out.
 void playThrough(std::vector<TLevel> records, quint32 seed)
 {
     GameFixture game(std::move(records), seed);
     QRandomGenerator keys(seed);
     const int keyCodes[] = {32, 37, 38, 39, 40, 65, 98, 100, 101, 102};
     game.newGame(1);
-    for (int tick = 0; tick < 2000 && game.state.GameInPlay; ++tick) {
+    // Far more ticks than three lives on two levels of 60 seconds with a few alarm clocks take.
+    constexpr int TickLimit = 40000;
+    int tick = 0;
+    for (; tick < TickLimit && game.state.GameInPlay; ++tick) {
         if (keys.bounded(3) == 0)
             game.rules.FormKeyDown(keyCodes[keys.bounded(10)]);
         if (!game.view.stepTimer)
             game.rules.FormKeyDown(37); // resume a pause
         game.rules.SchrittTimer();
+        checkDrawnTiles(game.view);
+        game.view.drawn.clear();
         QVERIFY(game.state.WormLength <= CellCount);
     }
+    QVERIFY2(!game.state.GameInPlay, qPrintable(QStringLiteral("game %1 still runs after %2 ticks").arg(seed).arg(tick)));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ class InfoBoxTest : public QObject {
 private slots:
     void showsTheProgramsNameAndVersion_data();
     void showsTheProgramsNameAndVersion();
-    void closeBoxEndsItLikeOk();
+    void closeBoxEndsItWithoutOkAndFreesIt();
     void everyShowingIsAFreshDialog();
 };
 
@@ -58,7 +58,7 @@ void InfoBoxTest::showsTheProgramsNameAndVersion()
     QVERIFY(infoBox.Execute());
 }
 
-void InfoBoxTest::closeBoxEndsItLikeOk()
+void InfoBoxTest::closeBoxEndsItWithoutOkAndFreesIt()
 {
     QWidget owner;
     TInfoBoxDlg infoBox(QStringLiteral("Tarso"), QStringLiteral("1.0.2.0"), &owner);

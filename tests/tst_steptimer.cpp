@@ -106,24 +106,28 @@ void StepTimerTest::clockGoesDownOnEveryFourthTick()
 void StepTimerTest::theTickThatReachesZero_data()
 {
     QTest::addColumn<int>("front");
+    QTest::addColumn<int>("clockBefore");
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("clock");
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<int>("lives");
 
-    QTest::newRow("level completed") << 0 << QStringLiteral("t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
-    QTest::newRow("alarm clock eaten on that tick: 15 seconds more") << int(AlarmClock) << QStringLiteral("t") << 15 << QStringList{} << 3;
+    // Each script starts a quarter second before a whole second, the clock at clockBefore.
+    QTest::newRow("level completed") << 0 << 1 << QStringLiteral("t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
+    QTest::newRow("alarm clock eaten on that tick: 15 seconds more") << int(AlarmClock) << 1 << QStringLiteral("t") << 15 << QStringList{} << 3;
     QTest::newRow("death on that tick still completes the level")
-        << int(WallVertical) << QStringLiteral("t") << 60 << QStringList{QStringLiteral("end:1"), QStringLiteral("result:2")} << 3;
-    QTest::newRow("pause requested on that tick: paused at 0") << 0 << QStringLiteral("k32 t") << 0 << QStringList{} << 3;
+        << int(WallVertical) << 1 << QStringLiteral("t") << 60 << QStringList{QStringLiteral("end:1"), QStringLiteral("result:2")} << 3;
+    QTest::newRow("pause requested on that tick: paused at 0") << 0 << 1 << QStringLiteral("k32 t") << 0 << QStringList{} << 3;
     QTest::newRow("after resuming one more step, then the end")
-        << 0 << QStringLiteral("k32 t k38 t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
-    QTest::newRow("exit ends the level on its own tick") << int(Exit) << QStringLiteral("") << 60 << QStringList{QStringLiteral("result:2")} << 3;
+        << 0 << 1 << QStringLiteral("k32 t k38 t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
+    QTest::newRow("exit ends the level on its own tick, whatever the clock")
+        << int(Exit) << 30 << QStringLiteral("t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
 }
 
 void StepTimerTest::theTickThatReachesZero()
 {
     QFETCH(int, front);
+    QFETCH(int, clockBefore);
     QFETCH(QString, script);
     QFETCH(int, clock);
     QFETCH(QStringList, dialogs);
@@ -132,13 +136,9 @@ void StepTimerTest::theTickThatReachesZero()
     GameFixture game(test::titleAndTwoLevels());
     game.playWithoutFood();
     game.state.Board[262] = quint8(front);
-    if (front == Exit) {
-        game.run(QStringLiteral("t"));
-    } else {
-        game.state.Clock = 1;
-        game.state.TickMs = 750;
-        game.run(script);
-    }
+    game.state.Clock = clockBefore;
+    game.state.TickMs = 750;
+    game.run(script);
     QCOMPARE(game.state.Clock, clock);
     QCOMPARE(game.dialogs.shown, dialogs);
     QCOMPARE(int(game.state.Lives), lives);

@@ -1,8 +1,10 @@
+#include "boardpicture.h"
 #include "cellcodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,12 +37,6 @@ Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray()
     return run;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TarsoLevelsToolTest : public QObject {
@@ -54,6 +50,8 @@ private slots:
     void checkReportsAPartRecord();
     void dumpThenBuildReproducesTheStockFile();
     void dumpShowsOneRecord();
+    void renderDrawsARecordAsTheGameShowsIt_data();
+    void renderDrawsARecordAsTheGameShowsIt();
     void buildNamesTheSourceAndLineOfAnError();
     void playReproducesAGameFromItsSeed();
     void playReportsEachEventsState();
@@ -151,8 +149,8 @@ void TarsoLevelsToolTest::dumpThenBuildReproducesTheStockFile()
     const Run build = runTool({QStringLiteral("build"), text, QStringLiteral("-o"), rebuilt});
     QCOMPARE(build.err, QString());
     QCOMPARE(build.exitCode, 0);
-    QVERIFY(!fileBytes(stock).isEmpty());
-    QCOMPARE(fileBytes(rebuilt), fileBytes(stock));
+    QVERIFY(!test::fileBytes(stock).isEmpty());
+    QCOMPARE(test::fileBytes(rebuilt), test::fileBytes(stock));
 }
 
 void TarsoLevelsToolTest::dumpShowsOneRecord()
@@ -161,6 +159,38 @@ void TarsoLevelsToolTest::dumpShowsOneRecord()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith(QStringLiteral("level 1\npassword \"")));
     QCOMPARE(run.out.count(QStringLiteral("level ")), 1);
+}
+
+void TarsoLevelsToolTest::renderDrawsARecordAsTheGameShowsIt_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("scale");
+
+    QTest::newRow("screen pixels") << QStringList{} << 1;
+    QTest::newRow("twice the size") << QStringList{QStringLiteral("--scale"), QStringLiteral("2")} << 2;
+}
+
+void TarsoLevelsToolTest::renderDrawsARecordAsTheGameShowsIt()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, scale);
+    QTemporaryDir directory;
+    const QString picture = directory.filePath(QStringLiteral("level.png"));
+
+    const Run run = runTool(QStringList{QStringLiteral("render"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("7"),
+                                        QStringLiteral("-o"), picture} + options);
+
+    QCOMPARE(run.exitCode, 0);
+    const TLevel level = readLevelFile(QStringLiteral(TARSO_STOCK_LEVEL_FILE)).contents.records[7];
+    QImage expected = levelPicture(level, TileStrips::load(TileSet::Game, scale));
+    expected.setDevicePixelRatio(1); // a file has pixels, not a density
+    QImage shown(picture);
+    QCOMPARE(shown.size(), QSize(500, 400) * scale);
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+
+    const Run beyond = runTool({QStringLiteral("render"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("41"),
+                                QStringLiteral("-o"), picture});
+    QCOMPARE(beyond.exitCode, 2);
 }
 
 void TarsoLevelsToolTest::buildNamesTheSourceAndLineOfAnError()
