@@ -132,7 +132,7 @@ void EditBenchmark::bareTileCopiesOfAWormMove()
     const Tile worm[] = {{Strip::Wurm, 4}, {Strip::Wurm, 6}, {Strip::Wurm, 16}};
     QBENCHMARK {
         for (int i = 0; i < 3; ++i)
-            view.drawTile(263 + i, {Strip::Rahmen, FloorTileNumber}, true);
+            view.drawTile(263 + i, FloorTile, true);
         for (int i = 0; i < 3; ++i)
             view.drawTile(363 + i, worm[i], true);
     }

@@ -102,7 +102,7 @@ void PlayBenchmark::stepWithItsTileCopies()
 void PlayBenchmark::bareTileCopiesOfAStep()
 {
     CanvasView view;
-    const Tile tiles[] = {{Strip::Rahmen, FloorTileNumber}, {Strip::Wurm, 16}, {Strip::Wurm, 8}, {Strip::Wurm, 4}};
+    const Tile tiles[] = {FloorTile, {Strip::Wurm, 16}, {Strip::Wurm, 8}, {Strip::Wurm, 4}};
     QBENCHMARK {
         for (int i = 0; i < 4; ++i)
             view.drawTile(262 + i, tiles[i], true);

@@ -135,7 +135,7 @@ void TMainForm::buildWindow()
     EditNr->hide();
     connect(EditNr, &QLineEdit::returnPressed, this, [this] { rules.EditNrExit(EditorRules::Sender::Entry); });
 
-    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), QStringLiteral("1.0.2.0"), this);
+    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), QStringLiteral(TARSO_VERSION), this);
     help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarsoedit.html")), this);
 
     platform::centreMainWindow(this);

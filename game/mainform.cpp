@@ -129,7 +129,7 @@ void TMainForm::buildWindow()
     Schritt->setTimerType(Qt::PreciseTimer);
     connect(Schritt, &QTimer::timeout, this, [this] { rules.SchrittTimer(); });
 
-    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), QStringLiteral("1.0.2.0"), this);
+    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), QStringLiteral(TARSO_VERSION), this);
     help = new platform::HelpWindow(QStringLiteral("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
 
     platform::centreMainWindow(this);

@@ -14,7 +14,7 @@ struct CodeTile {
 };
 
 constexpr std::array<CodeTile, 24> CodeTiles{{
-    {Floor, {Strip::Rahmen, FloorTileNumber}},
+    {Floor, FloorTile},
     {WallHorizontal, {Strip::Rahmen, 1}},
     {WallVertical, {Strip::Rahmen, 2}},
     {CornerTopLeft, {Strip::Rahmen, 3}},

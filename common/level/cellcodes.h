@@ -55,6 +55,7 @@ inline constexpr int RahmenTileCount = 12;
 inline constexpr int ThingsTileCount = 12;
 inline constexpr int WurmTileCount = 16;
 inline constexpr int FloorTileNumber = 12;
+inline constexpr Tile FloorTile{Strip::Rahmen, FloorTileNumber};
 
 // The tile that shows a cell code; none for the worm (drawn piece by piece from the Wurm strip)
 // and for codes that mean nothing.

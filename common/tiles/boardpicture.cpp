@@ -9,9 +9,8 @@ QImage levelPicture(const TLevel &level, const TileStrips &strips)
 {
     QImage picture = strips.newBoardCanvas();
     QPainter painter(&picture);
-    const Tile floor{Strip::Rahmen, FloorTileNumber};
     for (int n = 1; n <= CellCount; ++n)
-        strips.drawTile(painter, n, tileForCode(level.cell(n)).value_or(floor));
+        strips.drawTile(painter, n, tileForCode(level.cell(n)).value_or(FloorTile));
     for (const WormPiece &piece : startWormPieces(level))
         strips.drawTile(painter, piece.cell, {Strip::Wurm, piece.tile});
     return picture;

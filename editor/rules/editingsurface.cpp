@@ -12,7 +12,6 @@ namespace {
 
 // The editor's worm lies to the right of its head and looks left: head, middle and tail.
 constexpr std::array<Tile, 3> EditorWormTiles{{{Strip::Wurm, 4}, {Strip::Wurm, 6}, {Strip::Wurm, 16}}};
-constexpr Tile Background{Strip::Rahmen, FloorTileNumber};
 
 } // namespace
 
@@ -78,7 +77,7 @@ void EditorRules::SpielfeldMouseDown(MouseButton button, int x, int y)
         return;
     const quint8 code = codeForSelection(state.SelectedCode).value_or(Floor);
     level.cell(n) = code;
-    view.drawTile(n, tileForCode(code).value_or(Background), true);
+    view.drawTile(n, tileForCode(code).value_or(FloorTile), true);
 }
 
 void EditorRules::ShowWurm(int n)
@@ -117,13 +116,13 @@ void EditorRules::LoescheWurm()
 
 void EditorRules::LoescheFeld(int n)
 {
-    view.drawTile(n, Background, true);
+    view.drawTile(n, FloorTile, true);
 }
 
 void EditorRules::SpielfeldPaint()
 {
     for (int n = 1; n <= CellCount; ++n)
-        view.drawTile(n, Background, false);
+        view.drawTile(n, FloorTile, false);
     // Worm cells, and codes that mean nothing, keep the background.
     for (int n = 1; n <= CellCount; ++n) {
         const quint8 code = state.CurLevel.cell(n);

@@ -27,8 +27,7 @@ void GameRules::drawCell(int cell, bool onScreen)
 {
     // A code without a tile (only a damaged file has one) shows the floor rather than
     // whatever the cell showed before.
-    const Tile floor{Strip::Rahmen, FloorTileNumber};
-    view.drawTile(cell, tileForCode(state.Board[std::size_t(cell)]).value_or(floor), onScreen);
+    view.drawTile(cell, tileForCode(state.Board[std::size_t(cell)]).value_or(FloorTile), onScreen);
 }
 
 } // namespace tarso::game

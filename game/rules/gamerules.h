@@ -49,6 +49,7 @@ private:
     void addScore(int points);
     void gameOverEntry();
     void die(quint8 reason);
+    void shiftTrail();
     void moveWorm();
     void growWorm(quint8 code);
     void openDoors(quint8 door);

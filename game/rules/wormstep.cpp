@@ -47,10 +47,16 @@ void GameRules::die(quint8 reason)
     TestGameOver();
 }
 
-void GameRules::moveWorm()
+// Every segment takes over the step of the one before it; the head's comes with MoveHead.
+void GameRules::shiftTrail()
 {
     for (int k = state.WormLength; k >= 2; --k)
         state.Trail[std::size_t(k)] = state.Trail[std::size_t(k - 1)];
+}
+
+void GameRules::moveWorm()
+{
+    shiftTrail();
 
     // Only arrows come back under the tail; eaten items and opened doors stay gone.
     const int tail = state.TailCell;
@@ -61,7 +67,7 @@ void GameRules::moveWorm()
             drawOnBoth(tail, *tileForCode(stored));
         } else {
             state.Board[std::size_t(tail)] = Floor;
-            drawOnBoth(tail, {Strip::Rahmen, FloorTileNumber});
+            drawOnBoth(tail, FloorTile);
         }
     }
     MoveTail();
@@ -109,8 +115,7 @@ void GameRules::growWorm(quint8 code)
         break;
     }
 
-    for (int k = state.WormLength; k >= 2; --k)
-        state.Trail[std::size_t(k)] = state.Trail[std::size_t(k - 1)];
+    shiftTrail();
     // The tail stays where it is: the new segment is gained at the tail end.
     DrawNeck();
     MoveHead();
@@ -127,7 +132,7 @@ void GameRules::openDoors(quint8 door)
     for (int n = 1; n <= CellCount; ++n) {
         if (state.Board[std::size_t(n)] == door) {
             state.Board[std::size_t(n)] = Floor;
-            drawOnBoth(n, {Strip::Rahmen, FloorTileNumber});
+            drawOnBoth(n, FloorTile);
         }
     }
 }
