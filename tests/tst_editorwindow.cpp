@@ -1,10 +1,11 @@
+#include "boardpaintbox.h"
 #include "boardpicture.h"
 #include "editor/mainform.h"
 #include "editorfixture.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
-#include "boardpaintbox.h"
+#include "tinfobox.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -58,6 +59,7 @@ private slots:
     void passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole();
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
     void levelMadeInTheWindowPlaysToItsExit();
+    void infoStandsCentredOverTheWindow();
 
 private:
     // The window on the screen and active, so that focus and keys behave as on a desktop.
@@ -328,6 +330,27 @@ void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
     const TLevel saved = parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[3];
     QCOMPARE(saved.Password.text(), QStringLiteral("ZIEL"));
     QCOMPARE(int(saved.HeadCell), 263);
+}
+
+void EditorWindowTest::infoStandsCentredOverTheWindow()
+{
+    const test::ScratchFolder folder;
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    showActive(window);
+    window.move(150, 100);
+
+    const QRect frame = window.frameGeometry();
+    bool shown = false;
+    test::whenShown<tarso::TInfoBox>([&](tarso::TInfoBox *dialog) {
+        QCOMPARE(dialog->pos(), QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 210) / 2));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Editor  - Info über ..."));
+        QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));
+        shown = true;
+        dialog->accept();
+    });
+    QTest::mouseClick(window.InfoButton, Qt::LeftButton);
+    QVERIFY(shown);
 }
 
 QTEST_MAIN(EditorWindowTest)

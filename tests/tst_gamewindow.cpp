@@ -246,6 +246,7 @@ void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer()
         QVERIFY(!window.Schritt->isActive());
         QCOMPARE(dialog->pos(), QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 250) / 2));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Info über ..."));
+        QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));
         shown = true;
         dialog->accept();
     });
