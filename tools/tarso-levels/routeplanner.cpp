@@ -108,36 +108,34 @@ int distanceToExit(const GameState &state, int start)
     return found;
 }
 
-int keyFor(int heading)
-{
-    switch (heading) {
-    case StepLeft: return game::KeyLeft;
-    case StepRight: return game::KeyRight;
-    case StepUp: return game::KeyUp;
-    default: return game::KeyDown;
-    }
-}
+// A route steers by the cursor keys alone.
+constexpr std::array<int, 4> CursorKeys{game::KeyLeft, game::KeyRight, game::KeyUp, game::KeyDown};
 
+// The moves from where the game stands, best first: one for each heading the rules let a key
+// give the worm and the worm go on with. The heading the worm has needs no key.
 std::vector<Candidate> candidatesFor(const GameState &state)
 {
     std::vector<Candidate> candidates;
-    const int lastStep = state.Trail[1];
-    for (const Step heading : Steps) {
-        if (heading == -lastStep || !canStep(state, state.HeadCell, heading))
+    for (const int key : CursorKeys) {
+        const int heading = game::headingAfterKey(key, state.Direction, state.Trail[1]);
+        const bool offered = std::any_of(candidates.begin(), candidates.end(),
+                                         [heading](const Candidate &candidate) { return candidate.heading == heading; });
+        if (offered || !canStep(state, state.HeadCell, heading))
             continue;
+        const bool keepsHeading = heading == state.Direction;
         const int target = state.HeadCell + heading;
         const quint8 code = state.Board[std::size_t(target)];
         int score = PerCellOfRoom * roomFrom(state, target, roomNeeded(state.WormLength));
         const int exit = distanceToExit(state, target);
         if (exit >= 0)
             score += ExitInReach - PerStepToTheExit * exit;
-        if (heading == lastStep)
+        if (keepsHeading)
             score += KeepingTheHeading;
         if (code == AlarmClock)
             score -= AlarmClockPenalty;
         if (code == Apple || code == Cherries)
             score -= FoodPenalty;
-        candidates.push_back({heading == lastStep ? 0 : keyFor(heading), heading, score});
+        candidates.push_back({keepsHeading ? 0 : key, heading, score});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) { return a.score > b.score; });
     return candidates;
