@@ -141,6 +141,13 @@ std::vector<Candidate> candidatesFor(const GameState &state)
     return candidates;
 }
 
+// The planner reads nothing of what the game records; dropped, so that the copies stay small.
+void dropRecord(HeadlessGame &game)
+{
+    game.takeDialogs();
+    game.takePlaced();
+}
+
 struct Frame {
     HeadlessGame game;
     std::vector<Candidate> candidates;
@@ -154,9 +161,7 @@ bool completesLevel(HeadlessGame &game, const Candidate &candidate, int level)
     if (candidate.key != 0)
         game.key(candidate.key);
     game.tick();
-    // Nothing here reads what the game records; cleared, so that the copies stay small.
-    game.takeDialogs();
-    game.takePlaced();
+    dropRecord(game);
     return game.state().LevelNo != level || !game.state().GameInPlay;
 }
 
@@ -166,8 +171,7 @@ std::optional<QStringList> planRoute(const std::vector<TLevel> &records, int lev
 {
     HeadlessGame start(records, seed);
     start.start(level);
-    start.takeDialogs();
-    start.takePlaced();
+    dropRecord(start);
 
     std::vector<Frame> path;
     path.push_back({start, candidatesFor(start.state())});
