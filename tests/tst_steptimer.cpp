@@ -18,6 +18,8 @@ private slots:
     void theTickThatReachesZero_data();
     void theTickThatReachesZero();
     void keysDoNothingWhileNoGameRuns();
+    void keyGivesTheNextHeading_data();
+    void keyGivesTheNextHeading();
     void qtKeysBecomeTheirCodes_data();
     void qtKeysBecomeTheirCodes();
 };
@@ -154,6 +156,31 @@ void StepTimerTest::keysDoNothingWhileNoGameRuns()
     QVERIFY(!game.state.KeyTaken);
     QVERIFY(!game.view.stepTimer);
     QCOMPARE(game.view.banner, Banner::Hidden);
+}
+
+void StepTimerTest::keyGivesTheNextHeading_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("heading");
+    QTest::addColumn<int>("lastStep");
+    QTest::addColumn<int>("next");
+
+    QTest::newRow("cursor up turns") << int(KeyUp) << -1 << -1 << -25;
+    QTest::newRow("keypad 6 turns right") << int(KeyPad6) << -25 << -25 << 1;
+    QTest::newRow("turn back refused") << int(KeyRight) << -1 << -1 << -1;
+    // A worm held in front of a cell keeps its last step while its heading points elsewhere.
+    QTest::newRow("turn back against the last step keeps the heading") << int(KeyRight) << -25 << -1 << -25;
+    QTest::newRow("a letter keeps the last step") << 65 << -25 << -1 << -1;
+    QTest::newRow("space requests a pause") << int(KeySpace) << -1 << -1 << int(PauseRequest);
+}
+
+void StepTimerTest::keyGivesTheNextHeading()
+{
+    QFETCH(int, key);
+    QFETCH(int, heading);
+    QFETCH(int, lastStep);
+    QFETCH(int, next);
+    QCOMPARE(int(headingAfterKey(key, qint8(heading), qint8(lastStep))), next);
 }
 
 void StepTimerTest::qtKeysBecomeTheirCodes_data()

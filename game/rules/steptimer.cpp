@@ -32,6 +32,17 @@ constexpr std::array<Steering, 8> SteeringKeys{{
 
 } // namespace
 
+qint8 headingAfterKey(int key, qint8 heading, qint8 lastStep)
+{
+    if (key == KeySpace)
+        return PauseRequest;
+    const auto steering = std::find_if(SteeringKeys.begin(), SteeringKeys.end(),
+                                       [key](const Steering &entry) { return entry.key == key; });
+    if (steering == SteeringKeys.end())
+        return lastStep;
+    return steering->heading == -lastStep ? heading : steering->heading;
+}
+
 void GameRules::SchrittTimer()
 {
     state.TickMs = quint16(state.TickMs + TickMilliseconds);
@@ -67,16 +78,8 @@ void GameRules::FormKeyDown(int key)
     if (state.KeyTaken)
         return;
 
-    const qint8 lastStep = state.Trail[1];
-    const auto steering = std::find_if(SteeringKeys.begin(), SteeringKeys.end(),
-                                       [key](const Steering &entry) { return entry.key == key; });
-    if (key == KeySpace)
-        state.Direction = PauseRequest;
-    else if (steering == SteeringKeys.end())
-        state.Direction = lastStep;
-    else if (steering->heading != -lastStep)
-        state.Direction = steering->heading;
-    // A turn back against the last step leaves the heading as it is, and still uses up the key.
+    state.Direction = headingAfterKey(key, state.Direction, state.Trail[1]);
+    // Whatever the key did, even a turn back that changed nothing, it was this step's key.
     state.KeyTaken = true;
 }
 

@@ -34,15 +34,15 @@ void HeadlessGame::key(int code)
     rules.FormKeyDown(code);
 }
 
-// Only new food reaches the screen as an apple or cherries tile.
+// During play the rules draw on screen the worm's pieces, the cells it leaves or opens, and
+// the food they place; the board says what a cell now holds. The draws are watched for the
+// order of the placements: those of one event are not all left on the board (an apple eaten
+// on the tick that ends the level, then the next level's food).
 void HeadlessGame::drawTile(int cell, Tile tile, bool onScreen)
 {
-    if (!onScreen || tile.strip != Strip::Things)
-        return;
-    if (tile == *tileForCode(Apple))
-        placed.emplace_back(cell, int(Apple));
-    else if (tile == *tileForCode(Cherries))
-        placed.emplace_back(cell, int(Cherries));
+    const quint8 code = gameState.Board[std::size_t(cell)];
+    if (onScreen && tile.strip != Strip::Wurm && (code == Apple || code == Cherries))
+        placed.emplace_back(cell, int(code));
 }
 
 void HeadlessGame::showBanner(game::Banner banner)

@@ -4,6 +4,7 @@
 #include "cellcodes.h"
 #include "headlessgame.h"
 #include "keycodes.h"
+#include "wormeffect.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,25 @@ namespace tarso::tool {
 namespace {
 
 using game::GameState;
+using game::Outcome;
 
 constexpr int NodeBudget = 400000;
+
+// A move's score. An exit in reach outranks all else, the nearer the better; then comes the
+// room ahead, counted up to what the worm's length needs; then keeping the heading.
+constexpr int ExitInReach = 100000;
+constexpr int PerStepToTheExit = 100;
+constexpr int PerCellOfRoom = 10;
+constexpr int KeepingTheHeading = 5;
+// More time only means longer to survive, and food only makes the worm longer.
+constexpr int AlarmClockPenalty = 200;
+constexpr int FoodPenalty = 3;
+
+// The room beyond which more does not count: four cells a segment and forty to spare.
+int roomNeeded(int wormLength)
+{
+    return 4 * wormLength + 40;
+}
 
 struct Candidate {
     int key;     // 0: no key, keep the heading
@@ -23,46 +41,31 @@ struct Candidate {
     int score;   // higher is tried first
 };
 
-bool passable(quint8 code)
+// Whether an effect lets the worm go on: it moves or grows onto the cell, rather than dying
+// there or waiting in front of it.
+bool goesOn(game::Effect effect)
 {
-    return code == Floor || isArrowCode(code) || (code >= Apple && code <= 29 && code != Poison) || code == BlueKey
-           || code == OrangeKey || code == VioletKey;
+    return effect.outcome == Outcome::Move || effect.outcome == Outcome::Grow;
 }
 
-int neighbour(int cell, int step)
+// Whether the rules let the worm step from `cell` in `heading` and go on.
+bool canStep(const GameState &state, int cell, int heading)
 {
-    const int next = cell + step;
-    if (!isCell(next))
-        return 0;
-    if ((step == StepLeft || step == StepRight) && cellRow(next) != cellRow(cell))
-        return 0;
-    return next;
+    return !game::leavesBoard(cell, heading) && goesOn(game::effectOf(state.Board[std::size_t(cell + heading)], heading));
 }
 
-// How many cells the head could still reach from `start`, up to `cap`.
-int roomFrom(const GameState &state, int start, int cap)
+// Whether the worm could go on onto a cell holding `code` from one side or another. The room
+// ahead and the way to the exit are measured over such cells: an arrow counts whichever side
+// the measure reaches it from, as the worm may yet come round to its open side.
+bool openFromSomeSide(quint8 code)
 {
-    std::array<bool, CellCount + 1> seen{};
-    std::deque<int> open{start};
-    seen[std::size_t(start)] = true;
-    int room = 0;
-    while (!open.empty() && room < cap) {
-        const int cell = open.front();
-        open.pop_front();
-        ++room;
-        for (const Step step : Steps) {
-            const int next = neighbour(cell, step);
-            if (next != 0 && !seen[std::size_t(next)] && passable(state.Board[std::size_t(next)])) {
-                seen[std::size_t(next)] = true;
-                open.push_back(next);
-            }
-        }
-    }
-    return room;
+    return std::any_of(Steps.begin(), Steps.end(), [code](Step heading) { return goesOn(game::effectOf(code, heading)); });
 }
 
-// Steps from `start` to the nearest exit, or -1 when none can be reached.
-int distanceToExit(const GameState &state, int start)
+// Visits the cells open to the worm from `start` as the board stands, nearest first, with
+// their distance in steps, until `visit` returns false.
+template <typename Visit>
+void spreadFrom(const GameState &state, int start, Visit visit)
 {
     std::array<int, CellCount + 1> distance{};
     distance.fill(-1);
@@ -71,71 +74,78 @@ int distanceToExit(const GameState &state, int start)
     while (!open.empty()) {
         const int cell = open.front();
         open.pop_front();
-        if (state.Board[std::size_t(cell)] == Exit)
-            return distance[std::size_t(cell)];
+        if (!visit(cell, distance[std::size_t(cell)]))
+            return;
         for (const Step step : Steps) {
-            const int next = neighbour(cell, step);
-            if (next != 0 && distance[std::size_t(next)] < 0 && passable(state.Board[std::size_t(next)])) {
+            if (game::leavesBoard(cell, step))
+                continue;
+            const int next = cell + step;
+            if (distance[std::size_t(next)] < 0 && openFromSomeSide(state.Board[std::size_t(next)])) {
                 distance[std::size_t(next)] = distance[std::size_t(cell)] + 1;
                 open.push_back(next);
             }
         }
     }
-    return -1;
 }
 
-// The one heading in which an arrow cell may be entered.
-int arrowHeading(quint8 arrow)
+// How many cells the head could still reach from `start`, up to `cap`.
+int roomFrom(const GameState &state, int start, int cap)
 {
-    switch (arrow) {
-    case ArrowRight: return StepRight;
-    case ArrowDown: return StepDown;
-    case ArrowLeft: return StepLeft;
-    default: return StepUp;
-    }
+    int room = 0;
+    spreadFrom(state, start, [&room, cap](int, int) { return ++room < cap; });
+    return room;
 }
 
-int keyFor(int heading)
+// Steps from `start` to the nearest exit, or -1 when none can be reached.
+int distanceToExit(const GameState &state, int start)
 {
-    switch (heading) {
-    case StepLeft: return game::KeyLeft;
-    case StepRight: return game::KeyRight;
-    case StepUp: return game::KeyUp;
-    default: return game::KeyDown;
-    }
+    int found = -1;
+    spreadFrom(state, start, [&state, &found](int cell, int distance) {
+        if (state.Board[std::size_t(cell)] == Exit)
+            found = distance;
+        return found < 0;
+    });
+    return found;
 }
 
+// A route steers by the cursor keys alone.
+constexpr std::array<int, 4> CursorKeys{game::KeyLeft, game::KeyRight, game::KeyUp, game::KeyDown};
+
+// The moves from where the game stands, best first: one for each heading the rules let a key
+// give the worm and the worm go on with. The heading the worm has needs no key.
 std::vector<Candidate> candidatesFor(const GameState &state)
 {
     std::vector<Candidate> candidates;
-    const int lastStep = state.Trail[1];
-    const int room = CellCount;
-    for (const Step heading : Steps) {
-        if (heading == -lastStep)
+    for (const int key : CursorKeys) {
+        const int heading = game::headingAfterKey(key, state.Direction, state.Trail[1]);
+        const bool offered = std::any_of(candidates.begin(), candidates.end(),
+                                         [heading](const Candidate &candidate) { return candidate.heading == heading; });
+        if (offered || !canStep(state, state.HeadCell, heading))
             continue;
-        const int target = neighbour(state.HeadCell, heading);
-        if (target == 0 || !passable(state.Board[std::size_t(target)]))
-            continue;
+        const bool keepsHeading = heading == state.Direction;
+        const int target = state.HeadCell + heading;
         const quint8 code = state.Board[std::size_t(target)];
-        if (isArrowCode(code) && arrowHeading(code) != heading)
-            continue;
-        int score = 0;
+        int score = PerCellOfRoom * roomFrom(state, target, roomNeeded(state.WormLength));
         const int exit = distanceToExit(state, target);
         if (exit >= 0)
-            score += 100000 - 100 * exit;
-        // Room ahead matters most while it is short of what a longer worm needs.
-        score += 10 * std::min(roomFrom(state, target, room), 4 * state.WormLength + 40);
-        if (heading == lastStep)
-            score += 5;
-        // More time only means longer to survive.
+            score += ExitInReach - PerStepToTheExit * exit;
+        if (keepsHeading)
+            score += KeepingTheHeading;
         if (code == AlarmClock)
-            score -= 200;
+            score -= AlarmClockPenalty;
         if (code == Apple || code == Cherries)
-            score -= 3;
-        candidates.push_back({heading == lastStep ? 0 : keyFor(heading), heading, score});
+            score -= FoodPenalty;
+        candidates.push_back({keepsHeading ? 0 : key, heading, score});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) { return a.score > b.score; });
     return candidates;
+}
+
+// The planner reads nothing of what the game records; dropped, so that the copies stay small.
+void dropRecord(HeadlessGame &game)
+{
+    game.takeDialogs();
+    game.takePlaced();
 }
 
 struct Frame {
@@ -144,22 +154,15 @@ struct Frame {
     std::size_t next = 0;
 };
 
-enum class TickResult { Going, Died, Completed };
-
-TickResult playTick(HeadlessGame &game, int key, int level)
+// Plays the candidate's tick and tells whether it completed the level. Every candidate is a
+// step the rules let the worm go on with, so no tick costs a life.
+bool completesLevel(HeadlessGame &game, const Candidate &candidate, int level)
 {
-    if (key != 0)
-        game.key(key);
+    if (candidate.key != 0)
+        game.key(candidate.key);
     game.tick();
-    const QStringList dialogs = game.takeDialogs();
-    game.takePlaced();
-    for (const QString &dialog : dialogs) {
-        if (dialog.startsWith(u"end:"))
-            return TickResult::Died;
-    }
-    if (game.state().LevelNo != level || !game.state().GameInPlay)
-        return TickResult::Completed;
-    return TickResult::Going;
+    dropRecord(game);
+    return game.state().LevelNo != level || !game.state().GameInPlay;
 }
 
 } // namespace
@@ -168,8 +171,7 @@ std::optional<QStringList> planRoute(const std::vector<TLevel> &records, int lev
 {
     HeadlessGame start(records, seed);
     start.start(level);
-    start.takeDialogs();
-    start.takePlaced();
+    dropRecord(start);
 
     std::vector<Frame> path;
     path.push_back({start, candidatesFor(start.state())});
@@ -183,10 +185,7 @@ std::optional<QStringList> planRoute(const std::vector<TLevel> &records, int lev
         const Candidate candidate = frame.candidates[frame.next++];
         HeadlessGame game = frame.game;
         ++nodes;
-        const TickResult result = playTick(game, candidate.key, level);
-        if (result == TickResult::Died)
-            continue;
-        if (result == TickResult::Completed) {
+        if (completesLevel(game, candidate, level)) {
             QStringList events;
             for (std::size_t i = 0; i < path.size(); ++i) {
                 const Candidate &taken = path[i].candidates[path[i].next - 1];
