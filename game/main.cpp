@@ -5,7 +5,9 @@
 #include "tilestrips.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
@@ -13,9 +15,33 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarso"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
 
+    // The one option starts a new game at once, as the editor does to try a level; without it
+    // the game starts on its title picture.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner."));
+    parser.addHelpOption();
+    const QCommandLineOption levelOption(
+        QStringLiteral("level"),
+        QStringLiteral("Beginnt sofort ein neues Spiel bei Level <n>, ohne nach dem Paßwort zu fragen."),
+        QStringLiteral("n"));
+    parser.addOption(levelOption);
+    parser.process(application);
+    QTextStream err(stderr);
+    bool isNumber = true;
+    const int startLevel = parser.isSet(levelOption) ? parser.value(levelOption).toInt(&isNumber) : 0;
+    if (!isNumber) {
+        err << "Tarso: --level braucht eine Levelnummer.\n";
+        return 2;
+    }
+
     tarso::game::TMainForm mainForm(tarso::platform::isOnCdRom(QDir::currentPath()));
     if (!mainForm.levelFileLoaded())
         return 1;
+    if (parser.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {
+        err << "Tarso: Level " << startLevel << " gibt es in Tarso.dat nicht.\n";
+        return 2;
+    }
     mainForm.show();
     return application.exec();
 }

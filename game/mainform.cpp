@@ -78,6 +78,11 @@ const QImage &TMainForm::kopie() const
     return Spielfeld->kopie();
 }
 
+bool TMainForm::startNewGameAt(int level)
+{
+    return rules.NewGameAt(level);
+}
+
 void TMainForm::createDialogs()
 {
     HighScoreForm = new THighScoreForm(state, this);

@@ -43,6 +43,9 @@ public:
     // False when the level file could not be read: the fatal message has been shown and the
     // program ends without showing the window.
     bool levelFileLoaded() const { return loaded; }
+    // Starts a new game at `level` at once, without the password dialog; false for a level the
+    // file does not hold.
+    bool startNewGameAt(int level);
 
     const GameState &gameState() const { return state; }
     const QImage &kopie() const;

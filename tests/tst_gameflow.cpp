@@ -48,6 +48,8 @@ private slots:
     void highScoreEntryOnlyAboveTheTenthPlace_data();
     void highScoreEntryOnlyAboveTheTenthPlace();
     void newGameFromAPauseEndsWithGameOverBanner();
+    void newGameAtALevelSkipsThePassword_data();
+    void newGameAtALevelSkipsThePassword();
 };
 
 void GameFlowTest::newGameStartsWithThreeLivesAtTheChosenLevel()
@@ -220,6 +222,37 @@ void GameFlowTest::newGameFromAPauseEndsWithGameOverBanner()
     for (int life = 0; life < 3; ++life)
         dieNow(game);
     QCOMPARE(game.view.banner, Banner::GameOver);
+}
+
+void GameFlowTest::newGameAtALevelSkipsThePassword_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("the first level") << 1 << true;
+    QTest::newRow("the last level") << 3 << true;
+    QTest::newRow("the title is no level") << 0 << false;
+    QTest::newRow("beyond the last level") << 4 << false;
+}
+
+void GameFlowTest::newGameAtALevelSkipsThePassword()
+{
+    QFETCH(int, level);
+    QFETCH(bool, starts);
+    GameFixture game(threeLevels());
+
+    QCOMPARE(game.rules.NewGameAt(level), starts);
+
+    QVERIFY(game.dialogs.shown.isEmpty());
+    QCOMPARE(game.state.GameInPlay, starts);
+    QCOMPARE(game.view.stepTimer, starts);
+    if (!starts)
+        return;
+    QCOMPARE(int(game.state.LevelNo), level);
+    QCOMPARE(game.view.levelNo, level);
+    QCOMPARE(int(game.state.Lives), 3);
+    QCOMPARE(game.view.time, 60);
+    QCOMPARE(game.state.HeadCell, game.state.Levels[std::size_t(level)].HeadCell);
 }
 
 QTEST_GUILESS_MAIN(GameFlowTest)

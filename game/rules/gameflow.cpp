@@ -25,6 +25,20 @@ void GameRules::NewGameClick()
         view.setStepTimer(wasRunning);
         return;
     }
+    startGame();
+}
+
+bool GameRules::NewGameAt(int level)
+{
+    if (level < 1 || level > state.LastLevel)
+        return false;
+    state.LevelNo = quint16(level);
+    startGame();
+    return true;
+}
+
+void GameRules::startGame()
+{
     state.LevelStartScore = 0;
     state.Lives = StartLives;
     view.showLives(state.Lives);

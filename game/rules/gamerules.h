@@ -35,6 +35,9 @@ public:
 
     // Game flow (gameflow.cpp).
     void NewGameClick();
+    // A new game straight at `level`, without asking for a password, as an editor testing a
+    // level starts it. False, and nothing happens, for a level the table does not hold.
+    bool NewGameAt(int level);
     void NewLevel();
     void TestGameOver();
 
@@ -52,6 +55,7 @@ public:
 private:
     void drawCell(int cell, bool onScreen);
     void drawOnBoth(int cell, Tile tile);
+    void startGame();
     void addScore(int points);
     void gameOverEntry();
     void die(quint8 reason);
