@@ -11,6 +11,8 @@ inline const QString CdRomNotice =
     QStringLiteral("Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden.");
 inline const QString ChangePrompt = QStringLiteral("Level wurde verändert - Speichern ?");
 inline const QString MissingWorm = QStringLiteral("Speicherung nicht möglich, da Wurm fehlt.");
+inline const QString TitleNotPlayable = QStringLiteral("Das Titelbild ist kein Level und kann nicht gespielt werden.");
+inline const QString TestWithoutWorm = QStringLiteral("Level kann nicht getestet werden, da Wurm fehlt.");
 inline const QString EraseQuestion = QStringLiteral("Soll der Level gelöscht werden ?");
 
 inline QString cannotCreate(const QString &fileName)
@@ -20,6 +22,7 @@ inline QString cannotCreate(const QString &fileName)
 
 inline constexpr QPoint MissingWormAt(140, 210);
 inline constexpr QPoint EraseQuestionAt(140, 210);
+inline constexpr QPoint TestRefusedAt(140, 210);
 inline constexpr QPoint ChangePromptAt(145, 210);
 inline constexpr QPoint CannotCreateAt(150, 210);
 

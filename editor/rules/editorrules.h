@@ -4,7 +4,10 @@
 #include "editorstate.h"
 #include "editorview.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace tarso::editor {
 
@@ -34,6 +37,9 @@ public:
     void SaveLevelClick();
     void EraseLevelClick();
     void LevelBackClick();
+    // The level file a test game plays: the table with the working copy in place of its record.
+    // None, after saying why, for the title picture and for a level without a worm.
+    std::optional<QByteArray> testPlayFile();
 
     // The number entry, the password field and Escape (textentries.cpp). An entry is left
     // either by losing the focus or, cancelled, by Escape in the window.

@@ -4,6 +4,8 @@
 #include "editorrules.h"
 #include "levelfile.h"
 
+#include <span>
+
 namespace tarso::editor {
 
 // The stock set's records stay as they came: its title record carries the marker.
@@ -138,6 +140,18 @@ void EditorRules::EraseLevelClick()
     state.CurLevel = state.Levels[state.LevelNo];
     SaveFile(QString::fromLatin1(LevelFileName));
     LevelAnsicht();
+}
+
+std::optional<QByteArray> EditorRules::testPlayFile()
+{
+    const QString refusal = state.LevelNo == 0 ? TitleNotPlayable : !state.CurLevel.hasWorm() ? TestWithoutWorm : QString();
+    if (!refusal.isEmpty()) {
+        dialogs.showMessage(EditorDialogs::Icon::Error, refusal, TestRefusedAt);
+        return std::nullopt;
+    }
+    LevelTable played = state.Levels;
+    played[state.LevelNo] = state.CurLevel;
+    return levelBytes(std::span(played).first(std::size_t(state.LastLevel + 1)));
 }
 
 void EditorRules::LevelBackClick()

@@ -1,0 +1,51 @@
+#include "testplay.h"
+
+#include "atomicfile.h"
+#include "levelfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tarso::editor {
+
+TestPlay::TestPlay(QObject *parent) : QObject(parent)
+{
+    connect(&game, &QProcess::finished, this, [this] {
+        emit ended();
+        deleteLater();
+    });
+}
+
+TestPlay::~TestPlay()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.disconnect(this);
+        game.kill();
+        game.waitForFinished();
+    }
+}
+
+QString TestPlay::gameProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Tarso"));
+}
+
+QString TestPlay::start(const QString &program, const QByteArray &levelFile, int level)
+{
+    if (!folder.isValid())
+        return folder.errorString();
+    const QString written = writeFileAtomically(folder.filePath(QString::fromLatin1(LevelFileName)), levelFile);
+    if (!written.isEmpty())
+        return written;
+    game.setWorkingDirectory(folder.path());
+    game.setProgram(program);
+    game.setArguments({QStringLiteral("--level"), QString::number(level)});
+    // The game's own messages are its business; the editor does not wait for them.
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start();
+    if (!game.waitForStarted())
+        return game.errorString();
+    return {};
+}
+
+} // namespace tarso::editor

@@ -1,0 +1,91 @@
+#include "editorfixture.h"
+#include "editormessages.h"
+#include "editor/testplay.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarso;
+using namespace tarso::editor;
+using test::EditorFixture;
+
+class TestPlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void levelFileHoldsTheWorkingCopyInPlace();
+    void titleAndLevelsWithoutWormAreRefused_data();
+    void titleAndLevelsWithoutWormAreRefused();
+    void gamePlaysAPrivateCopyThatGoesWithIt();
+};
+
+void TestPlayTest::levelFileHoldsTheWorkingCopyInPlace()
+{
+    const std::vector<TLevel> levels = test::distinctLevels(4);
+    EditorFixture editor(levels, 2);
+    editor.state.SelectedCode = 7;
+    editor.press(MouseButton::Left, 212);
+
+    const std::optional<QByteArray> file = editor.rules.testPlayFile();
+
+    QVERIFY(file);
+    std::vector<TLevel> expected = levels;
+    expected[2].cell(212) = Block;
+    QCOMPARE(*file, levelBytes(expected));
+    // Testing is no save: the table keeps the record as it was, the change mark stays.
+    QVERIFY(editor.state.Levels[2] == levels[2]);
+    QVERIFY(editor.state.Modified);
+}
+
+void TestPlayTest::titleAndLevelsWithoutWormAreRefused_data()
+{
+    QTest::addColumn<int>("levelNo");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the title picture") << 0 << TitleNotPlayable;
+    QTest::newRow("a level without a worm") << 1 << TestWithoutWorm;
+}
+
+void TestPlayTest::titleAndLevelsWithoutWormAreRefused()
+{
+    QFETCH(int, levelNo);
+    QFETCH(QString, message);
+    EditorFixture editor(test::distinctLevels(3), levelNo);
+    editor.press(MouseButton::Right, 263);
+
+    QVERIFY(!editor.rules.testPlayFile());
+    QCOMPARE(editor.dialogs.shown,
+             QStringList{test::ScriptedEditorDialogs::message(EditorDialogs::Icon::Error, message, TestRefusedAt)});
+}
+
+// A stand-in for the game writes down the level file it found in its folder and its options.
+void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
+{
+    QTemporaryDir seen;
+    const QString game = seen.filePath(QStringLiteral("game.sh"));
+    test::writeFileBytes(game, QStringLiteral("#!/bin/sh\ncp Tarso.dat '%1/played.dat'\necho \"$@\" > '%1/options'\n")
+                                   .arg(seen.path())
+                                   .toUtf8());
+    QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray levelFile = levelBytes(test::distinctLevels(3));
+
+    QObject owner;
+    auto *testPlay = new TestPlay(&owner);
+    QSignalSpy ended(testPlay, &TestPlay::ended);
+    const QString folder = testPlay->folderPath();
+    QCOMPARE(testPlay->start(game, levelFile, 2), QString());
+    QVERIFY(ended.wait(30000));
+
+    QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("played.dat"))), levelFile);
+    QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("options"))), QByteArray("--level 2\n"));
+    QTRY_VERIFY(owner.children().isEmpty());
+    QVERIFY(!QDir(folder).exists());
+}
+
+QTEST_GUILESS_MAIN(TestPlayTest)
+#include "tst_testplay.moc"
