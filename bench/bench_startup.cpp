@@ -1,5 +1,5 @@
-// The time from process start until the first window is exposed and painted, and the peak
-// resident size at that moment, for the game and for a bare QMainWindow of the game's client
+// The time from process start until the first window is exposed and painted, the processor
+// time spent until then, and the peak resident size at that moment, for the game and for a bare QMainWindow of the game's client
 // size, each started afresh many times on a private Xvfb. Run: build/bin/bench_startup [--runs N]
 //
 // The game runs in a scratch folder holding a copy of the stock Tarso.dat beside this program.
@@ -31,12 +31,17 @@ namespace {
 constexpr int ProbeFd = 198;
 constexpr int TimeoutMs = 30000;
 
+struct Sample {
+    double milliseconds;
+    double processorMilliseconds;
+    double peakMegabytes;
+};
+
 struct Program {
     std::string label;
     fs::path executable;
     std::string windowTitle;
-    std::vector<double> milliseconds;
-    std::vector<double> peakMegabytes;
+    std::vector<Sample> samples;
 };
 
 long long monotonicNanoseconds()
@@ -100,9 +105,9 @@ pid_t startXvfb()
     return pid;
 }
 
-// One start of `program` in `folder` until its first paint; false when it did not report its
+// One start of `program` in `folder` until its first paint; nothing when it did not report its
 // window in time.
-bool measureOnce(Program &program, const fs::path &folder, const fs::path &probe)
+std::optional<Sample> measureOnce(const Program &program, const fs::path &folder, const fs::path &probe)
 {
     int probePipe[2];
     if (pipe2(probePipe, O_CLOEXEC) != 0)
@@ -127,22 +132,32 @@ bool measureOnce(Program &program, const fs::path &folder, const fs::path &probe
 
     std::istringstream fields(line);
     long long painted = 0;
+    long long processorMicroseconds = 0;
     long peakKb = 0;
     std::string title;
-    fields >> painted >> peakKb;
+    fields >> painted >> processorMicroseconds >> peakKb;
     std::getline(fields >> std::ws, title);
     if (line.empty() || title != program.windowTitle) {
         std::fprintf(stderr, "bench_startup: %s showed \"%s\" first, not \"%s\"\n", program.label.c_str(),
                      title.c_str(), program.windowTitle.c_str());
-        return false;
+        return std::nullopt;
     }
-    program.milliseconds.push_back(double(painted - started) / 1e6);
-    program.peakMegabytes.push_back(double(peakKb) / 1024.0);
-    return true;
+    return Sample{double(painted - started) / 1e6, double(processorMicroseconds) / 1e3, double(peakKb) / 1024.0};
 }
 
-double median(std::vector<double> values)
+bool measure(Program &program, const fs::path &folder, const fs::path &probe)
 {
+    const std::optional<Sample> sample = measureOnce(program, folder, probe);
+    if (sample)
+        program.samples.push_back(*sample);
+    return sample.has_value();
+}
+
+double median(const Program &program, double Sample::*figure)
+{
+    std::vector<double> values;
+    for (const Sample &sample : program.samples)
+        values.push_back(sample.*figure);
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -160,8 +175,8 @@ int main(int argc, char *argv[])
 
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path probe = bin / "libstartupprobe.so";
-    Program game{"Tarso", bin / "Tarso", "Tarso", {}, {}};
-    Program bare{"bare QMainWindow", bin / "bench_bare_window", "Bare", {}, {}};
+    Program game{"Tarso", bin / "Tarso", "Tarso", {}};
+    Program bare{"bare QMainWindow", bin / "bench_bare_window", "Bare", {}};
 
     char folderTemplate[] = "/tmp/tarso-startup-XXXXXX";
     if (!mkdtemp(folderTemplate))
@@ -173,19 +188,19 @@ int main(int argc, char *argv[])
     // The first start of each fills the caches both share (disk, fonts, the X server); the
     // runs then take turns so that any drift of the machine falls on both alike.
     bool ok = measureOnce(game, folder, probe) && measureOnce(bare, folder, probe);
-    game.milliseconds.clear(), game.peakMegabytes.clear(), bare.milliseconds.clear(), bare.peakMegabytes.clear();
     for (int run = 0; ok && run < runs; ++run)
-        ok = measureOnce(game, folder, probe) && measureOnce(bare, folder, probe);
+        ok = measure(game, folder, probe) && measure(bare, folder, probe);
     stop(xvfb);
     fs::remove_all(folder);
     if (!ok)
         return 1;
 
-    std::printf("median of %d starts       first paint (ms)   peak resident (MB)\n", runs);
+    std::printf("median of %d starts    first paint (ms)   processor (ms)   peak resident (MB)\n", runs);
     for (const Program *program : {&game, &bare})
-        std::printf("%-26s %16.1f %20.1f\n", program->label.c_str(), median(program->milliseconds),
-                    median(program->peakMegabytes));
-    std::printf("%-26s %16.2f %20.2f\n", "game / bare", median(game.milliseconds) / median(bare.milliseconds),
-                median(game.peakMegabytes) / median(bare.peakMegabytes));
+        std::printf("%-22s %17.1f %16.1f %20.1f\n", program->label.c_str(), median(*program, &Sample::milliseconds),
+                    median(*program, &Sample::processorMilliseconds), median(*program, &Sample::peakMegabytes));
+    const auto ratio = [&](double Sample::*figure) { return median(game, figure) / median(bare, figure); };
+    std::printf("%-22s %17.2f %16.2f %20.2f\n", "game / bare", ratio(&Sample::milliseconds),
+                ratio(&Sample::processorMilliseconds), ratio(&Sample::peakMegabytes));
     return 0;
 }

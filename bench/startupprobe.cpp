@@ -1,6 +1,6 @@
 // Preloaded (LD_PRELOAD) into a Qt program by bench_startup, so that the program itself needs no
 // measuring mode: once the first window has been exposed and painted, the probe writes the
-// monotonic clock, the peak resident size and the window's title to the pipe named by
+// monotonic clock, the processor time spent, the peak resident size and the window's title to the pipe named by
 // STARTUP_PROBE_FD, and ends the process.
 
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -28,13 +29,23 @@ long peakResidentKb()
     return -1;
 }
 
+// User and system time together: unlike the time to the first paint, this hardly depends on
+// what else the machine is doing.
+long long processorMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto microseconds = [](const timeval &t) { return t.tv_sec * 1000000LL + t.tv_usec; };
+    return microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
+}
+
 void report(const QString &title)
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
-    const QByteArray line = QByteArray::number(nanoseconds) + ' ' + QByteArray::number(peakResidentKb()) + ' '
-        + title.toUtf8() + '\n';
+    const QByteArray line = QByteArray::number(nanoseconds) + ' ' + QByteArray::number(processorMicroseconds()) + ' '
+        + QByteArray::number(peakResidentKb()) + ' ' + title.toUtf8() + '\n';
     if (const char *fd = std::getenv("STARTUP_PROBE_FD"))
         [[maybe_unused]] const auto written = write(std::atoi(fd), line.constData(), std::size_t(line.size()));
     _exit(0);
