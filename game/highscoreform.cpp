@@ -77,8 +77,7 @@ THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : QDialog(pare
     Neuer_Eintrag->setTextMargins(0, 0, 0, 0);
     platform::setFieldBackground(Neuer_Eintrag, platform::Silver);
 
-    EraseButton = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Löschen"), this);
-    EraseButton->setGeometry(94, 216, 95, 25);
+    EraseButton = platform::iconButton(this, QStyle::SP_TrashIcon, QStringLiteral("Löschen"), QRect(94, 216, 95, 25));
     EraseButton->setAutoDefault(false);
     OKButton = platform::okButton(this, QRect(206, 216, 95, 25));
     setTabOrder(Neuer_Eintrag, EraseButton);

@@ -35,8 +35,7 @@ TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : QDialog(parent
     platform::setTextColour(PasswortEdit, QColor(128, 0, 128));
 
     OKButton = platform::okButton(this, QRect(24, 88, 95, 25));
-    Abbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbruch"), this);
-    Abbruch->setGeometry(140, 88, 95, 25);
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, QStringLiteral("Abbruch"), QRect(140, 88, 95, 25));
     Abbruch->setAutoDefault(false);
     setTabOrder(PasswortEdit, OKButton);
     setTabOrder(OKButton, Abbruch);

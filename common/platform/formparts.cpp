@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "messagebox.h"
+#include "styleicon.h"
 
 #include <QFrame>
 #include <QLayout>
@@ -67,10 +68,17 @@ QFrame *bevelLine(QWidget *parent, const QRect &geometry)
     return line;
 }
 
+QPushButton *iconButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    setStyleIconWhenShown(button, icon);
+    button->setGeometry(geometry);
+    return button;
+}
+
 QPushButton *okButton(QWidget *parent, const QRect &geometry)
 {
-    auto *button = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
-    button->setGeometry(geometry);
+    QPushButton *button = iconButton(parent, QStyle::SP_DialogOkButton, QStringLiteral("OK"), geometry);
     button->setDefault(true);
     return button;
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 
 class QFrame;
 class QMainWindow;
@@ -31,6 +32,8 @@ QFrame *raisedPanel(QWidget *parent, const QRect &geometry);
 // A separator line along the top of `geometry`.
 QFrame *bevelLine(QWidget *parent, const QRect &geometry);
 
+// A push button with a caption and the style's standard icon `icon`.
+QPushButton *iconButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &caption, const QRect &geometry);
 // The standard OK button: caption "OK", a tick, the default button.
 QPushButton *okButton(QWidget *parent, const QRect &geometry);
 
