@@ -73,7 +73,7 @@ THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : QDialog(pare
     Neuer_Eintrag->setGeometry(53, 32, 144, 16);
     Neuer_Eintrag->setFrame(false);
     Neuer_Eintrag->setMaxLength(ShortString10::Capacity);
-    Neuer_Eintrag->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 13, true));
+    platform::setEditFont(Neuer_Eintrag, platform::uiFont(platform::FontFace::MsSansSerif, 13, true));
     Neuer_Eintrag->setTextMargins(0, 0, 0, 0);
     platform::setFieldBackground(Neuer_Eintrag, platform::Silver);
 

@@ -31,7 +31,7 @@ TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : QDialog(parent
     PasswortEdit->setGeometry(24, 47, 209, 25);
     PasswortEdit->setMaxLength(TypablePasswordLength);
     PasswortEdit->setValidator(new platform::UpperCaseValidator(PasswortEdit));
-    PasswortEdit->setFont(platform::uiFont(platform::FontFace::TimesNewRoman, 15, true));
+    platform::setEditFont(PasswortEdit, platform::uiFont(platform::FontFace::TimesNewRoman, 15, true));
     platform::setTextColour(PasswortEdit, QColor(128, 0, 128));
 
     OKButton = platform::okButton(this, QRect(24, 88, 95, 25));

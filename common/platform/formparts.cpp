@@ -1,11 +1,12 @@
 #include "formparts.h"
 
+#include "firstshow.h"
 #include "fonts.h"
 #include "messagebox.h"
-#include "styleicon.h"
 
 #include <QFrame>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -71,9 +72,15 @@ QFrame *bevelLine(QWidget *parent, const QRect &geometry)
 QPushButton *iconButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &caption, const QRect &geometry)
 {
     auto *button = new QPushButton(caption, parent);
-    setStyleIconWhenShown(button, icon);
     button->setGeometry(geometry);
+    // The first standard icon reads the desktop's icon theme.
+    whenFirstShown(button, [button, icon] { button->setIcon(button->style()->standardIcon(icon)); });
     return button;
+}
+
+void setEditFont(QLineEdit *edit, const QFont &font)
+{
+    whenFirstShown(edit, [edit, font] { edit->setFont(font); });
 }
 
 QPushButton *okButton(QWidget *parent, const QRect &geometry)

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStyle>
 
+class QFont;
 class QFrame;
+class QLineEdit;
 class QMainWindow;
 class QLabel;
 class QPushButton;
@@ -23,6 +25,9 @@ void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
 // The background of a text field.
 void setFieldBackground(QWidget *field, const QColor &colour);
+// A line edit lays its text out, loading its font, as soon as it has one; a dialog's edit gets
+// its font when it is first shown (see whenFirstShown).
+void setEditFont(QLineEdit *edit, const QFont &font);
 
 // A panel with a lowered bevel.
 QFrame *loweredPanel(QWidget *parent, const QRect &geometry);
@@ -32,7 +37,8 @@ QFrame *raisedPanel(QWidget *parent, const QRect &geometry);
 // A separator line along the top of `geometry`.
 QFrame *bevelLine(QWidget *parent, const QRect &geometry);
 
-// A push button with a caption and the style's standard icon `icon`.
+// A push button with a caption and the style's standard icon `icon`, which it gets when it is
+// first shown (see whenFirstShown).
 QPushButton *iconButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &caption, const QRect &geometry);
 // The standard OK button: caption "OK", a tick, the default button.
 QPushButton *okButton(QWidget *parent, const QRect &geometry);
