@@ -2,6 +2,7 @@
 #include "game/endform.h"
 #include "game/highscoreform.h"
 #include "game/passwortform.h"
+#include "fonts.h"
 #include "highscorefixtures.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 
 using namespace tarso;
@@ -21,11 +23,19 @@ using test::whenShown;
 
 namespace {
 
+using platform::FontFace;
+using platform::uiFont;
 
 QString labelText(QWidget *form, const QString &name)
 {
     const auto *label = form->findChild<QLabel *>(name);
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+bool carriesStyleIcon(const QPushButton *button, QStyle::StandardPixmap icon)
+{
+    const QImage shown = button->icon().pixmap(16).toImage();
+    return !shown.isNull() && shown == button->style()->standardIcon(icon).pixmap(16).toImage();
 }
 
 } // namespace
@@ -53,6 +63,8 @@ private slots:
     void eraseEmptiesAndWritesAtOnce();
     void fromCdRomNothingIsWritten();
     void shortFileIsReportedAndKeepsWhatWasRead();
+
+    void shownDialogsCarryTheirIconsAndFieldFonts();
 
 private:
     QTemporaryDir directory;
@@ -346,6 +358,32 @@ void GameDialogsTest::shortFileIsReportedAndKeepsWhatWasRead()
     QCOMPARE(form.HighScores().Names, stored.Names);
     QCOMPARE(form.HighScores().Scores[1], 300);
     QCOMPARE(form.HighScores().Scores[2], 0);
+}
+
+// The dialogs are built at start, but their buttons' icons and their fields' fonts only come
+// with the first showing; shown, they are complete.
+void GameDialogsTest::shownDialogsCarryTheirIconsAndFieldFonts()
+{
+    TPasswortForm passwort(state, nullptr);
+    whenShown<TPasswortForm>([](TPasswortForm *dialog) {
+        QVERIFY(carriesStyleIcon(dialog->OKButton, QStyle::SP_DialogOkButton));
+        QVERIFY(carriesStyleIcon(dialog->Abbruch, QStyle::SP_DialogCancelButton));
+        QCOMPARE(dialog->PasswortEdit->font(), uiFont(FontFace::TimesNewRoman, 15, true));
+        dialog->Abbruch->click();
+    });
+    passwort.exec();
+
+    THighScoreForm highScores(state, nullptr);
+    state.EnteringHighScore = true;
+    state.LowestHighScore = 120;
+    whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+        QVERIFY(carriesStyleIcon(dialog->OKButton, QStyle::SP_DialogOkButton));
+        QVERIFY(carriesStyleIcon(dialog->EraseButton, QStyle::SP_TrashIcon));
+        QVERIFY(dialog->Neuer_Eintrag->isVisible());
+        QCOMPARE(dialog->Neuer_Eintrag->font(), uiFont(FontFace::MsSansSerif, 13, true));
+        dialog->OKButton->click();
+    });
+    highScores.exec();
 }
 
 QTEST_MAIN(GameDialogsTest)
