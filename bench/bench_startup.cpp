@@ -1,13 +1,13 @@
-// The time from process start until the first window is exposed and painted, the processor
-// time spent until then, and the peak resident size at that moment, for the game and for a bare QMainWindow of the game's client
-// size, each started afresh many times on a private Xvfb. Run: build/bin/bench_startup [--runs N]
+// The time from process start until the first window is exposed and painted, the processor time
+// spent until then, and the peak resident size at that moment, for the game and for a bare
+// QMainWindow of the game's client size, each started afresh many times on a private Xvfb.
+// Run: build/bin/bench_startup [--runs N]
 //
 // The game runs in a scratch folder holding a copy of the stock Tarso.dat beside this program.
 // The programs are not changed for measuring: libstartupprobe.so is preloaded into them and
 // reports their first paint through a pipe (see startupprobe.cpp).
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The probe's end of the pipe, at a number the programs leave alone.
 constexpr int ProbeFd = 198;
 constexpr int TimeoutMs = 30000;
 
@@ -72,9 +73,9 @@ std::string readLine(int fd)
     return line;
 }
 
-void stop(pid_t pid)
+void stop(pid_t pid, int signal)
 {
-    kill(pid, SIGKILL);
+    kill(pid, signal);
     waitpid(pid, nullptr, 0);
 }
 
@@ -98,7 +99,7 @@ pid_t startXvfb()
     const std::string display = readLine(numberPipe[0]);
     close(numberPipe[0]);
     if (display.empty()) {
-        stop(pid);
+        stop(pid, SIGTERM);
         fail("Xvfb did not start");
     }
     setenv("DISPLAY", (":" + display).c_str(), 1);
@@ -128,7 +129,8 @@ std::optional<Sample> measureOnce(const Program &program, const fs::path &folder
     close(probePipe[1]);
     const std::string line = readLine(probePipe[0]);
     close(probePipe[0]);
-    stop(pid);
+    // Reporting ends the program; one that never reported is ended here.
+    stop(pid, SIGKILL);
 
     std::istringstream fields(line);
     long long painted = 0;
@@ -190,7 +192,8 @@ int main(int argc, char *argv[])
     bool ok = measureOnce(game, folder, probe) && measureOnce(bare, folder, probe);
     for (int run = 0; ok && run < runs; ++run)
         ok = measure(game, folder, probe) && measure(bare, folder, probe);
-    stop(xvfb);
+    // Terminated, Xvfb removes its socket and lock file.
+    stop(xvfb, SIGTERM);
     fs::remove_all(folder);
     if (!ok)
         return 1;

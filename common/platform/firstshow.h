@@ -8,10 +8,11 @@ namespace tarso::platform {
 
 // Runs `finish` once, when `widget` is first shown, before it is painted.
 //
-// For what the dialogs' widgets need only on the screen and what is dear to get: the program
-// builds all its dialogs at start, but shows them later, if at all. (Qt polishes every new widget
-// as soon as the event loop runs, before the main window's first paint, so the polish comes too
-// early for this.) Nothing may measure the widget before it shows, since it is not finished.
+// The game builds its dialogs at start but shows them later, if at all; what only their showing
+// needs and is dear to get (a standard icon reads the desktop's icon theme, a font is loaded
+// from its file) waits until then. Qt polishes every new widget as soon as the event loop runs,
+// before the main window's first paint, so waiting for the polish would not do. Nothing may
+// measure the widget before it shows: it is not finished yet.
 void whenFirstShown(QWidget *widget, std::function<void()> finish);
 
 } // namespace tarso::platform

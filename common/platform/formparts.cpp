@@ -73,7 +73,6 @@ QPushButton *iconButton(QWidget *parent, QStyle::StandardPixmap icon, const QStr
 {
     auto *button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
-    // The first standard icon reads the desktop's icon theme.
     whenFirstShown(button, [button, icon] { button->setIcon(button->style()->standardIcon(icon)); });
     return button;
 }

@@ -25,8 +25,8 @@ void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
 // The background of a text field.
 void setFieldBackground(QWidget *field, const QColor &colour);
-// A line edit lays its text out, loading its font, as soon as it has one; a dialog's edit gets
-// its font when it is first shown (see whenFirstShown).
+// A line edit lays its text out, loading its font, as soon as it is given one; the edit gets
+// `font` when it is first shown (see whenFirstShown).
 void setEditFont(QLineEdit *edit, const QFont &font);
 
 // A panel with a lowered bevel.
