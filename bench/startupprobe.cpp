@@ -1,7 +1,7 @@
 // Preloaded (LD_PRELOAD) into a Qt program by bench_startup, so that the program itself needs no
 // measuring mode: once the first window has been exposed and painted, the probe writes the
-// monotonic clock, the processor time spent, the peak resident size and the window's title to the pipe named by
-// STARTUP_PROBE_FD, and ends the process.
+// monotonic clock, the processor time spent, the peak resident size and the window's title to
+// the pipe named by STARTUP_PROBE_FD, and ends the process.
 
 #include <QCoreApplication>
 #include <QEvent>

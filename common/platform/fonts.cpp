@@ -40,6 +40,7 @@ QStringList installedFamilyFirst(const QStringList &families)
 
 QFont uiFont(FontFace face, int pixelSize, bool bold)
 {
+    // The fonts installed do not change while the program runs: each face is looked up once.
     static std::array<QStringList, 3> resolved;
     QStringList &families = resolved[std::size_t(face)];
     if (families.isEmpty())
