@@ -73,13 +73,12 @@ THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : GameDialog(s
     Neuer_Eintrag->setGeometry(53, 32, 144, 16);
     Neuer_Eintrag->setFrame(false);
     Neuer_Eintrag->setMaxLength(ShortString10::Capacity);
-    Neuer_Eintrag->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 13, true));
+    platform::setEditFont(Neuer_Eintrag, platform::uiFont(platform::FontFace::MsSansSerif, 13, true));
     Neuer_Eintrag->setTextMargins(0, 0, 0, 0);
     platform::setFieldBackground(Neuer_Eintrag, platform::Silver);
 
-    EraseButton = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Löschen"), this);
+    EraseButton = platform::iconButton(this, QStyle::SP_TrashIcon, QStringLiteral("Löschen"), QRect(94, 216, 95, 25));
     EraseButton->setObjectName(QStringLiteral("EraseButton"));
-    EraseButton->setGeometry(94, 216, 95, 25);
     OKButton = platform::okButton(this, QRect(206, 216, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
     setTabOrder(Neuer_Eintrag, EraseButton);

@@ -31,14 +31,13 @@ TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : GameDialog(sta
     PasswortEdit->setGeometry(24, 47, 209, 25);
     PasswortEdit->setMaxLength(TypablePasswordLength);
     PasswortEdit->setValidator(new platform::UpperCaseValidator(PasswortEdit));
-    PasswortEdit->setFont(platform::uiFont(platform::FontFace::TimesNewRoman, 15, true));
+    platform::setEditFont(PasswortEdit, platform::uiFont(platform::FontFace::TimesNewRoman, 15, true));
     platform::setTextColour(PasswortEdit, QColor(128, 0, 128));
 
     OKButton = platform::okButton(this, QRect(24, 88, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbruch"), this);
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, QStringLiteral("Abbruch"), QRect(140, 88, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
-    Abbruch->setGeometry(140, 88, 95, 25);
     setTabOrder(PasswortEdit, OKButton);
     setTabOrder(OKButton, Abbruch);
 

@@ -2,6 +2,7 @@
 #include "game/endform.h"
 #include "game/highscoreform.h"
 #include "game/passwortform.h"
+#include "fonts.h"
 #include "highscorefixtures.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -22,6 +24,9 @@ using test::tableOf;
 using test::whenShown;
 
 namespace {
+
+using platform::FontFace;
+using platform::uiFont;
 
 QString labelText(QWidget *form, const QString &name)
 {
@@ -39,6 +44,12 @@ std::unique_ptr<QDialog> makeDialog(const QString &name, GameState &state)
     if (name == u"death")
         return std::make_unique<TEndForm>(state, nullptr);
     return std::make_unique<THighScoreForm>(state, nullptr);
+}
+
+bool carriesStyleIcon(const QPushButton *button, QStyle::StandardPixmap icon)
+{
+    const QImage shown = button->icon().pixmap(16).toImage();
+    return !shown.isNull() && shown == button->style()->standardIcon(icon).pixmap(16).toImage();
 }
 
 } // namespace
@@ -71,6 +82,8 @@ private slots:
     void eraseEmptiesAndWritesAtOnce();
     void fromCdRomNothingIsWritten();
     void shortFileIsReportedAndKeepsWhatWasRead();
+
+    void shownDialogsCarryTheirIconsAndFieldFonts();
 
 private:
     QTemporaryDir directory;
@@ -443,6 +456,32 @@ void GameDialogsTest::shortFileIsReportedAndKeepsWhatWasRead()
     QCOMPARE(form.HighScores().Names, stored.Names);
     QCOMPARE(form.HighScores().Scores[1], 300);
     QCOMPARE(form.HighScores().Scores[2], 0);
+}
+
+// The dialogs are built at start, but their buttons' icons and their fields' fonts only come
+// with the first showing; shown, they are complete.
+void GameDialogsTest::shownDialogsCarryTheirIconsAndFieldFonts()
+{
+    TPasswortForm passwort(state, nullptr);
+    whenShown<TPasswortForm>([](TPasswortForm *dialog) {
+        QVERIFY(carriesStyleIcon(dialog->OKButton, QStyle::SP_DialogOkButton));
+        QVERIFY(carriesStyleIcon(dialog->Abbruch, QStyle::SP_DialogCancelButton));
+        QCOMPARE(dialog->PasswortEdit->font(), uiFont(FontFace::TimesNewRoman, 15, true));
+        dialog->Abbruch->click();
+    });
+    passwort.exec();
+
+    THighScoreForm highScores(state, nullptr);
+    state.EnteringHighScore = true;
+    state.LowestHighScore = 120;
+    whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+        QVERIFY(carriesStyleIcon(dialog->OKButton, QStyle::SP_DialogOkButton));
+        QVERIFY(carriesStyleIcon(dialog->EraseButton, QStyle::SP_TrashIcon));
+        QVERIFY(dialog->Neuer_Eintrag->isVisible());
+        QCOMPARE(dialog->Neuer_Eintrag->font(), uiFont(FontFace::MsSansSerif, 13, true));
+        dialog->OKButton->click();
+    });
+    highScores.exec();
 }
 
 QTEST_MAIN(GameDialogsTest)

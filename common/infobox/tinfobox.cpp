@@ -78,8 +78,7 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
         link->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 11));
     platform::bevelLine(mainPanel, QRect(13, 182, 234, 5));
 
-    OKButton = platform::okButton(this, QRect(94, 230, 80, 25));
-    platform::setGlyphSpacing(OKButton, 15);
+    OKButton = platform::okButton(this, QRect(94, 230, 80, 25), 15);
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(Homepageadresse, &LinkLabel::clicked, this, &TInfoBox::HomepageadresseClick);

@@ -1,9 +1,11 @@
 #include "formparts.h"
 
+#include "firstshow.h"
 #include "fonts.h"
 
 #include <QFrame>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
@@ -49,6 +51,26 @@ QFrame *panel(QWidget *parent, const QRect &geometry, QFrame::Shadow shadow, int
     return frame;
 }
 
+// Puts `spacing` pixels between a button's glyph and its caption.
+void spaceGlyph(QPushButton *button, int spacing)
+{
+    // Styles lay a button's glyph and caption out 4 pixels apart; the rest becomes clear space
+    // on the glyph's right.
+    constexpr int StyleSpacing = 4;
+    const QSize glyph = button->iconSize();
+    const QSize padded(glyph.width() + std::max(0, spacing - StyleSpacing), glyph.height());
+    const qreal ratio = button->devicePixelRatioF();
+    QPixmap picture(padded * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, button->icon().pixmap(glyph, ratio));
+    painter.end();
+    button->setIcon(QIcon(picture));
+    button->setIconSize(padded);
+}
+
+
 } // namespace
 
 QFrame *loweredPanel(QWidget *parent, const QRect &geometry)
@@ -70,30 +92,29 @@ QFrame *bevelLine(QWidget *parent, const QRect &geometry)
     return line;
 }
 
-QPushButton *okButton(QWidget *parent, const QRect &geometry)
+QPushButton *iconButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &caption, const QRect &geometry,
+                        int glyphSpacing)
 {
-    auto *button = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
+    auto *button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
-    button->setDefault(true);
+    whenFirstShown(button, [button, icon, glyphSpacing] {
+        button->setIcon(button->style()->standardIcon(icon));
+        if (glyphSpacing > 0)
+            spaceGlyph(button, glyphSpacing);
+    });
     return button;
 }
 
-void setGlyphSpacing(QPushButton *button, int spacing)
+void setEditFont(QLineEdit *edit, const QFont &font)
 {
-    // Styles lay a button's glyph and caption out 4 pixels apart; the rest becomes clear space
-    // on the glyph's right.
-    constexpr int StyleSpacing = 4;
-    const QSize glyph = button->iconSize();
-    const QSize padded(glyph.width() + std::max(0, spacing - StyleSpacing), glyph.height());
-    const qreal ratio = button->devicePixelRatioF();
-    QPixmap picture(padded * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.drawPixmap(0, 0, button->icon().pixmap(glyph, ratio));
-    painter.end();
-    button->setIcon(QIcon(picture));
-    button->setIconSize(padded);
+    whenFirstShown(edit, [edit, font] { edit->setFont(font); });
+}
+
+QPushButton *okButton(QWidget *parent, const QRect &geometry, int glyphSpacing)
+{
+    QPushButton *button = iconButton(parent, QStyle::SP_DialogOkButton, QStringLiteral("OK"), geometry, glyphSpacing);
+    button->setDefault(true);
+    return button;
 }
 
 void removeBorderIcons(QWidget *dialog)

@@ -4,8 +4,11 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 
+class QFont;
 class QFrame;
+class QLineEdit;
 class QMainWindow;
 class QLabel;
 class QPushButton;
@@ -22,6 +25,9 @@ void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
 // The background of a text field.
 void setFieldBackground(QWidget *field, const QColor &colour);
+// A line edit lays its text out, loading its font, as soon as it is given one; the edit gets
+// `font` when it is first shown (see whenFirstShown).
+void setEditFont(QLineEdit *edit, const QFont &font);
 
 // A panel with a lowered bevel.
 QFrame *loweredPanel(QWidget *parent, const QRect &geometry);
@@ -31,10 +37,13 @@ QFrame *raisedPanel(QWidget *parent, const QRect &geometry);
 // A separator line along the top of `geometry`.
 QFrame *bevelLine(QWidget *parent, const QRect &geometry);
 
+// A push button with a caption and the style's standard icon `icon`, which it gets when it is
+// first shown (see whenFirstShown); `glyphSpacing` pixels between the two, or the style's own
+// spacing for 0.
+QPushButton *iconButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &caption, const QRect &geometry,
+                        int glyphSpacing = 0);
 // The standard OK button: caption "OK", a tick, the default button.
-QPushButton *okButton(QWidget *parent, const QRect &geometry);
-// Puts `spacing` pixels between a button's glyph and its caption.
-void setGlyphSpacing(QPushButton *button, int spacing);
+QPushButton *okButton(QWidget *parent, const QRect &geometry, int glyphSpacing = 0);
 
 // A dialog without any border icons: no system menu and no close box.
 void removeBorderIcons(QWidget *dialog);

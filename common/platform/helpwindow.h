@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
+
+class QTextBrowser;
 
 namespace tarso::platform {
 
@@ -17,7 +18,9 @@ public:
     void showContents();
 
 private:
-    QTextBrowser *browser;
+    // A text browser with its document costs the program's start noticeably, and most sessions
+    // never ask for help: it is made when help is first shown.
+    QTextBrowser *browser = nullptr;
     QUrl contents;
 };
 

@@ -1,6 +1,6 @@
 #include "tileresources.h"
 
-#include <QtGlobal>
+#include <QImageReader>
 
 // Resources of a static library must be registered by name, from outside any namespace.
 static void registerTileResources()
@@ -14,6 +14,16 @@ void ensureTileResources()
 {
     static const bool registered = (registerTileResources(), true);
     Q_UNUSED(registered);
+}
+
+// Left to guess, Qt loads every image-format plugin on the system to ask each whether it reads
+// the file before it takes its own PNG reader; the pictures are all PNG, so it is told.
+QImage readTilePicture(const QString &fileName)
+{
+    ensureTileResources();
+    QImageReader reader(QStringLiteral(":/tiles/") + fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace tarso

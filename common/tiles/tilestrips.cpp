@@ -14,8 +14,7 @@ int scaleFor(qreal devicePixelRatio)
 
 QImage loadPicture(const QString &name, int scale)
 {
-    ensureTileResources();
-    QImage image(QStringLiteral(":/tiles/%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString()));
+    QImage image = readTilePicture(QStringLiteral("%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString()));
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -59,11 +58,10 @@ QImage sidePanelPicture(qreal devicePixelRatio)
 
 QIcon programIcon(TileSet program)
 {
-    ensureTileResources();
     const QString name = program == TileSet::Editor ? QStringLiteral("tarsoedit") : QStringLiteral("tarso");
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/tiles/%1-%2.png").arg(name).arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readTilePicture(QStringLiteral("%1-%2.png").arg(name).arg(size))));
     return icon;
 }
 
