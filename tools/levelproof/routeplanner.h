@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace tarso::tool {
+namespace tarso::proof {
 
 // Finds the events of a game that completes one level without losing a life: the clock run
 // down to 0 or the exit eaten, by the game's own rules and food from the given seed. The search
@@ -16,4 +16,4 @@ namespace tarso::tool {
 // no route turns up within its budget.
 std::optional<QStringList> planRoute(const std::vector<TLevel> &records, int level, quint32 seed);
 
-} // namespace tarso::tool
+} // namespace tarso::proof

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace tarso::tool {
+namespace tarso::proof {
 
 // The game's very rules without a window: nothing is drawn, the step timer is a flag, and every
 // dialog answers at once (the death reason and the level result are confirmed; no high-score
@@ -61,4 +61,4 @@ private:
     QStringList dialogs;
 };
 
-} // namespace tarso::tool
+} // namespace tarso::proof

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tarso::tool {
+namespace tarso::proof {
 
 HeadlessGame::HeadlessGame(const std::vector<TLevel> &records, quint32 seed) : rules(gameState, *this, *this)
 {
@@ -67,4 +67,4 @@ void HeadlessGame::showLevelResult()
     dialogs.append(QStringLiteral("result:%1").arg(gameState.LevelNo));
 }
 
-} // namespace tarso::tool
+} // namespace tarso::proof

@@ -10,7 +10,7 @@
 #include <array>
 #include <deque>
 
-namespace tarso::tool {
+namespace tarso::proof {
 
 namespace {
 
@@ -200,4 +200,4 @@ std::optional<QStringList> planRoute(const std::vector<TLevel> &records, int lev
     return std::nullopt;
 }
 
-} // namespace tarso::tool
+} // namespace tarso::proof
