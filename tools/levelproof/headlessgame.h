@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace tarso::proof {
 // table is read, shown or written). It notes what each event placed and showed.
 class HeadlessGame : private game::GameView, private game::GameDialogs {
 public:
-    HeadlessGame(const std::vector<TLevel> &records, quint32 seed);
+    HeadlessGame(std::span<const TLevel> records, quint32 seed);
     // A copy plays on exactly as the original would, so that a search can try a move and go back.
     HeadlessGame(const HeadlessGame &other);
     HeadlessGame &operator=(const HeadlessGame &) = delete;

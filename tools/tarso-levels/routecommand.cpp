@@ -14,9 +14,9 @@ int runRoute(const QStringList &arguments, const Console &console)
         console.err << "tarso-levels: found no route through level " << game->level << " with seed " << game->seed << '\n';
         return CheckFailed;
     }
-    console.out << "# Level " << game->level << ", seed " << game->seed << ": completed in "
-                << route->count(QStringLiteral("tick")) << " ticks without losing a life.\n";
-    for (const QString &event : *route)
+    console.out << "# Level " << game->level << ", seed " << game->seed << ": completed in " << route->size()
+                << " ticks without losing a life.\n";
+    for (const QString &event : proof::playEvents(*route))
         console.out << event << '\n';
     return Success;
 }
