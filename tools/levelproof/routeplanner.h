@@ -11,6 +11,10 @@
 
 namespace tarso::proof {
 
+// The seed of the food when none is given: the stock levels' routes are planned with it, and
+// the editor's proof plays with it, so that both find the same route.
+inline constexpr quint32 DefaultSeed = 1;
+
 // The most moves (ticks played from some position) a search tries before it gives up.
 inline constexpr int RouteMoveBudget = 400000;
 
