@@ -15,6 +15,15 @@ inline const QString TitleNotPlayable = QStringLiteral("Das Titelbild ist kein L
 inline const QString TestWithoutWorm = QStringLiteral("Level kann nicht getestet werden, da Wurm fehlt.");
 inline const QString EraseQuestion = QStringLiteral("Soll der Level gelöscht werden ?");
 
+// Why "Level prüfen" has nothing to prove.
+inline const QString ProofOfTitle = QStringLiteral("Level 0 ist das Titelbild und wird nicht gespielt.");
+inline const QString ProofWithoutWorm = QStringLiteral("Prüfung nicht möglich, da Wurm fehlt.");
+
+inline QString proofOfMissingLevel(int record, int lastLevel)
+{
+    return QStringLiteral("Level %1 gibt es nicht; die Level gehen von 1 bis %2.").arg(record).arg(lastLevel);
+}
+
 inline QString cannotCreate(const QString &fileName)
 {
     return QStringLiteral("Kann Datei ") + fileName + QStringLiteral(" nicht erstellen.");

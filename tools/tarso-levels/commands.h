@@ -1,5 +1,6 @@
 #pragma once
 
+#include "routeplanner.h"
 #include "tlevel.h"
 
 #include <QStringList>
@@ -22,11 +23,11 @@ struct Console {
 };
 
 // FILE LEVEL [--seed N], as play and route take them: the records of a level file the game
-// plays, a level in it, and the seed of the food (1 unless given).
+// plays, a level in it, and the seed of the food (DefaultSeed unless given).
 struct GameArguments {
     std::vector<TLevel> records;
     int level = 1;
-    quint32 seed = 1;
+    quint32 seed = proof::DefaultSeed;
 };
 
 // None when the arguments or the file do not serve; the reason has been reported.

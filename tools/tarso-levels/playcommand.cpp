@@ -8,6 +8,8 @@ namespace tarso::tool {
 
 namespace {
 
+using proof::HeadlessGame;
+
 QString stateName(const HeadlessGame &game)
 {
     if (!game.state().GameInPlay)

@@ -9,17 +9,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
 #include <utility>
 #include <vector>
 
-namespace tarso::tool {
+namespace tarso::proof {
 
 // The game's very rules without a window: nothing is drawn, the step timer is a flag, and every
 // dialog answers at once (the death reason and the level result are confirmed; no high-score
 // table is read, shown or written). It notes what each event placed and showed.
 class HeadlessGame : private game::GameView, private game::GameDialogs {
 public:
-    HeadlessGame(const std::vector<TLevel> &records, quint32 seed);
+    HeadlessGame(std::span<const TLevel> records, quint32 seed);
     // A copy plays on exactly as the original would, so that a search can try a move and go back.
     HeadlessGame(const HeadlessGame &other);
     HeadlessGame &operator=(const HeadlessGame &) = delete;
@@ -61,4 +62,4 @@ private:
     QStringList dialogs;
 };
 
-} // namespace tarso::tool
+} // namespace tarso::proof

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace tarso::tool {
+namespace tarso::proof {
 
-HeadlessGame::HeadlessGame(const std::vector<TLevel> &records, quint32 seed) : rules(gameState, *this, *this)
+HeadlessGame::HeadlessGame(std::span<const TLevel> records, quint32 seed) : rules(gameState, *this, *this)
 {
     // An empty set still names record 0, which holds nothing to play.
     gameState.LastLevel = quint16(std::max(0, loadLevelTable(gameState.Levels, records)));
@@ -67,4 +67,4 @@ void HeadlessGame::showLevelResult()
     dialogs.append(QStringLiteral("result:%1").arg(gameState.LevelNo));
 }
 
-} // namespace tarso::tool
+} // namespace tarso::proof

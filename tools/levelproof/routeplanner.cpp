@@ -10,14 +10,12 @@
 #include <array>
 #include <deque>
 
-namespace tarso::tool {
+namespace tarso::proof {
 
 namespace {
 
 using game::GameState;
 using game::Outcome;
-
-constexpr int NodeBudget = 400000;
 
 // A move's score. An exit in reach outranks all else, the nearer the better; then comes the
 // room ahead, counted up to what the worm's length needs; then keeping the heading.
@@ -148,7 +146,10 @@ void dropRecord(HeadlessGame &game)
     game.takePlaced();
 }
 
+// A position on the way and the moves from it, `next` being the first not yet tried.
 struct Frame {
+    explicit Frame(const HeadlessGame &game) : game(game) {}
+
     HeadlessGame game;
     std::vector<Candidate> candidates;
     std::size_t next = 0;
@@ -165,39 +166,59 @@ bool completesLevel(HeadlessGame &game, const Candidate &candidate, int level)
     return game.state().LevelNo != level || !game.state().GameInPlay;
 }
 
+// The moves taken at every position on the way; each moves the head one step.
+std::vector<RouteStep> stepsAlong(const std::vector<Frame> &path)
+{
+    std::vector<RouteStep> steps;
+    for (const Frame &frame : path) {
+        const Candidate &taken = frame.candidates[frame.next - 1];
+        steps.push_back({taken.key, frame.game.state().HeadCell + taken.heading});
+    }
+    return steps;
+}
+
 } // namespace
 
-std::optional<QStringList> planRoute(const std::vector<TLevel> &records, int level, quint32 seed)
+QStringList playEvents(std::span<const RouteStep> route)
+{
+    QStringList events;
+    for (const RouteStep &step : route) {
+        if (step.key != 0)
+            events.append(QStringLiteral("key %1").arg(step.key));
+        events.append(QStringLiteral("tick"));
+    }
+    return events;
+}
+
+std::optional<std::vector<RouteStep>> planRoute(std::span<const TLevel> records, int level, quint32 seed, std::stop_token stop)
 {
     HeadlessGame start(records, seed);
     start.start(level);
     dropRecord(start);
 
+    // A game is copied once per move, straight into the frame that holds it: the copy of a game
+    // is large, and the search's time goes mostly into copying.
     std::vector<Frame> path;
-    path.push_back({start, candidatesFor(start.state())});
-    int nodes = 0;
-    while (!path.empty() && nodes < NodeBudget) {
+    path.emplace_back(start).candidates = candidatesFor(start.state());
+    int moves = 0;
+    while (!path.empty() && moves < RouteMoveBudget) {
         Frame &frame = path.back();
         if (frame.next >= frame.candidates.size()) {
             path.pop_back();
             continue;
         }
+        if (stop.stop_requested())
+            return std::nullopt;
         const Candidate candidate = frame.candidates[frame.next++];
-        HeadlessGame game = frame.game;
-        ++nodes;
-        if (completesLevel(game, candidate, level)) {
-            QStringList events;
-            for (std::size_t i = 0; i < path.size(); ++i) {
-                const Candidate &taken = path[i].candidates[path[i].next - 1];
-                if (taken.key != 0)
-                    events.append(QStringLiteral("key %1").arg(taken.key));
-                events.append(QStringLiteral("tick"));
-            }
-            return events;
+        ++moves;
+        Frame &reached = path.emplace_back(frame.game);
+        if (completesLevel(reached.game, candidate, level)) {
+            path.pop_back();
+            return stepsAlong(path);
         }
-        path.push_back({game, candidatesFor(game.state())});
+        reached.candidates = candidatesFor(reached.game.state());
     }
     return std::nullopt;
 }
 
-} // namespace tarso::tool
+} // namespace tarso::proof

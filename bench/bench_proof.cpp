@@ -1,0 +1,126 @@
+// The time "Level prüfen" takes for each stock level, and for a hopeless level that spends the
+// search's whole budget: the level check and the route search on their own thread, from the
+// start of the proof to its answer in the caller's thread, once per level as the user waits for
+// it; and how long a cancel of the hopeless search keeps the caller waiting.
+// Run: build/bin/bench_proof
+
+#include "levelfile.h"
+#include "levelproof.h"
+#include "textlevel.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <utility>
+
+using namespace tarso;
+using editor::LevelProof;
+using editor::LevelProofResult;
+
+namespace {
+
+// The proof of `record`, and the milliseconds until its answer came.
+std::pair<LevelProofResult, qint64> timedProof(const LevelTable &levels, int lastLevel, int record)
+{
+    LevelProof proof;
+    QSignalSpy finished(&proof, &LevelProof::finished);
+    QElapsedTimer timer;
+    timer.start();
+    proof.start(levels, lastLevel, record, levels[std::size_t(record)]);
+    if (!finished.wait(600000))
+        qFatal("the proof of record %d never answered", record);
+    return {finished.first().first().value<LevelProofResult>(), timer.elapsed()};
+}
+
+// The worm in a field of alarm clocks: each step eats one, so the worm grows without end while
+// the clock never runs down, and every way ends in a death after many turns.
+const char16_t ClockField[] = uR"(level 1
+password "UHREN"
+worm head 211 mid 212 tail 213 heading -1
+/-----------------------\
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|tttttttt.wwwttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+L-----------------------J
+)";
+
+// Record 1 of the table is the clock field.
+LevelTable clockFieldTable()
+{
+    const TextLevelParse parse = parseTextLevels(ClockField, 1);
+    if (!parse.error.isEmpty())
+        qFatal("the clock field does not parse: %s", qPrintable(parse.error));
+    LevelTable levels{};
+    levels[0] = NewLevelTemplate();
+    levels[1] = parse.levels.first().level;
+    return levels;
+}
+
+} // namespace
+
+class ProofBenchmark : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyStockLevel();
+    void hopelessLevel();
+    void cancelOfTheHopelessLevel();
+};
+
+void ProofBenchmark::everyStockLevel()
+{
+    LevelTable levels{};
+    const int lastLevel = loadLevelTable(levels, readLevelFile(QStringLiteral(TARSO_STOCK_LEVEL_FILE)).contents.records);
+    QCOMPARE(lastLevel, ProtectedRecords);
+
+    qint64 total = 0;
+    qint64 slowest = 0;
+    for (int level = 1; level <= lastLevel; ++level) {
+        const auto [result, elapsed] = timedProof(levels, lastLevel, level);
+        QCOMPARE(result.verdict, LevelProofResult::Verdict::Solvable);
+        qInfo("level %2d: %4lld ms, solvable in %3d steps", level, elapsed, result.steps());
+        total += elapsed;
+        slowest = std::max(slowest, elapsed);
+    }
+    qInfo("all %d levels: %lld ms, the slowest %lld ms", lastLevel, total, slowest);
+}
+
+void ProofBenchmark::hopelessLevel()
+{
+    const auto [result, elapsed] = timedProof(clockFieldTable(), 1, 1);
+    QCOMPARE(result.verdict, LevelProofResult::Verdict::NoRoute);
+    qInfo("no route within %d moves: %lld ms", proof::RouteMoveBudget, elapsed);
+}
+
+void ProofBenchmark::cancelOfTheHopelessLevel()
+{
+    const LevelTable levels = clockFieldTable();
+    LevelProof proof;
+    proof.start(levels, 1, 1, levels[1]);
+    QTest::qWait(300);
+    QVERIFY(proof.isRunning());
+    QElapsedTimer timer;
+    timer.start();
+    proof.cancel();
+    qInfo("cancel after 300 ms of search: %lld us", timer.nsecsElapsed() / 1000);
+}
+
+QTEST_GUILESS_MAIN(ProofBenchmark)
+#include "bench_proof.moc"

@@ -1,0 +1,81 @@
+#include "provelevel.h"
+
+#include "editormessages.h"
+#include "levelcheck.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace tarso::editor {
+
+namespace {
+
+using Verdict = LevelProofResult::Verdict;
+
+// The game plays a level with a fault of its board or its worm only by the guards it keeps for
+// damaged files, so a route through it would prove nothing about the level as drawn. A
+// password does not take part in play.
+bool hindersPlay(LevelFault fault)
+{
+    switch (fault) {
+    case LevelFault::BadPasswordLength:
+    case LevelFault::UntypablePassword:
+    case LevelFault::DuplicatePassword:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The record's own faults, and those of later records that have its password: an edit of this
+// record can make a later level unreachable, and the check names that fault at the later one.
+QList<LevelProblem> faultsConcerning(std::span<const TLevel> records, int record)
+{
+    const QByteArray password = records[std::size_t(record)].Password.significant();
+    QList<LevelProblem> concerning;
+    for (const LevelProblem &problem : checkLevels(records)) {
+        const bool clashesLater = problem.fault == LevelFault::DuplicatePassword && problem.record > record
+                                  && records[std::size_t(problem.record)].Password.significant() == password;
+        if (problem.record == record || clashesLater)
+            concerning.append(problem);
+    }
+    return concerning;
+}
+
+LevelProofResult refused(const QString &reason)
+{
+    return {Verdict::Refused, reason, {}, {}};
+}
+
+} // namespace
+
+LevelProofResult proveLevel(const LevelTable &levels, int lastLevel, int record, const TLevel &workingCopy, std::stop_token stop)
+{
+    if (record == 0)
+        return refused(ProofOfTitle);
+    if (record < 0 || record > lastLevel)
+        return refused(proofOfMissingLevel(record, lastLevel));
+    if (!workingCopy.hasWorm())
+        return refused(ProofWithoutWorm);
+
+    std::vector<TLevel> records(levels.begin(), levels.begin() + lastLevel + 1);
+    records[std::size_t(record)] = workingCopy;
+    LevelProofResult result;
+    const QList<LevelProblem> faults = faultsConcerning(records, record);
+    for (const LevelProblem &problem : faults)
+        result.faults.append(problem.text);
+    if (std::any_of(faults.begin(), faults.end(), [](const LevelProblem &problem) { return hindersPlay(problem.fault); })) {
+        result.verdict = Verdict::Unplayable;
+        return result;
+    }
+    auto route = proof::planRoute(records, record, proof::DefaultSeed, stop);
+    result.verdict = route ? Verdict::Solvable : Verdict::NoRoute;
+    if (route)
+        result.route = std::move(*route);
+    return result;
+}
+
+} // namespace tarso::editor

@@ -1,0 +1,243 @@
+#include "cellcodes.h"
+#include "editormessages.h"
+#include "headlessgame.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+#include "levelproof.h"
+#include "routeplanner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+using namespace tarso;
+using editor::LevelProof;
+using editor::LevelProofResult;
+using Verdict = LevelProofResult::Verdict;
+
+namespace {
+
+// How long a test waits for an answer before it counts as lost; a proof of these levels
+// answers in a fraction of it, so a slow machine does not fail the test.
+constexpr int AnswerTimeoutMs = 60000;
+
+std::vector<TLevel> stockRecords()
+{
+    return readLevelFile(QStringLiteral(TARSO_STOCK_LEVEL_FILE)).contents.records;
+}
+
+// The events of a stored stock route, without its comment line.
+QStringList storedRoute(int level)
+{
+    QFile file(QDir(QStringLiteral(TARSO_LEVEL_SOURCES)).filePath(QStringLiteral("level%1.route").arg(level, 2, 10, QChar(u'0'))));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList events;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            events.append(QString::fromUtf8(line));
+    return events;
+}
+
+// The proof of `record` of `records`, with `workingCopy` in its place, as the window gets it.
+std::optional<LevelProofResult> proved(const std::vector<TLevel> &records, int record, const TLevel &workingCopy)
+{
+    LevelTable table{};
+    const int lastLevel = loadLevelTable(table, records);
+    LevelProof proof;
+    QSignalSpy finished(&proof, &LevelProof::finished);
+    proof.start(table, lastLevel, record, workingCopy);
+    if (!finished.wait(AnswerTimeoutMs) || finished.size() != 1)
+        return std::nullopt;
+    return finished.first().first().value<LevelProofResult>();
+}
+
+// A worm in a room one cell high, with two cells in front of it: it dies on its third step,
+// long before the clock runs down, and the exit lies walled in elsewhere.
+const char16_t WalledInLevel[] = uR"(level 0
+password "ENGE"
+worm head 261 mid 262 tail 263 heading -1
+/-----------------------\
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|......-------..........|
+|......|..www|..........|
+|......-------..........|
+|.......................|
+|......---..............|
+|......|e|..............|
+|......---..............|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+} // namespace
+
+class LevelProofTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusesWhatIsNoLevelToPlay_data();
+    void refusesWhatIsNoLevelToPlay();
+    void reportsTheFaultsThatConcernTheRecord_data();
+    void reportsTheFaultsThatConcernTheRecord();
+    void stockLevelHasTheStoredRouteWhichCompletesIt_data();
+    void stockLevelHasTheStoredRouteWhichCompletesIt();
+    void reportsNoRouteWhereTheWormCannotSurvive();
+    void cancelledProofReportsNothing();
+    void stoppedSearchFindsNoRoute();
+};
+
+void LevelProofTest::refusesWhatIsNoLevelToPlay_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<TLevel>("workingCopy");
+    QTest::addColumn<QString>("reason");
+
+    const std::vector<TLevel> records = test::titleAndTwoLevels();
+    QTest::newRow("the title picture") << 0 << records[0] << editor::ProofOfTitle;
+    QTest::newRow("a level without a worm") << 1 << NewLevelTemplate() << editor::ProofWithoutWorm;
+    QTest::newRow("a record beyond the table") << 3 << records[2] << editor::proofOfMissingLevel(3, 2);
+}
+
+void LevelProofTest::refusesWhatIsNoLevelToPlay()
+{
+    QFETCH(int, record);
+    QFETCH(TLevel, workingCopy);
+    QFETCH(QString, reason);
+
+    const auto result = proved(test::titleAndTwoLevels(), record, workingCopy);
+    QVERIFY(result);
+    QCOMPARE(result->verdict, Verdict::Refused);
+    QCOMPARE(result->refusal, reason);
+    QCOMPARE(result->faults, QStringList());
+}
+
+void LevelProofTest::reportsTheFaultsThatConcernTheRecord_data()
+{
+    QTest::addColumn<std::vector<TLevel>>("records");
+    QTest::addColumn<TLevel>("workingCopy");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<QStringList>("faults");
+
+    const std::vector<TLevel> sound = test::titleAndTwoLevels();
+    TLevel openBorder = sound[1];
+    openBorder.cell(26) = Floor;
+    QTest::newRow("a border cell without a wall keeps the level from play")
+        << sound << openBorder << Verdict::Unplayable
+        << QStringList{QStringLiteral("record 1, cell 26: border cell holds code 0, not a wall")};
+
+    TLevel laterPassword = sound[1];
+    laterPassword.Password.assign("ZWEI");
+    QTest::newRow("the password of a later level comes with the route")
+        << sound << laterPassword << Verdict::Solvable
+        << QStringList{QStringLiteral("record 2: password \"ZWEI\" is already the password of record 1, "
+                                      "so this level can never be reached by it")};
+
+    std::vector<TLevel> otherBroken = sound;
+    otherBroken[2].cell(26) = Floor;
+    QTest::newRow("the fault of another level is not this one's") << otherBroken << sound[1] << Verdict::Solvable << QStringList{};
+}
+
+void LevelProofTest::reportsTheFaultsThatConcernTheRecord()
+{
+    QFETCH(std::vector<TLevel>, records);
+    QFETCH(TLevel, workingCopy);
+    QFETCH(Verdict, verdict);
+    QFETCH(QStringList, faults);
+
+    const auto result = proved(records, 1, workingCopy);
+    QVERIFY(result);
+    QCOMPARE(result->faults, faults);
+    QCOMPARE(result->verdict, verdict);
+}
+
+void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("level 1, the clock runs down") << 1;
+    QTest::newRow("level 13, the exit is eaten") << 13;
+    QTest::newRow("level 40, the last") << 40;
+}
+
+// The route is the one `tarso-levels route` stores, and played by the game's rules it loses no
+// life, passes the cells it names, and its last step completes the level.
+void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt()
+{
+    QFETCH(int, level);
+    const std::vector<TLevel> records = stockRecords();
+
+    const auto result = proved(records, level, records[std::size_t(level)]);
+    QVERIFY(result);
+    QCOMPARE(result->verdict, Verdict::Solvable);
+    QCOMPARE(result->faults, QStringList());
+    QCOMPARE(proof::playEvents(result->route), storedRoute(level));
+
+    proof::HeadlessGame game(records, proof::DefaultSeed);
+    game.start(level);
+    game.takeDialogs();
+    for (int step = 0; step < result->steps(); ++step) {
+        QCOMPARE(game.state().LevelNo, level);
+        QCOMPARE(game.takeDialogs(), QStringList());
+        const proof::RouteStep &next = result->route[std::size_t(step)];
+        if (next.key != 0)
+            game.key(next.key);
+        QCOMPARE(next.headCell, game.state().HeadCell + game.state().Direction);
+        game.tick();
+    }
+    const QString completed = level < int(records.size()) - 1 ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
+    QCOMPARE(game.takeDialogs(), QStringList{completed});
+    QVERIFY(game.state().Lives >= 3);
+}
+
+void LevelProofTest::reportsNoRouteWhereTheWormCannotSurvive()
+{
+    const TLevel walledIn = test::levelFromText(WalledInLevel);
+    const auto result = proved({NewLevelTemplate(), walledIn}, 1, walledIn);
+    QVERIFY(result);
+    QCOMPARE(result->faults, QStringList());
+    QCOMPARE(result->verdict, Verdict::NoRoute);
+    QCOMPARE(result->steps(), 0);
+}
+
+// A second proof's answer comes after anything the cancelled one could have sent off, so
+// when it alone arrives, the cancelled one reported nothing.
+void LevelProofTest::cancelledProofReportsNothing()
+{
+    LevelTable table{};
+    const int lastLevel = loadLevelTable(table, stockRecords());
+    LevelProof proof;
+    QSignalSpy finished(&proof, &LevelProof::finished);
+
+    proof.start(table, lastLevel, 1, table[1]);
+    QVERIFY(proof.isRunning());
+    proof.cancel();
+    QVERIFY(!proof.isRunning());
+
+    proof.start(table, lastLevel, 13, table[13]);
+    QVERIFY(finished.wait(AnswerTimeoutMs));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(proof::playEvents(finished.first().first().value<LevelProofResult>().route), storedRoute(13));
+    QVERIFY(!proof.isRunning());
+}
+
+void LevelProofTest::stoppedSearchFindsNoRoute()
+{
+    std::stop_source stopSource;
+    stopSource.request_stop();
+    QVERIFY(!proof::planRoute(stockRecords(), 1, proof::DefaultSeed, stopSource.get_token()));
+}
+
+QTEST_GUILESS_MAIN(LevelProofTest)
+#include "tst_levelproof.moc"
