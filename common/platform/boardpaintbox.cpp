@@ -3,6 +3,9 @@
 #include "boardgeometry.h"
 
 #include <QPainter>
+#include <QPolygonF>
+
+#include <utility>
 
 namespace tarso::platform {
 
@@ -25,6 +28,37 @@ void BoardPaintBox::drawTile(int cell, Tile tile, bool onScreen)
 void BoardPaintBox::paintBoard()
 {
     update();
+}
+
+void BoardPaintBox::showRoute(const QList<int> &cells)
+{
+    route = cells;
+    update();
+}
+
+void BoardPaintBox::clearRoute()
+{
+    if (route.isEmpty())
+        return;
+    route.clear();
+    update();
+}
+
+void BoardPaintBox::paintEvent(QPaintEvent *event)
+{
+    PaintBox::paintEvent(event);
+    if (route.isEmpty())
+        return;
+    // A line through the cells' centres, dark under light, so that it shows on every tile.
+    QPolygonF path;
+    for (const int cell : route)
+        path << QRectF(cellRect(cell)).center();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto &[colour, width] : {std::pair{QColor(0, 0, 0, 160), 5.0}, std::pair{QColor(255, 255, 255), 2.0}}) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(path);
+    }
 }
 
 } // namespace tarso::platform

@@ -4,6 +4,7 @@
 #include "tilestrips.h"
 
 #include <QImage>
+#include <QList>
 
 namespace tarso::platform {
 
@@ -24,9 +25,17 @@ public:
     // Shows the whole of Kopie.
     void paintBoard();
 
+    // A route drawn over the board, cell after cell, until it is cleared; Kopie keeps none of it.
+    void showRoute(const QList<int> &cells);
+    void clearRoute();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     TileStrips tileStrips;
     QImage Kopie;
+    QList<int> route;
 };
 
 } // namespace tarso::platform
