@@ -36,11 +36,10 @@ public:
     void showBanner(Banner) override {}
     void setStepTimer(bool enabled) override { timer = enabled; }
     bool stepTimerEnabled() const override { return timer; }
-    void saveDialogPosition() override {}
-    void showPassword() override {}
-    void showDeathReason() override {}
-    void showLevelResult() override {}
-    void showHighScoreEntry() override {}
+    std::optional<QString> askPassword() override { return std::nullopt; }
+    void showDeathReason(quint8) override {}
+    void showLevelResult(int, qint32, const QString &) override {}
+    qint32 enterHighScore(qint32, int) override { return 0; }
 
     TileStrips strips;
     QImage kopie;

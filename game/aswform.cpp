@@ -2,7 +2,6 @@
 
 #include "fonts.h"
 #include "formparts.h"
-#include "windows1252.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,7 +26,7 @@ QLabel *centredLabel(QWidget *parent, const QString &name, const QString &text, 
 
 } // namespace
 
-TAswForm::TAswForm(const GameState &state, QWidget *parent) : GameDialog(state, QPoint(130, 140), parent), state(state)
+TAswForm::TAswForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(130, 140), parent)
 {
     setObjectName(QStringLiteral("AswForm"));
     setWindowTitle(QStringLiteral("Auswertung"));
@@ -52,18 +51,13 @@ TAswForm::TAswForm(const GameState &state, QWidget *parent) : GameDialog(state, 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAswForm::showEvent(QShowEvent *event)
+void TAswForm::showResult(int nextLevel, qint32 points, const QString &nextPassword)
 {
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TAswForm::FormShow()
-{
-    PunkteLabel->setText(QStringLiteral("Punkte für Level Nr. %1").arg(state.LevelNo - 1));
-    Points->setText(QString::number(state.LevelStartScore));
-    PasswortLabel->setText(QStringLiteral("Passwort für Level Nr. %1").arg(state.LevelNo));
-    PW->setText(fromWindows1252(state.Levels[state.LevelNo].Password.significant()));
+    PunkteLabel->setText(QStringLiteral("Punkte für Level Nr. %1").arg(nextLevel - 1));
+    Points->setText(QString::number(points));
+    PasswortLabel->setText(QStringLiteral("Passwort für Level Nr. %1").arg(nextLevel));
+    PW->setText(nextPassword);
+    exec();
 }
 
 } // namespace tarso::game

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gamedialog.h"
-#include "gamestate.h"
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -11,26 +11,21 @@ class QPushButton;
 namespace tarso::game {
 
 // The level result: the points earned in the level just completed and the password of the
-// next, which LevelNo already names.
+// next.
 class TAswForm : public GameDialog {
     Q_OBJECT
 
 public:
-    TAswForm(const GameState &state, QWidget *parent);
+    TAswForm(const QPoint &windowCorner, QWidget *parent);
+
+    // Shows the result until the player confirms it.
+    void showResult(int nextLevel, qint32 points, const QString &nextPassword);
 
     QLabel *PunkteLabel;
     QLabel *Points;
     QLabel *PasswortLabel;
     QLabel *PW;
     QPushButton *OKButton;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void FormShow();
-
-    const GameState &state;
 };
 
 } // namespace tarso::game

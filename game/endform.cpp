@@ -10,7 +10,7 @@
 
 namespace tarso::game {
 
-TEndForm::TEndForm(const GameState &state, QWidget *parent) : GameDialog(state, QPoint(135, 200), parent), state(state)
+TEndForm::TEndForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(135, 200), parent)
 {
     setObjectName(QStringLiteral("EndForm"));
     setWindowTitle(QStringLiteral("Auswertung"));
@@ -32,17 +32,11 @@ TEndForm::TEndForm(const GameState &state, QWidget *parent) : GameDialog(state, 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TEndForm::showEvent(QShowEvent *event)
+void TEndForm::showReason(quint8 reason)
 {
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-// A reason outside 1..4 leaves the sentence of the last showing.
-void TEndForm::FormShow()
-{
-    if (const auto sentence = deathSentence(state.DeathReason))
+    if (const auto sentence = deathSentence(reason))
         Grund->setText(*sentence);
+    exec();
 }
 
 } // namespace tarso::game

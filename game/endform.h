@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gamedialog.h"
-#include "gamestate.h"
 
 #include <QDialog>
 
@@ -15,18 +14,14 @@ class TEndForm : public GameDialog {
     Q_OBJECT
 
 public:
-    TEndForm(const GameState &state, QWidget *parent);
+    TEndForm(const QPoint &windowCorner, QWidget *parent);
+
+    // Shows the sentence for `reason` until the player confirms it; a reason outside 1..4
+    // leaves the sentence of the last showing.
+    void showReason(quint8 reason);
 
     QLabel *Grund;
     QPushButton *OKButton;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void FormShow();
-
-    const GameState &state;
 };
 
 } // namespace tarso::game

@@ -4,8 +4,8 @@
 
 namespace tarso::game {
 
-GameDialog::GameDialog(const GameState &state, QPoint offset, QWidget *parent)
-    : QDialog(parent), placement(state), offset(offset)
+GameDialog::GameDialog(const QPoint &windowCorner, QPoint offset, QWidget *parent)
+    : QDialog(parent), windowCorner(windowCorner), offset(offset)
 {
 }
 
@@ -21,7 +21,7 @@ void GameDialog::setVisible(bool visible)
 
 void GameDialog::place()
 {
-    platform::moveOnScreen(this, QPoint(placement.DialogLeft, placement.DialogTop) + offset);
+    platform::moveOnScreen(this, windowCorner + offset);
 }
 
 } // namespace tarso::game

@@ -34,7 +34,8 @@ QLabel *tableLabel(QWidget *parent, const QString &name, const QString &text, co
 
 } // namespace
 
-THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : GameDialog(state, QPoint(110, 110), parent), state(state)
+THighScoreForm::THighScoreForm(HighScoreTable &table, const QPoint &windowCorner, QWidget *parent)
+    : GameDialog(windowCorner, QPoint(110, 110), parent), table(table)
 {
     setObjectName(QStringLiteral("HighScoreForm"));
     setWindowTitle(QStringLiteral("Highscores"));
@@ -86,8 +87,18 @@ THighScoreForm::THighScoreForm(GameState &state, QWidget *parent) : GameDialog(s
 
     connect(OKButton, &QPushButton::clicked, this, &THighScoreForm::OKButtonClick);
     connect(EraseButton, &QPushButton::clicked, this, &THighScoreForm::DelListeClick);
+}
 
-    LoadListe();
+void THighScoreForm::showTable()
+{
+    newEntryRank = 0;
+    exec();
+}
+
+void THighScoreForm::takeName(int rank)
+{
+    newEntryRank = rank;
+    exec();
 }
 
 void THighScoreForm::showEvent(QShowEvent *event)
@@ -98,22 +109,17 @@ void THighScoreForm::showEvent(QShowEvent *event)
 
 void THighScoreForm::FormShow()
 {
-    if (state.EnteringHighScore) {
+    if (newEntryRank > 0) {
         TesteSpiel();
         return;
     }
     OKButton->setFocus();
-    newEntryRank = 0;
     ShowListe();
 }
 
-// The new score is the one the caller left in LowestHighScore.
 void THighScoreForm::TesteSpiel()
 {
-    newEntryRank = insertScore(list, state.LowestHighScore, state.LevelNo);
     ShowListe();
-    if (newEntryRank == 0)
-        return;
     Neuer_Eintrag->clear();
     Neuer_Eintrag->move(Neuer_Eintrag->x(), rowTop(newEntryRank));
     Neuer_Eintrag->show();
@@ -123,6 +129,7 @@ void THighScoreForm::TesteSpiel()
 
 void THighScoreForm::ShowListe()
 {
+    const THighScoreList &list = table.list();
     Neuer_Eintrag->hide();
     for (std::size_t at = 0; at < std::size_t(HighScoreRanks); ++at) {
         nameLabels[at]->setText(list.Names[at].text());
@@ -134,11 +141,10 @@ void THighScoreForm::ShowListe()
 void THighScoreForm::OKButtonClick()
 {
     if (newEntryRank > 0) {
+        table.setName(newEntryRank, Neuer_Eintrag->text());
         const auto at = std::size_t(newEntryRank - 1);
-        list.Names[at].setText(Neuer_Eintrag->text());
-        nameLabels[at]->setText(list.Names[at].text());
+        nameLabels[at]->setText(table.list().Names[at].text());
         Neuer_Eintrag->hide();
-        state.LowestHighScore = list.Scores.back();
         SaveListe();
     }
     accept();
@@ -151,33 +157,21 @@ void THighScoreForm::reject()
 
 void THighScoreForm::DelListeClick()
 {
-    list = THighScoreList{};
+    table.erase();
     SaveListe();
-    state.LowestHighScore = 0;
     newEntryRank = 0;
     ShowListe();
 }
 
 void THighScoreForm::SaveListe()
 {
-    if (state.FromCdRom) {
+    const HighScoreSaving saving = table.save();
+    if (saving.refusedOnCdRom)
         platform::showMessage(this, QMessageBox::Information,
                               QStringLiteral("Highscores können nicht gespeichert werden,\rda Programm von CDRom gestartet wurde."),
                               QMessageBox::Ok);
-        return;
-    }
-    const QString error = writeHighScores(QString::fromLatin1(HighScoreFileName), list);
-    if (!error.isEmpty())
-        platform::showMessage(this, QMessageBox::Critical, error, QMessageBox::Ok);
-}
-
-void THighScoreForm::LoadListe()
-{
-    const HighScoreReading reading = readHighScores(QString::fromLatin1(HighScoreFileName));
-    list = reading.list;
-    state.LowestHighScore = list.Scores.back();
-    if (!reading.error.isEmpty())
-        platform::showMessage(nullptr, QMessageBox::Critical, reading.error, QMessageBox::Ok);
+    else if (!saving.error.isEmpty())
+        platform::showMessage(this, QMessageBox::Critical, saving.error, QMessageBox::Ok);
 }
 
 } // namespace tarso::game

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "gamedialog.h"
-#include "gamestate.h"
-#include "highscorelist.h"
+#include "highscoretable.h"
 
 #include <QDialog>
 
@@ -15,15 +14,18 @@ class QPushButton;
 namespace tarso::game {
 
 // The high-score table: shown from the menu, or at the end of a game to take a new entry.
-// The table and its file live in highscorelist; this form shows them and collects the name.
+// The table and its file live in HighScoreTable; this form shows them and collects the name.
 class THighScoreForm : public GameDialog {
     Q_OBJECT
 
 public:
-    // Reads the table from the file, as the form's creation at program start does.
-    THighScoreForm(GameState &state, QWidget *parent);
+    THighScoreForm(HighScoreTable &table, const QPoint &windowCorner, QWidget *parent);
 
-    const THighScoreList &HighScores() const { return list; }
+    // Shows the table as it stands.
+    void showTable();
+    // Shows the table with a field for the name of the entry the table took at `rank`, and
+    // saves the table with that name.
+    void takeName(int rank);
     int NewEntryRank() const { return newEntryRank; }
 
     QLineEdit *Neuer_Eintrag;
@@ -44,10 +46,8 @@ private:
     void OKButtonClick();
     void DelListeClick();
     void SaveListe();
-    void LoadListe();
 
-    GameState &state;
-    THighScoreList list;
+    HighScoreTable &table;
     int newEntryRank = 0;
     std::array<QLabel *, HighScoreRanks> nameLabels{};
     std::array<QLabel *, HighScoreRanks> levelLabels{};

@@ -62,11 +62,11 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
 } // namespace
 
 TMainForm::TMainForm(bool fromCdRom)
-    : rules(state, *this, *this)
+    : rules(state, *this, *this), highScoreTable(QString::fromLatin1(HighScoreFileName), fromCdRom)
 {
     registerGameResources();
     buildWindow();
-    FormCreate(fromCdRom);
+    FormCreate();
     if (loaded)
         createDialogs();
 }
@@ -83,12 +83,17 @@ bool TMainForm::startNewGameAt(int level)
     return rules.NewGameAt(level);
 }
 
+// The high-score file is read as the first of the dialogs comes into being.
 void TMainForm::createDialogs()
 {
-    HighScoreForm = new THighScoreForm(state, this);
-    PasswortForm = new TPasswortForm(state, this);
-    AswForm = new TAswForm(state, this);
-    EndForm = new TEndForm(state, this);
+    const QString highScoreError = highScoreTable.read();
+    state.LowestHighScore = highScoreTable.lowest();
+    if (!highScoreError.isEmpty())
+        platform::showMessage(nullptr, QMessageBox::Critical, highScoreError, QMessageBox::Ok);
+    HighScoreForm = new THighScoreForm(highScoreTable, dialogCorner, this);
+    PasswortForm = new TPasswortForm(dialogCorner, this);
+    AswForm = new TAswForm(dialogCorner, this);
+    EndForm = new TEndForm(dialogCorner, this);
     qApp->installEventFilter(this);
     // Another window of this program or of another one has the keys now: a running game
     // pauses.
@@ -177,9 +182,8 @@ void TMainForm::buildMenu()
     connect(Hilfe, &QAction::triggered, this, &TMainForm::HilfeClick);
 }
 
-void TMainForm::FormCreate(bool fromCdRom)
+void TMainForm::FormCreate()
 {
-    state.FromCdRom = fromCdRom;
     loaded = LoadFile();
     if (!loaded)
         return;
@@ -189,7 +193,6 @@ void TMainForm::FormCreate(bool fromCdRom)
     state.LevelNo = 0;
     rules.SpielfeldPaint();
     rules.seedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
-    state.EnteringHighScore = false;
 }
 
 bool TMainForm::LoadFile()
@@ -206,10 +209,9 @@ bool TMainForm::LoadFile()
 }
 
 // The dialogs place themselves relative to the window's outer top-left corner.
-void TMainForm::saveDialogPosition()
+void TMainForm::keepDialogCorner()
 {
-    state.DialogLeft = frameGeometry().left();
-    state.DialogTop = frameGeometry().top();
+    dialogCorner = frameGeometry().topLeft();
 }
 
 // No step runs while a dialog is open; afterwards the timer is as it was, so a running game
@@ -222,10 +224,12 @@ void TMainForm::holdStepTimerDuring(const std::function<void()> &showDialog)
     setStepTimer(running);
 }
 
+// The player may erase the table here.
 void TMainForm::HighscoresClick()
 {
-    saveDialogPosition();
-    holdStepTimerDuring([this] { HighScoreForm->exec(); });
+    keepDialogCorner();
+    holdStepTimerDuring([this] { HighScoreForm->showTable(); });
+    state.LowestHighScore = highScoreTable.lowest();
 }
 
 void TMainForm::InfoClick()
@@ -298,24 +302,29 @@ bool TMainForm::stepTimerEnabled() const
     return Schritt->isActive();
 }
 
-void TMainForm::showPassword()
+std::optional<QString> TMainForm::askPassword()
 {
-    PasswortForm->exec();
+    keepDialogCorner();
+    return PasswortForm->askPassword();
 }
 
-void TMainForm::showDeathReason()
+void TMainForm::showDeathReason(quint8 reason)
 {
-    EndForm->exec();
+    keepDialogCorner();
+    EndForm->showReason(reason);
 }
 
-void TMainForm::showLevelResult()
+void TMainForm::showLevelResult(int nextLevel, qint32 points, const QString &nextPassword)
 {
-    AswForm->exec();
+    keepDialogCorner();
+    AswForm->showResult(nextLevel, points, nextPassword);
 }
 
-void TMainForm::showHighScoreEntry()
+qint32 TMainForm::enterHighScore(qint32 score, int level)
 {
-    HighScoreForm->exec();
+    keepDialogCorner();
+    HighScoreForm->takeName(highScoreTable.insert(score, level));
+    return highScoreTable.lowest();
 }
 
 } // namespace tarso::game

@@ -4,9 +4,11 @@
 #include "gamerules.h"
 #include "gamestate.h"
 #include "gameview.h"
+#include "highscoretable.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPoint>
 #include <QTimer>
 
 #include <functional>
@@ -48,6 +50,7 @@ public:
     bool startNewGameAt(int level);
 
     const GameState &gameState() const { return state; }
+    const HighScoreTable &highScores() const { return highScoreTable; }
     const QImage &kopie() const;
 
     QFrame *SpielFeldPanel;
@@ -86,10 +89,11 @@ private:
     void buildWindow();
     void buildSidePanel();
     void buildMenu();
-    void FormCreate(bool fromCdRom);
+    void FormCreate();
     bool LoadFile();
 
     void createDialogs();
+    void keepDialogCorner();
 
     void holdStepTimerDuring(const std::function<void()> &showDialog);
     void HighscoresClick();
@@ -108,14 +112,16 @@ private:
     bool stepTimerEnabled() const override;
 
     // GameDialogs
-    void saveDialogPosition() override;
-    void showPassword() override;
-    void showDeathReason() override;
-    void showLevelResult() override;
-    void showHighScoreEntry() override;
+    std::optional<QString> askPassword() override;
+    void showDeathReason(quint8 reason) override;
+    void showLevelResult(int nextLevel, qint32 points, const QString &nextPassword) override;
+    qint32 enterHighScore(qint32 score, int level) override;
 
     GameState state;
     GameRules rules;
+    HighScoreTable highScoreTable;
+    // The window's outer top-left corner as the dialog about to show finds it.
+    QPoint dialogCorner;
     platform::HelpWindow *help = nullptr;
     bool loaded = false;
 };

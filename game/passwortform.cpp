@@ -2,7 +2,7 @@
 
 #include "fonts.h"
 #include "formparts.h"
-#include "passwordlookup.h"
+#include "tlevel.h"
 #include "uppercasevalidator.h"
 
 #include <QKeyEvent>
@@ -13,7 +13,7 @@
 
 namespace tarso::game {
 
-TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : GameDialog(state, QPoint(130, 175), parent), state(state)
+TPasswortForm::TPasswortForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(130, 175), parent)
 {
     setObjectName(QStringLiteral("PasswortForm"));
     setWindowTitle(QStringLiteral("Eingabe Paßwort"));
@@ -41,8 +41,15 @@ TPasswortForm::TPasswortForm(GameState &state, QWidget *parent) : GameDialog(sta
     setTabOrder(PasswortEdit, OKButton);
     setTabOrder(OKButton, Abbruch);
 
-    connect(OKButton, &QPushButton::clicked, this, &TPasswortForm::OKButtonClick);
-    connect(Abbruch, &QPushButton::clicked, this, &TPasswortForm::AbbruchClick);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Abbruch, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::optional<QString> TPasswortForm::askPassword()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PasswortEdit->text();
 }
 
 void TPasswortForm::showEvent(QShowEvent *event)
@@ -55,24 +62,6 @@ void TPasswortForm::FormShow()
 {
     PasswortEdit->clear();
     PasswortEdit->setFocus();
-}
-
-void TPasswortForm::OKButtonClick()
-{
-    state.LevelNo = quint16(levelForPassword(state.Levels, state.LastLevel, PasswortEdit->text()));
-    state.PasswordCancelled = false;
-    accept();
-}
-
-void TPasswortForm::AbbruchClick()
-{
-    state.PasswordCancelled = true;
-    QDialog::reject();
-}
-
-void TPasswortForm::reject()
-{
-    AbbruchClick();
 }
 
 void TPasswortForm::keyPressEvent(QKeyEvent *event)

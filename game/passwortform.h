@@ -1,30 +1,31 @@
 #pragma once
 
 #include "gamedialog.h"
-#include "gamestate.h"
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
 
 namespace tarso::game {
 
-// Asked at every new game: the password of the level to start at. Leaves the start level in
-// LevelNo and whether the player aborted in PasswordCancelled.
+// Asked at every new game: the password of the level to start at.
 class TPasswortForm : public GameDialog {
     Q_OBJECT
 
 public:
-    TPasswortForm(GameState &state, QWidget *parent);
+    TPasswortForm(const QPoint &windowCorner, QWidget *parent);
+
+    // Shows the dialog; the password typed, or none when the player aborted. Closing the
+    // window by other means than its buttons counts as Abbruch.
+    std::optional<QString> askPassword();
 
     QLineEdit *PasswortEdit;
     QPushButton *OKButton;
     QPushButton *Abbruch;
-
-public slots:
-    // Closing the window by other means than its buttons counts as Abbruch.
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -33,10 +34,6 @@ protected:
 
 private:
     void FormShow();
-    void OKButtonClick();
-    void AbbruchClick();
-
-    GameState &state;
 };
 
 } // namespace tarso::game

@@ -16,7 +16,7 @@ namespace tarso::test {
 struct GameFixture {
     game::GameState state;
     RecordingView view;
-    ScriptedDialogs dialogs{state};
+    ScriptedDialogs dialogs;
     game::GameRules rules{state, view, dialogs};
 
     explicit GameFixture(std::vector<TLevel> levels, quint32 seed = 1)
@@ -26,10 +26,10 @@ struct GameFixture {
     }
     explicit GameFixture(QStringView text, quint32 seed = 1) : GameFixture(levelsFromText(text), seed) {}
 
-    // A game started at `level` through the password dialog.
+    // A game started at `level` by typing its password.
     void newGame(int level = 1)
     {
-        dialogs.passwordLevel = level;
+        dialogs.password = state.Levels[std::size_t(level)].Password.text();
         rules.NewGameClick();
     }
 

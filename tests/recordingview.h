@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace tarso::test {
 
@@ -39,31 +41,33 @@ public:
 // "result:L" and "highscore".
 class ScriptedDialogs : public game::GameDialogs {
 public:
-    explicit ScriptedDialogs(game::GameState &state) : state(state) {}
-
-    void saveDialogPosition() override {}
-    void showPassword() override
+    std::optional<QString> askPassword() override
     {
         shown.append(QStringLiteral("password"));
-        state.PasswordCancelled = cancelPassword;
-        if (!cancelPassword)
-            state.LevelNo = quint16(passwordLevel);
+        return password;
     }
-    void showDeathReason() override { shown.append(QStringLiteral("end:%1").arg(state.DeathReason)); }
-    void showLevelResult() override
+    void showDeathReason(quint8 reason) override { shown.append(QStringLiteral("end:%1").arg(reason)); }
+    void showLevelResult(int nextLevel, qint32 points, const QString &nextPassword) override
     {
-        shown.append(QStringLiteral("result:%1").arg(state.LevelNo));
-        resultPoints.append(state.LevelStartScore);
+        shown.append(QStringLiteral("result:%1").arg(nextLevel));
+        resultPoints.append(points);
+        resultPasswords.append(nextPassword);
     }
-    void showHighScoreEntry() override { shown.append(QStringLiteral("highscore")); }
+    qint32 enterHighScore(qint32 score, int level) override
+    {
+        shown.append(QStringLiteral("highscore"));
+        enteredScores.append({score, level});
+        return lowestAfterEntry;
+    }
 
-    int passwordLevel = 1;
-    bool cancelPassword = false;
+    // What the player types; none aborts.
+    std::optional<QString> password = QString();
+    // The table's lowest score once an entry is made.
+    qint32 lowestAfterEntry = 0;
     QStringList shown;
     QList<int> resultPoints;
-
-private:
-    game::GameState &state;
+    QStringList resultPasswords;
+    QList<std::pair<qint32, int>> enteredScores;
 };
 
 } // namespace tarso::test

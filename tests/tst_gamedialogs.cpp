@@ -6,6 +6,7 @@
 #include "highscorefixtures.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
+#include "passwordlookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,16 +35,16 @@ QString labelText(QWidget *form, const QString &name)
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
-// The four dialogs by name, each made for the state given.
-std::unique_ptr<QDialog> makeDialog(const QString &name, GameState &state)
+// The four dialogs by name, each placed from the window corner given.
+std::unique_ptr<QDialog> makeDialog(const QString &name, const QPoint &corner, HighScoreTable &table)
 {
     if (name == u"password")
-        return std::make_unique<TPasswortForm>(state, nullptr);
+        return std::make_unique<TPasswortForm>(corner, nullptr);
     if (name == u"result")
-        return std::make_unique<TAswForm>(state, nullptr);
+        return std::make_unique<TAswForm>(corner, nullptr);
     if (name == u"death")
-        return std::make_unique<TEndForm>(state, nullptr);
-    return std::make_unique<THighScoreForm>(state, nullptr);
+        return std::make_unique<TEndForm>(corner, nullptr);
+    return std::make_unique<THighScoreForm>(table, corner, nullptr);
 }
 
 bool carriesStyleIcon(const QPushButton *button, QStyle::StandardPixmap icon)
@@ -81,14 +82,15 @@ private slots:
     void windowClosedOtherwiseStoresTheEntryLikeOk();
     void eraseEmptiesAndWritesAtOnce();
     void fromCdRomNothingIsWritten();
-    void shortFileIsReportedAndKeepsWhatWasRead();
 
     void shownDialogsCarryTheirIconsAndFieldFonts();
 
 private:
     QTemporaryDir directory;
     QString previousDirectory;
-    GameState state;
+    QPoint corner;
+    LevelTable levels{};
+    HighScoreTable table{QStringLiteral("TarsoScore.dat"), false};
 };
 
 void GameDialogsTest::init()
@@ -96,13 +98,11 @@ void GameDialogsTest::init()
     previousDirectory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(directory.path()));
     QFile::remove(QStringLiteral("TarsoScore.dat"));
-    state = GameState{};
-    state.DialogLeft = 40;
-    state.DialogTop = 30;
-    state.LastLevel = 4;
+    corner = QPoint(40, 30);
+    table.erase();
     const char *passwords[] = {"TITEL", "EINS", "ZWEI", "NEUNZEICH", "ZEHNZEICHN"};
     for (int i = 0; i <= 4; ++i)
-        state.Levels[std::size_t(i)].Password.assign(passwords[i]);
+        levels[std::size_t(i)].Password.assign(passwords[i]);
 }
 
 void GameDialogsTest::cleanup()
@@ -126,7 +126,7 @@ void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow()
 {
     QFETCH(QString, dialog);
     QFETCH(QPoint, offset);
-    const std::unique_ptr<QDialog> form = makeDialog(dialog, state);
+    const std::unique_ptr<QDialog> form = makeDialog(dialog, corner, table);
     QList<QPoint> seen;
     const auto showOnce = [&] {
         form->show();
@@ -136,8 +136,7 @@ void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow()
     };
 
     showOnce();
-    state.DialogLeft = 60;
-    state.DialogTop = 70;
+    corner = QPoint(60, 70);
     showOnce();
 
     QCOMPARE(seen, (QList<QPoint>{QPoint(40, 30) + offset, QPoint(60, 70) + offset}));
@@ -163,11 +162,8 @@ void GameDialogsTest::enterPressesTheFocusedButton()
     QFETCH(QString, focus);
     QFETCH(bool, closes);
     QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300})), QString());
-    const std::unique_ptr<QDialog> form = makeDialog(dialog, state);
-    state.EnteringHighScore = true;
-    state.LowestHighScore = 400;
-    state.LevelNo = 2;
-    state.PasswordCancelled = false;
+    QCOMPARE(table.read(), QString());
+    const std::unique_ptr<QDialog> form = makeDialog(dialog, corner, table);
 
     bool stillOpen = false;
     whenShown<QDialog>([&](QDialog *shown) {
@@ -177,12 +173,14 @@ void GameDialogsTest::enterPressesTheFocusedButton()
         QTest::keyClick(target, Qt::Key_Return);
         stillOpen = shown->isVisible();
     });
-    form->exec();
 
-    QCOMPARE(stillOpen, !closes);
     if (dialog == u"password") {
-        QCOMPARE(state.PasswordCancelled, focus == u"Abbruch");
+        const std::optional<QString> typed = static_cast<TPasswortForm &>(*form).askPassword();
+        QCOMPARE(stillOpen, !closes);
+        QCOMPARE(typed.has_value(), focus != u"Abbruch");
     } else {
+        static_cast<THighScoreForm &>(*form).takeName(table.insert(400, 2));
+        QCOMPARE(stillOpen, !closes);
         const game::THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
         QCOMPARE(saved.Scores[0], closes ? 500 : 0);
         QCOMPARE(saved.Scores[1], closes ? 400 : 0);
@@ -207,9 +205,7 @@ void GameDialogsTest::passwordFieldTakesEightCapitals()
     QFETCH(QString, shown);
     QFETCH(int, level);
 
-    TPasswortForm form(state, nullptr);
-    state.LevelNo = 3;
-    state.PasswordCancelled = true;
+    TPasswortForm form(corner, nullptr);
     whenShown<TPasswortForm>([&](TPasswortForm *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Eingabe Paßwort"));
         QCOMPARE(dialog->pos(), QPoint(40 + 130, 30 + 175));
@@ -218,43 +214,35 @@ void GameDialogsTest::passwordFieldTakesEightCapitals()
         QCOMPARE(dialog->PasswortEdit->text(), shown);
         QTest::keyClick(dialog->PasswortEdit, Qt::Key_Return);
     });
-    form.exec();
-    QCOMPARE(int(state.LevelNo), level);
-    QVERIFY(!state.PasswordCancelled);
+    const std::optional<QString> typedThere = form.askPassword();
+    QCOMPARE(typedThere, std::optional(shown));
+    QCOMPARE(levelForPassword(levels, 4, *typedThere), level);
 
     // The next showing starts empty again.
     whenShown<TPasswortForm>([](TPasswortForm *dialog) {
         QCOMPARE(dialog->PasswortEdit->text(), QString());
         dialog->OKButton->click();
     });
-    form.exec();
-    QCOMPARE(state.LevelNo, 1);
+    QCOMPARE(form.askPassword(), std::optional(QString()));
 }
 
 void GameDialogsTest::abortKeepsTheLevelAndEscapeDoesNothing()
 {
-    TPasswortForm form(state, nullptr);
-    state.LevelNo = 3;
+    TPasswortForm form(corner, nullptr);
     whenShown<TPasswortForm>([](TPasswortForm *dialog) {
         QTest::keyClicks(dialog->PasswortEdit, QStringLiteral("zwei"));
         QTest::keyClick(dialog->PasswortEdit, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
         dialog->Abbruch->click();
     });
-    form.exec();
-    QVERIFY(state.PasswordCancelled);
-    QCOMPARE(state.LevelNo, 3);
+    QCOMPARE(form.askPassword(), std::nullopt);
 }
 
 void GameDialogsTest::passwordWindowClosedOtherwiseCountsAsAbort()
 {
-    TPasswortForm form(state, nullptr);
-    state.LevelNo = 0;
-    state.PasswordCancelled = false;
+    TPasswortForm form(corner, nullptr);
     whenShown<TPasswortForm>([](TPasswortForm *dialog) { dialog->close(); });
-    form.exec();
-    QVERIFY(state.PasswordCancelled);
-    QCOMPARE(state.LevelNo, 0);
+    QCOMPARE(form.askPassword(), std::nullopt);
 }
 
 void GameDialogsTest::levelResultShowsPointsAndNextPassword_data()
@@ -280,16 +268,14 @@ void GameDialogsTest::levelResultShowsPointsAndNextPassword()
     QFETCH(int, points);
     QFETCH(QStringList, texts);
 
-    state.LevelNo = quint16(levelNo);
-    state.LevelStartScore = points;
-    TAswForm form(state, nullptr);
+    TAswForm form(corner, nullptr);
     whenShown<TAswForm>([&](TAswForm *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Auswertung"));
         QCOMPARE(dialog->pos(), QPoint(40 + 130, 30 + 140));
         QCOMPARE((QStringList{dialog->PunkteLabel->text(), dialog->Points->text(), dialog->PasswortLabel->text(), dialog->PW->text()}), texts);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    form.exec();
+    form.showResult(levelNo, points, levels[std::size_t(levelNo)].Password.text());
     QVERIFY(form.isHidden());
 }
 
@@ -311,14 +297,13 @@ void GameDialogsTest::deathReasonSentences()
     QFETCH(QList<int>, reasons);
     QFETCH(QString, sentence);
 
-    TEndForm form(state, nullptr);
+    TEndForm form(corner, nullptr);
     for (const int reason : reasons) {
-        state.DeathReason = quint8(reason);
         whenShown<TEndForm>([](TEndForm *dialog) {
             QCOMPARE(dialog->pos(), QPoint(40 + 135, 30 + 200));
             dialog->OKButton->click();
         });
-        form.exec();
+        form.showReason(quint8(reason));
     }
     QCOMPARE(form.Grund->text(), sentence);
 }
@@ -326,8 +311,8 @@ void GameDialogsTest::deathReasonSentences()
 void GameDialogsTest::highScoreTableShowsTheFile()
 {
     QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200})), QString());
-    THighScoreForm form(state, nullptr);
-    QCOMPARE(state.LowestHighScore, 0);
+    QCOMPARE(table.read(), QString());
+    THighScoreForm form(table, corner, nullptr);
 
     whenShown<THighScoreForm>([](THighScoreForm *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Highscores"));
@@ -342,19 +327,16 @@ void GameDialogsTest::highScoreTableShowsTheFile()
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("P3"))->geometry(), QRect(239, 64, 47, 16));
         dialog->OKButton->click();
     });
-    form.exec();
+    form.showTable();
     QCOMPARE(form.NewEntryRank(), 0);
 }
 
 void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
 {
     QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
-    THighScoreForm form(state, nullptr);
-    QCOMPARE(state.LowestHighScore, 50);
-
-    state.EnteringHighScore = true;
-    state.LowestHighScore = 300; // the final score, as the end of the game hands it over
-    state.LevelNo = 4;
+    QCOMPARE(table.read(), QString());
+    QCOMPARE(table.lowest(), 50);
+    THighScoreForm form(table, corner, nullptr);
     whenShown<THighScoreForm>([](THighScoreForm *dialog) {
         QCOMPARE(dialog->NewEntryRank(), 2);
         QVERIFY(dialog->Neuer_Eintrag->isVisible());
@@ -367,39 +349,37 @@ void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
         QTest::keyClicks(dialog->Neuer_Eintrag, QStringLiteral("Maximilian der Große"));
         QTest::keyClick(dialog->Neuer_Eintrag, Qt::Key_Return);
     });
-    form.exec();
+    form.takeName(table.insert(300, 4));
 
     const THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
     QCOMPARE(saved.Names[1].text(), QStringLiteral("Maximilian"));
     QCOMPARE(saved.Scores[1], 300);
     QCOMPARE(saved.Scores[9], 60);
-    QCOMPARE(state.LowestHighScore, 60);
+    QCOMPARE(table.lowest(), 60);
     QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")).size(), 160);
 }
 
 void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
 {
-    THighScoreForm form(state, nullptr);
-    state.EnteringHighScore = true;
-    state.LowestHighScore = 120;
-    state.LevelNo = 2;
+    THighScoreForm form(table, corner, nullptr);
     whenShown<THighScoreForm>([](THighScoreForm *dialog) {
         QCOMPARE(dialog->NewEntryRank(), 1);
         QTest::keyClicks(dialog->Neuer_Eintrag, QStringLiteral("Ida"));
         dialog->close();
     });
-    form.exec();
+    form.takeName(table.insert(120, 2));
     const THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
     QCOMPARE(saved.Names[0].text(), QStringLiteral("Ida"));
     QCOMPARE(saved.Scores[0], 120);
     QCOMPARE(saved.LevelReached[0], 2);
-    QCOMPARE(state.LowestHighScore, 0);
+    QCOMPARE(table.lowest(), 0);
 }
 
 void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
 {
     QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
-    THighScoreForm form(state, nullptr);
+    QCOMPARE(table.read(), QString());
+    THighScoreForm form(table, corner, nullptr);
     whenShown<THighScoreForm>([](THighScoreForm *dialog) {
         dialog->EraseButton->click();
         QCOMPARE(labelText(dialog, QStringLiteral("Name1")), QString());
@@ -407,18 +387,17 @@ void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
         QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")), QByteArray(160, '\0'));
         dialog->OKButton->click();
     });
-    form.exec();
-    QCOMPARE(state.LowestHighScore, 0);
+    form.showTable();
+    QCOMPARE(table.lowest(), 0);
 }
 
 void GameDialogsTest::fromCdRomNothingIsWritten()
 {
     QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({70})), QString());
     const QByteArray old = test::fileBytes(QStringLiteral("TarsoScore.dat"));
-    state.FromCdRom = true;
-    THighScoreForm form(state, nullptr);
-    state.EnteringHighScore = true;
-    state.LowestHighScore = 80;
+    HighScoreTable fromCdRom(QStringLiteral("TarsoScore.dat"), true);
+    QCOMPARE(fromCdRom.read(), QString());
+    THighScoreForm form(fromCdRom, corner, nullptr);
 
     int messages = 0;
     whenShown<THighScoreForm>([&messages](THighScoreForm *dialog) {
@@ -430,50 +409,27 @@ void GameDialogsTest::fromCdRomNothingIsWritten()
         });
         dialog->OKButton->click();
     });
-    form.exec();
+    form.takeName(fromCdRom.insert(80, 1));
     QCOMPARE(messages, 1);
     QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")), old);
     // The entry stays in memory for the rest of the run.
-    QCOMPARE(form.HighScores().Scores[0], 80);
-}
-
-void GameDialogsTest::shortFileIsReportedAndKeepsWhatWasRead()
-{
-    const THighScoreList stored = tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50});
-    QFile file(QStringLiteral("TarsoScore.dat"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char *>(&stored), 128);
-    file.close();
-
-    bool reported = false;
-    whenShown<QMessageBox>([&reported](QMessageBox *box) {
-        QCOMPARE(box->icon(), QMessageBox::Critical);
-        reported = true;
-        box->button(QMessageBox::Ok)->click();
-    });
-    THighScoreForm form(state, nullptr);
-    QVERIFY(reported);
-    QCOMPARE(form.HighScores().Names, stored.Names);
-    QCOMPARE(form.HighScores().Scores[1], 300);
-    QCOMPARE(form.HighScores().Scores[2], 0);
+    QCOMPARE(fromCdRom.list().Scores[0], 80);
 }
 
 // The dialogs are built at start, but their buttons' icons and their fields' fonts only come
 // with the first showing; shown, they are complete.
 void GameDialogsTest::shownDialogsCarryTheirIconsAndFieldFonts()
 {
-    TPasswortForm passwort(state, nullptr);
+    TPasswortForm passwort(corner, nullptr);
     whenShown<TPasswortForm>([](TPasswortForm *dialog) {
         QVERIFY(carriesStyleIcon(dialog->OKButton, QStyle::SP_DialogOkButton));
         QVERIFY(carriesStyleIcon(dialog->Abbruch, QStyle::SP_DialogCancelButton));
         QCOMPARE(dialog->PasswortEdit->font(), uiFont(FontFace::TimesNewRoman, 15, true));
         dialog->Abbruch->click();
     });
-    passwort.exec();
+    passwort.askPassword();
 
-    THighScoreForm highScores(state, nullptr);
-    state.EnteringHighScore = true;
-    state.LowestHighScore = 120;
+    THighScoreForm highScores(table, corner, nullptr);
     whenShown<THighScoreForm>([](THighScoreForm *dialog) {
         QVERIFY(carriesStyleIcon(dialog->OKButton, QStyle::SP_DialogOkButton));
         QVERIFY(carriesStyleIcon(dialog->EraseButton, QStyle::SP_TrashIcon));
@@ -481,7 +437,7 @@ void GameDialogsTest::shownDialogsCarryTheirIconsAndFieldFonts()
         QCOMPARE(dialog->Neuer_Eintrag->font(), uiFont(FontFace::MsSansSerif, 13, true));
         dialog->OKButton->click();
     });
-    highScores.exec();
+    highScores.takeName(table.insert(120, 1));
 }
 
 QTEST_MAIN(GameDialogsTest)

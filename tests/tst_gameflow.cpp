@@ -38,6 +38,8 @@ class GameFlowTest : public QObject {
 
 private slots:
     void newGameStartsWithThreeLivesAtTheChosenLevel();
+    void typedPasswordChoosesTheLevel_data();
+    void typedPasswordChoosesTheLevel();
     void abortedPasswordLeavesEverythingAsItWas_data();
     void abortedPasswordLeavesEverythingAsItWas();
     void lostLifeRestartsTheLevelWithoutHearts();
@@ -73,6 +75,31 @@ void GameFlowTest::newGameStartsWithThreeLivesAtTheChosenLevel()
     QCOMPARE(game.view.onScreen().size(), 20);
 }
 
+void GameFlowTest::typedPasswordChoosesTheLevel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("level");
+
+    QTest::newRow("nothing typed") << QString() << 1;
+    QTest::newRow("the second level's") << QStringLiteral("ZWEI") << 2;
+    QTest::newRow("the last level's") << QStringLiteral("DREI") << 3;
+    QTest::newRow("unknown") << QStringLiteral("VIER") << 1;
+}
+
+void GameFlowTest::typedPasswordChoosesTheLevel()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, level);
+    GameFixture game(threeLevels());
+
+    game.dialogs.password = typed;
+    game.rules.NewGameClick();
+
+    QCOMPARE(game.dialogs.shown, QStringList{QStringLiteral("password")});
+    QCOMPARE(int(game.state.LevelNo), level);
+    QVERIFY(game.state.GameInPlay);
+}
+
 void GameFlowTest::abortedPasswordLeavesEverythingAsItWas_data()
 {
     QTest::addColumn<QString>("before");
@@ -93,7 +120,7 @@ void GameFlowTest::abortedPasswordLeavesEverythingAsItWas()
     const GameState was = game.state;
     const Banner banner = game.view.banner;
 
-    game.dialogs.cancelPassword = true;
+    game.dialogs.password = std::nullopt;
     game.rules.NewGameClick();
     QCOMPARE(game.view.stepTimer, timerAfter);
     QCOMPARE(game.view.banner, banner);
@@ -134,6 +161,7 @@ void GameFlowTest::levelResultCountsEveryAttempt()
 
     QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("end:2"), QStringLiteral("result:2")}));
     QCOMPARE(game.dialogs.resultPoints, (QList<int>{1100}));
+    QCOMPARE(game.dialogs.resultPasswords, QStringList{QStringLiteral("ZWEI")});
     QCOMPARE(game.state.LevelStartScore, 1100);
     QCOMPARE(game.state.LevelNo, 2);
     QVERIFY(game.state.FreshLevel);
@@ -160,7 +188,6 @@ void GameFlowTest::lastLevelCompletedEndsTheGame()
     QVERIFY(!game.view.stepTimer);
     QVERIFY(!game.state.GameInPlay);
     QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("highscore")}));
-    QVERIFY(!game.state.EnteringHighScore);
 
     // The board stays as it was; keys change nothing.
     const GameState was = game.state;
@@ -203,10 +230,13 @@ void GameFlowTest::highScoreEntryOnlyAboveTheTenthPlace()
 
     GameFixture game(threeLevels());
     game.state.LowestHighScore = lowest;
+    game.dialogs.lowestAfterEntry = 700;
     game.playWithoutFood(3);
     exitNow(game); // 1000 points, and the last level is done
-    QCOMPARE(game.dialogs.shown.contains(QStringLiteral("highscore")), entered);
-    QCOMPARE(game.state.LowestHighScore, entered ? 1000 : lowest);
+    using Entries = QList<std::pair<qint32, int>>;
+    QCOMPARE(game.dialogs.enteredScores, (entered ? Entries{{1000, 3}} : Entries{}));
+    // The table's lowest score, as the entry leaves it, is the one to beat from now on.
+    QCOMPARE(game.state.LowestHighScore, entered ? 700 : lowest);
 }
 
 void GameFlowTest::newGameFromAPauseEndsWithGameOverBanner()

@@ -5,6 +5,7 @@
 #include "game/mainform.h"
 #include "game/passwortform.h"
 #include "levelfile.h"
+#include "highscorefixtures.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
 #include "tinfobox.h"
@@ -63,6 +64,7 @@ private slots:
     void unreadableLevelFileEndsTheProgram_data();
     void unreadableLevelFileEndsTheProgram();
     void titleAloneLeavesNothingToPlay();
+    void shortHighScoreFileIsReportedAtStart();
     void infoStandsCentredAndHoldsTheStepTimer_data();
     void infoStandsCentredAndHoldsTheStepTimer();
     void highscoresHoldTheStepTimer_data();
@@ -84,6 +86,7 @@ void GameWindowTest::init()
     previousDirectory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(directory.path()));
     QFile::remove(QStringLiteral("Tarso.dat"));
+    QFile::remove(QStringLiteral("TarsoScore.dat"));
 }
 
 void GameWindowTest::cleanup()
@@ -105,7 +108,6 @@ void GameWindowTest::startsOnTheTitlePicture()
     const GameState &state = window.gameState();
     QCOMPARE(state.LastLevel, 2);
     QCOMPARE(state.LevelNo, 0);
-    QVERIFY(!state.EnteringHighScore);
     QVERIFY(!window.Schritt->isActive());
     QCOMPARE(window.Schritt->interval(), 250);
     QCOMPARE(window.Schritt->timerType(), Qt::PreciseTimer);
@@ -223,6 +225,30 @@ void GameWindowTest::titleAloneLeavesNothingToPlay()
     TMainForm window(false);
     QVERIFY(window.levelFileLoaded());
     QVERIFY(!window.NewGame->isEnabled());
+}
+
+// The window reads the high scores when it builds its dialogs; what a short file holds stays.
+void GameWindowTest::shortHighScoreFileIsReportedAtStart()
+{
+    writeLevels(smallLevelSet());
+    const THighScoreList stored = test::tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50});
+    QFile file(QStringLiteral("TarsoScore.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char *>(&stored), 128);
+    file.close();
+
+    bool reported = false;
+    test::whenShown<QMessageBox>([&reported](QMessageBox *box) {
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        reported = true;
+        box->button(QMessageBox::Ok)->click();
+    });
+    TMainForm window(false);
+
+    QVERIFY(reported);
+    QCOMPARE(window.highScores().list().Names, stored.Names);
+    QCOMPARE(window.highScores().list().Scores[1], 300);
+    QCOMPARE(window.gameState().LowestHighScore, 0);
 }
 
 void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer_data()

@@ -1,24 +1,27 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
 namespace tarso::game {
 
-// The game's modal dialogs as the rules open them. Each reads and leaves its values in the
-// game state; the window answers with the real dialogs, tests and the level tool with scripts.
+// The game's modal dialogs as the rules open them, each with what it shows and what it gives
+// back; the window answers with the real dialogs, tests and the level tool with scripts.
 class GameDialogs {
 public:
     virtual ~GameDialogs() = default;
 
-    // Keeps the main window's position in DialogLeft and DialogTop for the dialogs to come.
-    virtual void saveDialogPosition() = 0;
-
-    // Leaves the start level in LevelNo and the answer in PasswordCancelled.
-    virtual void showPassword() = 0;
-    // Says why the worm died (DeathReason).
-    virtual void showDeathReason() = 0;
-    // The points of the level just completed (LevelStartScore) and the password of LevelNo.
-    virtual void showLevelResult() = 0;
-    // Takes the name for a final score above the tenth place, which LowestHighScore carries in.
-    virtual void showHighScoreEntry() = 0;
+    // The password the player typed for a new game; none when the player aborted.
+    virtual std::optional<QString> askPassword() = 0;
+    // Says why the worm died (a death reason of deathreason.h).
+    virtual void showDeathReason(quint8 reason) = 0;
+    // The points earned in the level just completed and the password of the next level.
+    virtual void showLevelResult(int nextLevel, qint32 points, const QString &nextPassword) = 0;
+    // Enters a final score reached at `level` into the high-score table and takes the player's
+    // name for it. Returns the table's lowest score afterwards.
+    virtual qint32 enterHighScore(qint32 score, int level) = 0;
 };
 
 } // namespace tarso::game

@@ -2,6 +2,7 @@
 // end of the level clock means.
 
 #include "gamerules.h"
+#include "passwordlookup.h"
 
 namespace tarso::game {
 
@@ -19,12 +20,12 @@ void GameRules::NewGameClick()
         return;
     const bool wasRunning = view.stepTimerEnabled();
     view.setStepTimer(false);
-    dialogs.saveDialogPosition();
-    dialogs.showPassword();
-    if (state.PasswordCancelled) {
+    const std::optional<QString> password = dialogs.askPassword();
+    if (!password) {
         view.setStepTimer(wasRunning);
         return;
     }
+    state.LevelNo = quint16(levelForPassword(state.Levels, state.LastLevel, *password));
     startGame();
 }
 
@@ -68,9 +69,8 @@ void GameRules::NewLevel()
 void GameRules::TestGameOver()
 {
     view.setStepTimer(false);
-    dialogs.saveDialogPosition();
     if (state.DeathReason > 0)
-        dialogs.showDeathReason();
+        dialogs.showDeathReason(state.DeathReason);
 
     if (state.Clock != 0) {
         if (state.Lives > 0)
@@ -95,8 +95,7 @@ void GameRules::TestGameOver()
         gameOverEntry();
         return;
     }
-    state.LevelStartScore = state.Score - state.LevelStartScore;
-    dialogs.showLevelResult();
+    dialogs.showLevelResult(state.LevelNo, state.Score - state.LevelStartScore, state.Levels[state.LevelNo].Password.text());
     state.LevelStartScore = state.Score;
     state.FreshLevel = true;
     ShowFrame();
@@ -107,12 +106,9 @@ void GameRules::TestGameOver()
 void GameRules::gameOverEntry()
 {
     state.GameInPlay = false;
-    state.EnteringHighScore = true;
-    if (state.Score > state.LowestHighScore) {
-        state.LowestHighScore = state.Score;
-        dialogs.showHighScoreEntry();
-    }
-    state.EnteringHighScore = false;
+    // Only a score above the table's lowest takes a place in it.
+    if (state.Score > state.LowestHighScore)
+        state.LowestHighScore = dialogs.enterHighScore(state.Score, state.LevelNo);
 }
 
 } // namespace tarso::game

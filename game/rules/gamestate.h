@@ -29,15 +29,8 @@ struct GameState {
     quint16 TickMs = 0;
     qint32 Score = 0;             // shown in LScr
     qint32 Clock = 0;             // the level clock in seconds, shown in LTime
-    qint32 LevelStartScore = 0;
-    qint32 LowestHighScore = 0;
-    bool EnteringHighScore = false;
-    // The main window's outer position when a dialog opens; may be negative on a screen
-    // whose origin the window overhangs.
-    int DialogLeft = 0;
-    int DialogTop = 0;
-    bool FromCdRom = false;
-    bool PasswordCancelled = false;
+    qint32 LevelStartScore = 0;   // the score when the level started
+    qint32 LowestHighScore = 0;   // the lowest score of the high-score table
     quint8 DeathReason = 0;
     // A game runs from "Neu" to its end; on the title screen and after game over keys do nothing.
     bool GameInPlay = false;

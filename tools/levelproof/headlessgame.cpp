@@ -12,15 +12,13 @@ HeadlessGame::HeadlessGame(std::span<const TLevel> records, quint32 seed) : rule
 }
 
 HeadlessGame::HeadlessGame(const HeadlessGame &other)
-    : gameState(other.gameState), rules(gameState, *this, *this), timerOn(other.timerOn), startLevel(other.startLevel),
-      placed(other.placed), dialogs(other.dialogs)
+    : gameState(other.gameState), rules(gameState, *this, *this), timerOn(other.timerOn), placed(other.placed), dialogs(other.dialogs)
 {
 }
 
 void HeadlessGame::start(int level)
 {
-    startLevel = level;
-    rules.NewGameClick();
+    rules.NewGameAt(level);
 }
 
 void HeadlessGame::tick()
@@ -51,20 +49,14 @@ void HeadlessGame::showBanner(game::Banner banner)
         dialogs.append(QStringLiteral("gameover"));
 }
 
-void HeadlessGame::showPassword()
+void HeadlessGame::showDeathReason(quint8 reason)
 {
-    gameState.LevelNo = quint16(startLevel);
-    gameState.PasswordCancelled = false;
+    dialogs.append(QStringLiteral("end:%1").arg(reason));
 }
 
-void HeadlessGame::showDeathReason()
+void HeadlessGame::showLevelResult(int nextLevel, qint32, const QString &)
 {
-    dialogs.append(QStringLiteral("end:%1").arg(gameState.DeathReason));
-}
-
-void HeadlessGame::showLevelResult()
-{
-    dialogs.append(QStringLiteral("result:%1").arg(gameState.LevelNo));
+    dialogs.append(QStringLiteral("result:%1").arg(nextLevel));
 }
 
 } // namespace tarso::proof

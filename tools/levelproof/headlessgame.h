@@ -25,7 +25,7 @@ public:
     HeadlessGame(const HeadlessGame &other);
     HeadlessGame &operator=(const HeadlessGame &) = delete;
 
-    // A new game at `level`, as if its password had been typed.
+    // A new game straight at `level`, one of the file's levels.
     void start(int level);
     // 250 ms pass: one run of the step timer's handler while the timer is on.
     void tick();
@@ -48,16 +48,16 @@ private:
     void showBanner(game::Banner banner) override;
     void setStepTimer(bool enabled) override { timerOn = enabled; }
 
-    void saveDialogPosition() override {}
-    void showPassword() override;
-    void showDeathReason() override;
-    void showLevelResult() override;
-    void showHighScoreEntry() override {}
+    // Games start at a level, never through the password.
+    std::optional<QString> askPassword() override { return std::nullopt; }
+    void showDeathReason(quint8 reason) override;
+    void showLevelResult(int nextLevel, qint32 points, const QString &nextPassword) override;
+    // No table is kept: the final score stands as the lowest, as if it had been entered.
+    qint32 enterHighScore(qint32 score, int) override { return score; }
 
     game::GameState gameState;
     game::GameRules rules;
     bool timerOn = false;
-    int startLevel = 1;
     std::vector<std::pair<int, int>> placed;
     QStringList dialogs;
 };
