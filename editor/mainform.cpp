@@ -41,6 +41,15 @@ using platform::uiFont;
 constexpr QSize ClientSize(634, 465);
 constexpr QSize PaletteSize(CellSize, 400);
 
+// The rules tell a left, a right and any other button apart; with several held, the left one
+// counts first.
+MouseButton editorButton(Qt::MouseButtons buttons)
+{
+    if (buttons & Qt::LeftButton)
+        return MouseButton::Left;
+    return buttons & Qt::RightButton ? MouseButton::Right : MouseButton::Other;
+}
+
 // Keeps the text colour when a control is disabled, as the palette indicator always is.
 void keepTextColourWhenDisabled(QWidget *widget, const QColor &colour)
 {
@@ -95,10 +104,10 @@ void TMainForm::buildWindow()
     Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
     Spielfeld->move(5, 5);
     connect(Spielfeld, &platform::PaintBox::pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
-        const MouseButton pressed = button == Qt::LeftButton ? MouseButton::Left
-                                    : button == Qt::RightButton ? MouseButton::Right
-                                                                : MouseButton::Other;
-        rules.SpielfeldMouseDown(pressed, pixel.x(), pixel.y());
+        rules.SpielfeldMouseDown(editorButton(button), pixel.x(), pixel.y());
+    });
+    connect(Spielfeld, &platform::PaintBox::moved, this, [this](Qt::MouseButtons buttons, QPoint pixel) {
+        rules.SpielfeldMouseMove(editorButton(buttons), pixel.x(), pixel.y());
     });
 
     Panel1 = platform::loweredPanel(client, QRect(530, 48, 90, 410));

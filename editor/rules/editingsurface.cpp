@@ -43,9 +43,26 @@ int EditorRules::Randfeld(int x, int y)
 
 void EditorRules::SpielfeldMouseDown(MouseButton button, int x, int y)
 {
+    stroke.emplace(button, QPoint(x, y));
     const int n = Randfeld(x, y);
-    if (n == 0)
+    if (n != 0)
+        actOnCell(button, n);
+}
+
+void EditorRules::SpielfeldMouseMove(MouseButton button, int x, int y)
+{
+    if (!stroke || button != stroke->button())
         return;
+    // A second worm on every cell the pointer crosses would only move the one worm along.
+    if (button == MouseButton::Left && state.SelectedCode == WormSelection)
+        return;
+    for (const int n : stroke->moveTo(QPoint(x, y)))
+        actOnCell(button, n);
+}
+
+// What a press does to an editable cell, and a drag to each one it enters.
+void EditorRules::actOnCell(MouseButton button, int n)
+{
     // The first press on an editable cell counts as a change, whatever it then changes.
     if (!state.Modified) {
         state.Modified = true;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "boardstroke.h"
 #include "editordialogs.h"
 #include "editorstate.h"
 #include "editorview.h"
+#include "mousebutton.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace tarso::editor {
 
 inline constexpr char BackupFileName[] = "Tarso.bak";
-
-enum class MouseButton { Left, Right, Other };
 
 // The editor's rules on its state: start-up and the level file, the level view and the save
 // request, and the editing surface. The window answers through EditorView and EditorDialogs.
@@ -47,6 +49,10 @@ public:
     void Auswahl1MouseDown(int y);
     void Auswahl2MouseDown(int y);
     void SpielfeldMouseDown(MouseButton button, int x, int y);
+    // The pointer moved to (x, y) with `button` held: a drag goes on from the last press with
+    // the button that made it, acting on each editable cell it enters as that press did; the
+    // worm is placed by a press alone.
+    void SpielfeldMouseMove(MouseButton button, int x, int y);
     // The cell of a board pixel when the user may change it, else 0.
     static int Randfeld(int x, int y);
     void ShowWurm(int n);
@@ -63,6 +69,7 @@ private:
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
     bool hasEditorWorm() const;
     void drawEditorWorm(bool onScreen);
+    void actOnCell(MouseButton button, int n);
 
     EditorState &state;
     EditorView &view;
@@ -70,6 +77,8 @@ private:
     // What did not fit the table when the level file was read.
     qint64 surplusRecords = 0;
     qint64 trailingBytes = 0;
+    // The press on the board and its drag, while its button may still be held.
+    std::optional<BoardStroke> stroke;
 };
 
 } // namespace tarso::editor
