@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boardstroke.h"
+#include "edithistory.h"
 #include "editordialogs.h"
 #include "editorstate.h"
 #include "editorview.h"
@@ -60,6 +61,12 @@ public:
     void LoescheFeld(int n);
     void SpielfeldPaint();
 
+    // Undo and redo of the working copy (undoredo.cpp), one step at a time: a press with its
+    // drag, a worm placed or removed, a password changed. Showing a record, a save and
+    // LevelBack start a fresh history; the change flag stays set.
+    void UndoClick();
+    void RedoClick();
+
 private:
     bool writeBackup();
     void warnAboutFileFit(bool backedUp);
@@ -67,9 +74,17 @@ private:
     bool eraseAllowed() const;
     bool changePromptAllows();
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
-    bool hasEditorWorm() const;
     void drawEditorWorm(bool onScreen);
     void actOnCell(MouseButton button, int n);
+    void recordStrokeStep();
+    void redrawChangedCells(const TLevel &shown);
+
+    bool recordStep(const TLevel &before);
+    void restoreWorkingCopy(const TLevel &level);
+    void startFreshHistory();
+    void endStroke();
+    void setBoardEnabled(bool enabled);
+    void showUndoRedoState();
 
     EditorState &state;
     EditorView &view;
@@ -77,8 +92,12 @@ private:
     // What did not fit the table when the level file was read.
     qint64 surplusRecords = 0;
     qint64 trailingBytes = 0;
-    // The press on the board and its drag, while its button may still be held.
+    // The press on the board and its drag, while its button may still be held; and the
+    // working copy before it, until the stroke has changed anything and so become a step.
     std::optional<BoardStroke> stroke;
+    std::optional<TLevel> beforeStroke;
+    EditHistory history;
+    bool boardEditable = false; // what the view last made of the board
 };
 
 } // namespace tarso::editor
