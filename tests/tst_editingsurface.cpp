@@ -90,6 +90,16 @@ QList<QPoint> through(const QList<int> &cells)
     return pixels;
 }
 
+// The columns compareEdit reads: the cells changed ("cell=code"), the head cell after, the
+// change flag, and the cells redrawn in order.
+void addEditOutcomeColumns()
+{
+    QTest::addColumn<QMap<int, int>>("changed");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QList<int>>("redrawn");
+}
+
 // What a press or a drag left, against the table's "changed", "head", "modified" and
 // "redrawn": only the changed cells are redrawn, each straight onto the screen, with the tile
 // of its new code; the table keeps the record as it was.
@@ -182,10 +192,7 @@ void EditingSurfaceTest::boardPress_data()
     QTest::addColumn<int>("selectedCode");
     QTest::addColumn<MouseButton>("button");
     QTest::addColumn<int>("cell");
-    QTest::addColumn<QMap<int, int>>("changed");
-    QTest::addColumn<int>("head");
-    QTest::addColumn<bool>("modified");
-    QTest::addColumn<QList<int>>("redrawn");
+    addEditOutcomeColumns();
 
     const auto Left = MouseButton::Left;
     const auto Right = MouseButton::Right;
@@ -240,10 +247,7 @@ void EditingSurfaceTest::drag_data()
     QTest::addColumn<MouseButton>("button");
     QTest::addColumn<MouseButton>("held"); // on the moves after the press
     QTest::addColumn<QList<QPoint>>("way");
-    QTest::addColumn<QMap<int, int>>("changed");
-    QTest::addColumn<int>("head");
-    QTest::addColumn<bool>("modified");
-    QTest::addColumn<QList<int>>("redrawn");
+    addEditOutcomeColumns();
 
     const auto Left = MouseButton::Left;
     const auto Right = MouseButton::Right;
