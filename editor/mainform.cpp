@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolButton>
 #include <QWindow>
 
@@ -40,6 +41,18 @@ using platform::uiFont;
 
 constexpr QSize ClientSize(634, 465);
 constexpr QSize PaletteSize(CellSize, 400);
+
+const QList<QKeySequence> UndoKeys{QKeySequence(Qt::CTRL | Qt::Key_Z)};
+const QList<QKeySequence> RedoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+
+// The rules tell a left, a right and any other button apart; with several held, the left one
+// counts first.
+MouseButton editorButton(Qt::MouseButtons buttons)
+{
+    if (buttons & Qt::LeftButton)
+        return MouseButton::Left;
+    return buttons & Qt::RightButton ? MouseButton::Right : MouseButton::Other;
+}
 
 // Keeps the text colour when a control is disabled, as the palette indicator always is.
 void keepTextColourWhenDisabled(QWidget *widget, const QColor &colour)
@@ -95,10 +108,10 @@ void TMainForm::buildWindow()
     Spielfeld->setObjectName(QStringLiteral("Spielfeld"));
     Spielfeld->move(5, 5);
     connect(Spielfeld, &platform::PaintBox::pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
-        const MouseButton pressed = button == Qt::LeftButton ? MouseButton::Left
-                                    : button == Qt::RightButton ? MouseButton::Right
-                                                                : MouseButton::Other;
-        rules.SpielfeldMouseDown(pressed, pixel.x(), pixel.y());
+        rules.SpielfeldMouseDown(editorButton(button), pixel.x(), pixel.y());
+    });
+    connect(Spielfeld, &platform::PaintBox::moved, this, [this](Qt::MouseButtons buttons, QPoint pixel) {
+        rules.SpielfeldMouseMove(editorButton(buttons), pixel.x(), pixel.y());
     });
 
     Panel1 = platform::loweredPanel(client, QRect(530, 48, 90, 410));
@@ -162,13 +175,17 @@ void TMainForm::buildToolBar()
     LevelBack = speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack), QStringLiteral("Änderungen zurücknehmen"));
     EraseLevel = speedButton(MenuPanel, 104, 23, toolGlyphIcon(ToolGlyph::EraseLevel), QStringLiteral("Level löschen"));
     SaveLevel = speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), QStringLiteral("Speichern Level"));
+    // Undo and redo stand in the two gaps, beside the password field, so that no control moves.
+    UndoButton = speedButton(MenuPanel, 165, 23, toolGlyphIcon(ToolGlyph::Undo), QStringLiteral("Rückgängig"));
+    RedoButton = speedButton(MenuPanel, 385, 23, toolGlyphIcon(ToolGlyph::Redo), QStringLiteral("Wiederholen"));
     InfoButton = speedButton(MenuPanel, 416, 23, toolGlyphIcon(ToolGlyph::Info), QStringLiteral("Info"));
     HilfeButton = speedButton(MenuPanel, 448, 23, toolGlyphIcon(ToolGlyph::Hilfe), QStringLiteral("Hilfe"));
     BeendenButton = speedButton(MenuPanel, 480, 22, toolGlyphIcon(ToolGlyph::Beenden), QStringLiteral("Beenden"));
     const std::pair<QToolButton *, const char *> names[] = {
         {NewLevel, "NewLevel"},     {EditLevel, "EditLevel"},   {LevelBack, "LevelBack"},
-        {EraseLevel, "EraseLevel"}, {SaveLevel, "SaveLevel"},   {InfoButton, "InfoButton"},
-        {HilfeButton, "HilfeButton"}, {BeendenButton, "BeendenButton"},
+        {EraseLevel, "EraseLevel"}, {SaveLevel, "SaveLevel"},   {UndoButton, "UndoButton"},
+        {RedoButton, "RedoButton"}, {InfoButton, "InfoButton"}, {HilfeButton, "HilfeButton"},
+        {BeendenButton, "BeendenButton"},
     };
     for (const auto &[button, name] : names)
         button->setObjectName(QLatin1String(name));
@@ -204,6 +221,12 @@ void TMainForm::buildToolBar()
     connect(LevelBack, &QToolButton::clicked, this, [this] { rules.LevelBackClick(); });
     connect(EraseLevel, &QToolButton::clicked, this, [this] { rules.EraseLevelClick(); });
     connect(SaveLevel, &QToolButton::clicked, this, [this] { rules.SaveLevelClick(); });
+    connect(UndoButton, &QToolButton::clicked, this, &TMainForm::undoClick);
+    connect(RedoButton, &QToolButton::clicked, this, &TMainForm::redoClick);
+    for (const QKeySequence &keys : UndoKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TMainForm::undoClick);
+    for (const QKeySequence &keys : RedoKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TMainForm::redoClick);
     connect(InfoButton, &QToolButton::clicked, this, &TMainForm::InfoButtonClick);
     connect(HilfeButton, &QToolButton::clicked, this, [this] { help->showContents(); });
     connect(BeendenButton, &QToolButton::clicked, this, &QWidget::close);
@@ -239,8 +262,29 @@ void TMainForm::commitTypedPassword()
         rules.EditPasswortExit(EditorRules::Sender::Entry);
 }
 
+// A password being typed is the latest change: undo takes it back as a whole, redo finds
+// it dropped by that new step.
+void TMainForm::undoClick()
+{
+    commitTypedPassword();
+    rules.UndoClick();
+}
+
+void TMainForm::redoClick()
+{
+    commitTypedPassword();
+    rules.RedoClick();
+}
+
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The password field, which mostly holds the focus, would keep the undo and redo keys for
+    // its own typing; they act on the whole level instead.
+    if (watched == EditPasswort && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
+        if (UndoKeys.contains(keys) || RedoKeys.contains(keys))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
         rules.FormKeyPress(key->key() == Qt::Key_Escape ? 27 : key->text().isEmpty() ? 0 : key->text().front().unicode());
@@ -282,7 +326,7 @@ void TMainForm::paintBoard()
 
 void TMainForm::setControlEnabled(Control control, bool enabled)
 {
-    QWidget *const controls[] = {NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, SpielFeldPanel};
+    QWidget *const controls[] = {NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, SpielFeldPanel, UndoButton, RedoButton};
     controls[std::size_t(control)]->setEnabled(enabled);
 }
 

@@ -43,8 +43,10 @@ public:
     QToolButton *LevelBack;
     QToolButton *EraseLevel;
     QToolButton *SaveLevel;
+    QToolButton *UndoButton;
     QLabel *LPasswort;
     QLineEdit *EditPasswort;
+    QToolButton *RedoButton;
     QToolButton *InfoButton;
     QToolButton *HilfeButton;
     QToolButton *BeendenButton;
@@ -71,6 +73,8 @@ private:
 
     void InfoButtonClick();
     void commitTypedPassword();
+    void undoClick();
+    void redoClick();
 
     // EditorView
     void drawTile(int cell, Tile tile, bool onScreen) override;

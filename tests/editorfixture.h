@@ -119,10 +119,21 @@ struct EditorFixture {
         view.boardPaints = 0;
     }
 
-    // A press on the middle of a cell.
-    void press(editor::MouseButton button, int cell)
+    // A pixel near the middle of a cell.
+    static QPoint pixelIn(int cell) { return cellPixel(cell) + QPoint(9, 11); }
+
+    void pressAt(editor::MouseButton button, QPoint pixel) { rules.SpielfeldMouseDown(button, pixel.x(), pixel.y()); }
+    void press(editor::MouseButton button, int cell) { pressAt(button, pixelIn(cell)); }
+    void moveThrough(editor::MouseButton held, const QList<QPoint> &pixels)
     {
-        rules.SpielfeldMouseDown(button, CellSize * cellColumn(cell) + 9, CellSize * cellRow(cell) + 11);
+        for (const QPoint &pixel : pixels)
+            rules.SpielfeldMouseMove(held, pixel.x(), pixel.y());
+    }
+    // A press on the first pixel, then moves with the button held to each further one.
+    void drag(editor::MouseButton button, const QList<QPoint> &pixels)
+    {
+        pressAt(button, pixels.front());
+        moveThrough(button, pixels.sliced(1));
     }
 };
 

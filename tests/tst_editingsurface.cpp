@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <array>
+
 using namespace tarso;
 using namespace tarso::editor;
 using test::EditorFixture;
@@ -63,6 +65,66 @@ QMap<int, int> changedCells(const TLevel &before, const TLevel &after)
     return changed;
 }
 
+QList<int> cellRange(int first, int last)
+{
+    QList<int> cells;
+    for (int n = first; n <= last; ++n)
+        cells.append(n);
+    return cells;
+}
+
+QMap<int, int> allCoded(const QList<int> &cells, int code)
+{
+    QMap<int, int> coded;
+    for (const int n : cells)
+        coded.insert(n, code);
+    return coded;
+}
+
+// The pointer's way over the board, through a pixel inside each cell.
+QList<QPoint> through(const QList<int> &cells)
+{
+    QList<QPoint> pixels;
+    for (const int n : cells)
+        pixels.append(EditorFixture::pixelIn(n));
+    return pixels;
+}
+
+// The columns compareEdit reads: the cells changed ("cell=code"), the head cell after, the
+// change flag, and the cells redrawn in order.
+void addEditOutcomeColumns()
+{
+    QTest::addColumn<QMap<int, int>>("changed");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QList<int>>("redrawn");
+}
+
+// What a press or a drag left, against the table's "changed", "head", "modified" and
+// "redrawn": only the changed cells are redrawn, each straight onto the screen, with the tile
+// of its new code; the table keeps the record as it was.
+void compareEdit(const EditorFixture &editor, const TLevel &before)
+{
+    const TLevel &after = editor.state.CurLevel;
+    QTEST(changedCells(before, after), "changed");
+    QTEST(int(after.HeadCell), "head");
+    QTEST(editor.state.Modified, "modified");
+    QTEST(editor.view.isEnabled(Control::LevelBack), "modified");
+    QTEST(editor.view.cellsOnScreen(), "redrawn");
+    QCOMPARE(editor.view.cellsOnScreen().size(), editor.view.drawn.size());
+    QCOMPARE(editor.view.boardPaints, 0);
+    QVERIFY(editor.state.Levels[1] == before);
+    if (after.HeadCell == 0)
+        QCOMPARE(after.MidCell + after.TailCell, 0);
+    for (auto [changedCell, code] : changedCells(before, after).asKeyValueRange()) {
+        const std::array wormPieces{wurm(4), wurm(6), wurm(16)};
+        const std::optional<Tile> tile = code == Floor      ? rahmen(FloorTileNumber)
+                                         : code == WormCell ? wormPieces[std::size_t(changedCell - after.HeadCell)]
+                                                            : *tileForCode(code);
+        QCOMPARE(editor.view.shownOn(changedCell), tile);
+    }
+}
+
 } // namespace
 
 class EditingSurfaceTest : public QObject {
@@ -73,6 +135,8 @@ private slots:
     void paletteClickChoosesTheEntryAndMovesPfeil();
     void boardPress_data();
     void boardPress();
+    void drag_data();
+    void drag();
     void wormPlacement_data();
     void wormPlacement();
     void wormOverKeyAndWallLeavesThemEmptyWhenRemoved();
@@ -128,10 +192,7 @@ void EditingSurfaceTest::boardPress_data()
     QTest::addColumn<int>("selectedCode");
     QTest::addColumn<MouseButton>("button");
     QTest::addColumn<int>("cell");
-    QTest::addColumn<QMap<int, int>>("changed");
-    QTest::addColumn<int>("head");
-    QTest::addColumn<bool>("modified");
-    QTest::addColumn<QList<int>>("redrawn");
+    addEditOutcomeColumns();
 
     const auto Left = MouseButton::Left;
     const auto Right = MouseButton::Right;
@@ -177,23 +238,69 @@ void EditingSurfaceTest::boardPress()
 
     editor.press(button, cell);
 
-    const TLevel &after = editor.state.CurLevel;
-    QTEST(changedCells(before, after), "changed");
-    QTEST(int(after.HeadCell), "head");
-    QTEST(editor.state.Modified, "modified");
-    QTEST(editor.view.isEnabled(Control::LevelBack), "modified");
-    // Only the changed cells are redrawn, each straight onto the screen; the table keeps the
-    // record as it was.
-    QTEST(editor.view.cellsOnScreen(), "redrawn");
-    QCOMPARE(editor.view.cellsOnScreen().size(), editor.view.drawn.size());
-    QCOMPARE(editor.view.boardPaints, 0);
-    QVERIFY(editor.state.Levels[1] == before);
-    if (after.HeadCell == 0)
-        QCOMPARE(after.MidCell + after.TailCell, 0);
-    for (auto [changedCell, code] : changedCells(before, after).asKeyValueRange()) {
-        const std::optional<Tile> tile = code == Floor ? rahmen(FloorTileNumber) : tileForCode(code);
-        QCOMPARE(editor.view.shownOn(changedCell), tile);
-    }
+    compareEdit(editor, before);
+}
+
+void EditingSurfaceTest::drag_data()
+{
+    QTest::addColumn<int>("selectedCode");
+    QTest::addColumn<MouseButton>("button");
+    QTest::addColumn<MouseButton>("held"); // on the moves after the press
+    QTest::addColumn<QList<QPoint>>("way");
+    addEditOutcomeColumns();
+
+    const auto Left = MouseButton::Left;
+    const auto Right = MouseButton::Right;
+    // Row 10 holds the worm at 263..265 and its front cell 262; 251 and 275 are its border.
+    const QList<int> rowButWorm = cellRange(252, 261) + cellRange(266, 274);
+    const QList<int> wormCells{263, 264, 265};
+
+    QTest::newRow("left across the worm's row in one move")
+        << 1 << Left << Left << through({251, 275}) << allCoded(rowButWorm, 1) << Head << true << rowButWorm;
+    QTest::newRow("left across the worm's row cell by cell")
+        << 1 << Left << Left << through(cellRange(251, 275)) << allCoded(rowButWorm, 1) << Head << true << rowButWorm;
+    QTest::newRow("back and forth: each cell once")
+        << 1 << Left << Left << through({212, 214, 212, 214}) << allCoded({212, 213, 214}, 1) << Head << true << QList{212, 213, 214};
+    const QList<int> diagonal{cellAt(2, 2), cellAt(3, 3), cellAt(4, 4), cellAt(5, 5), cellAt(6, 6)};
+    QTest::newRow("a diagonal jump fills the cells between")
+        << 13 << Left << Left << through({diagonal.front(), diagonal.back()}) << allCoded(diagonal, 22) << Head << true << diagonal;
+    const QList<int> steep{cellAt(2, 2), cellAt(2, 3), cellAt(3, 4), cellAt(3, 5), cellAt(3, 6), cellAt(4, 7), cellAt(4, 8)};
+    QTest::newRow("a steep jump: one cell a row")
+        << 30 << Left << Left << through({steep.front(), steep.back()}) << allCoded(steep, 30) << Head << true << steep;
+    QTest::newRow("out over the border and back in: only the cells inside")
+        << 1 << Left << Left << QList<QPoint>{EditorFixture::pixelIn(252), QPoint(-30, 250), EditorFixture::pixelIn(302)}
+        << allCoded({252, 302}, 1) << Head << true << QList{252, 302};
+    QTest::newRow("along the border: nothing at all")
+        << 1 << Left << Left << through({cellAt(0, 2), cellAt(0, 19), cellAt(24, 19), cellAt(24, 0)}) << QMap<int, int>{} << Head << false << QList<int>{};
+
+    QTest::newRow("right across row 2 clears the key and the wall")
+        << 1 << Right << Right << through({51, 75}) << QMap<int, int>{{Key, 0}, {Wall, 0}} << Head << true << cellRange(52, 74);
+    QTest::newRow("right over the worm removes it whole")
+        << 1 << Right << Right << through({262, 266}) << allCoded(wormCells, 0) << 0 << true
+        << QList{262, 263, 264, 265, 264, 265, 266};
+
+    QTest::newRow("the worm entry places by the press alone")
+        << 12 << Left << Left << through({Empty, Empty + 5})
+        << QMap<int, int>{{Empty, WormCell}, {Empty + 1, WormCell}, {Empty + 2, WormCell}, {263, 0}, {264, 0}, {265, 0}}
+        << Empty << true << QList{263, 264, 265, Empty, Empty + 1, Empty + 2};
+    QTest::newRow("moves with another button than the press do nothing")
+        << 1 << Left << Right << through({Empty, Empty + 3}) << allCoded({Empty}, 1) << Head << true << QList{Empty};
+}
+
+void EditingSurfaceTest::drag()
+{
+    QFETCH(int, selectedCode);
+    QFETCH(MouseButton, button);
+    QFETCH(MouseButton, held);
+    QFETCH(QList<QPoint>, way);
+    EditorFixture editor(boardSet());
+    editor.state.SelectedCode = quint8(selectedCode);
+    const TLevel before = editor.state.CurLevel;
+
+    editor.pressAt(button, way.front());
+    editor.moveThrough(held, way.sliced(1));
+
+    compareEdit(editor, before);
 }
 
 void EditingSurfaceTest::wormPlacement_data()

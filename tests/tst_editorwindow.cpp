@@ -8,6 +8,7 @@
 #include "tinfobox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
@@ -55,6 +57,7 @@ private slots:
     void startsOnLevelOneWithItsBackup();
     void palettesShowTheirEntriesWithSilverGaps();
     void paletteClickBoardPressAndSaveChangeExactlyThoseBytes();
+    void dragAndItsUndoChangeAndRestoreExactlyThoseCells();
     void changePromptStandsBesideTheWindowInGerman();
     void passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole();
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
@@ -89,8 +92,10 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem_data()
     QTest::newRow("LevelBack") << "LevelBack" << menu << QRect(72, 4, 23, 22) << "Änderungen zurücknehmen";
     QTest::newRow("EraseLevel") << "EraseLevel" << menu << QRect(104, 4, 23, 22) << "Level löschen";
     QTest::newRow("SaveLevel") << "SaveLevel" << menu << QRect(136, 4, 23, 22) << "Speichern Level";
+    QTest::newRow("UndoButton") << "UndoButton" << menu << QRect(165, 4, 23, 22) << "Rückgängig";
     QTest::newRow("LPasswort") << "LPasswort" << menu << QRect(195, 8, 55, 13) << none;
     QTest::newRow("EditPasswort") << "EditPasswort" << menu << QRect(255, 4, 121, 21) << none;
+    QTest::newRow("RedoButton") << "RedoButton" << menu << QRect(385, 4, 23, 22) << "Wiederholen";
     QTest::newRow("InfoButton") << "InfoButton" << menu << QRect(416, 4, 23, 22) << "Info";
     QTest::newRow("HilfeButton") << "HilfeButton" << menu << QRect(448, 4, 23, 22) << "Hilfe";
     QTest::newRow("BeendenButton") << "BeendenButton" << menu << QRect(480, 4, 22, 22) << "Beenden";
@@ -200,6 +205,58 @@ void EditorWindowTest::paletteClickBoardPressAndSaveChangeExactlyThoseBytes()
     QVERIFY(!window.LevelBack->isEnabled());
     window.close();
     QVERIFY(!window.isVisible());
+}
+
+// A drag with the left button paints the row it crosses; Ctrl+Z takes the whole drag back and
+// Ctrl+Y does it again, also while the password field holds the focus, as it mostly does.
+void EditorWindowTest::dragAndItsUndoChangeAndRestoreExactlyThoseCells()
+{
+    const test::ScratchFolder folder;
+    writeLevels(smallLevelSet());
+    TMainForm window(false);
+    showActive(window);
+    window.EditPasswort->setFocus();
+    const TLevel before = window.editorState().CurLevel;
+    const QImage shownBefore = window.kopie();
+
+    QTest::mousePress(window.Spielfeld, Qt::LeftButton, {}, cellCentre(227));
+    for (const int cell : {229, 233}) {
+        // QTest's own moves carry no buttons held.
+        QMouseEvent move(QEvent::MouseMove, cellCentre(cell), window.Spielfeld->mapToGlobal(cellCentre(cell)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.Spielfeld, &move);
+    }
+    QTest::mouseRelease(window.Spielfeld, Qt::LeftButton, {}, cellCentre(233));
+
+    TLevel painted = before;
+    for (int cell = 227; cell <= 233; ++cell)
+        painted.cell(cell) = WallHorizontal;
+    QVERIFY(window.editorState().CurLevel == painted);
+    QVERIFY(window.UndoButton->isEnabled());
+    QVERIFY(!window.RedoButton->isEnabled());
+    const QImage shownPainted = window.kopie();
+
+    // Through the window, as the system delivers keys: the focused field is asked first.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(window.editorState().CurLevel == before);
+    QCOMPARE(window.kopie(), shownBefore);
+    QVERIFY(!window.UndoButton->isEnabled());
+    QVERIFY(window.RedoButton->isEnabled());
+    QVERIFY(window.LevelBack->isEnabled());
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(window.editorState().CurLevel == painted);
+    QCOMPARE(window.kopie(), shownPainted);
+
+    // A password being typed is the latest step, taken back whole.
+    window.EditPasswort->selectAll();
+    QTest::keyClicks(window.EditPasswort, QStringLiteral("neu"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("EINS"));
+    QVERIFY(window.editorState().CurLevel == painted);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("NEU"));
+    QCOMPARE(window.editorState().CurLevel.Password.text(), QStringLiteral("NEU"));
 }
 
 void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()

@@ -343,6 +343,8 @@ void TileStripsTest::toolGlyphIconsHaveBothSizesAndTheirGreyedLook_data()
     QTest::newRow("LevelBack") << ToolGlyph::LevelBack << true;
     QTest::newRow("EraseLevel") << ToolGlyph::EraseLevel << true;
     QTest::newRow("SaveLevel") << ToolGlyph::SaveLevel << false;
+    QTest::newRow("Undo") << ToolGlyph::Undo << true;
+    QTest::newRow("Redo") << ToolGlyph::Redo << true;
     QTest::newRow("Info") << ToolGlyph::Info << false;
     QTest::newRow("Hilfe") << ToolGlyph::Hilfe << true;
     QTest::newRow("Beenden") << ToolGlyph::Beenden << true;

@@ -21,4 +21,9 @@ void PaintBox::mousePressEvent(QMouseEvent *event)
     emit pressed(event->button(), event->position().toPoint());
 }
 
+void PaintBox::mouseMoveEvent(QMouseEvent *event)
+{
+    emit moved(event->buttons(), event->position().toPoint());
+}
+
 } // namespace tarso::platform

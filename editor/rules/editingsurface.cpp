@@ -13,6 +13,24 @@ namespace {
 // The editor's worm lies to the right of its head and looks left: head, middle and tail.
 constexpr std::array<Tile, 3> EditorWormTiles{{{Strip::Wurm, 4}, {Strip::Wurm, 6}, {Strip::Wurm, 16}}};
 
+// A worm the editor shows: three cells in a row inside the border, the head on the left.
+bool hasEditorWorm(const TLevel &level)
+{
+    const int head = level.HeadCell;
+    return head != 0 && level.MidCell == head + 1 && level.TailCell == head + 2 && isInnerCell(head)
+           && isInnerCell(head + 2);
+}
+
+// What the full redraw leaves on a cell: a piece of the editor's worm, else the tile of its
+// code, and floor for a code without a picture.
+Tile cellPicture(const TLevel &level, int n)
+{
+    const int piece = n - level.HeadCell;
+    if (hasEditorWorm(level) && piece >= 0 && piece < 3)
+        return EditorWormTiles[std::size_t(piece)];
+    return tileForCode(level.cell(n)).value_or(FloorTile);
+}
+
 } // namespace
 
 void EditorRules::selectEntry(const QString &pfeil, int row, quint8 selectedCode)
@@ -43,9 +61,30 @@ int EditorRules::Randfeld(int x, int y)
 
 void EditorRules::SpielfeldMouseDown(MouseButton button, int x, int y)
 {
+    stroke.emplace(button, QPoint(x, y));
+    beforeStroke = state.CurLevel;
     const int n = Randfeld(x, y);
     if (n == 0)
         return;
+    actOnCell(button, n);
+    recordStrokeStep();
+}
+
+void EditorRules::SpielfeldMouseMove(MouseButton button, int x, int y)
+{
+    if (!stroke || button != stroke->button())
+        return;
+    // A second worm on every cell the pointer crosses would only move the one worm along.
+    if (button == MouseButton::Left && state.SelectedCode == WormSelection)
+        return;
+    for (const int n : stroke->moveTo(QPoint(x, y)))
+        actOnCell(button, n);
+    recordStrokeStep();
+}
+
+// What a press does to an editable cell, and a drag to each one it enters.
+void EditorRules::actOnCell(MouseButton button, int n)
+{
     // The first press on an editable cell counts as a change, whatever it then changes.
     if (!state.Modified) {
         state.Modified = true;
@@ -78,6 +117,14 @@ void EditorRules::SpielfeldMouseDown(MouseButton button, int x, int y)
     const quint8 code = codeForSelection(state.SelectedCode).value_or(Floor);
     level.cell(n) = code;
     view.drawTile(n, tileForCode(code).value_or(FloorTile), true);
+}
+
+// A press and its drag are one step, taken when they first change the working copy: a drag
+// has no end the rules hear of, and its later cells join the step already taken.
+void EditorRules::recordStrokeStep()
+{
+    if (beforeStroke && recordStep(*beforeStroke))
+        beforeStroke.reset();
 }
 
 void EditorRules::ShowWurm(int n)
@@ -131,18 +178,19 @@ void EditorRules::SpielfeldPaint()
         if (const auto tile = tileForCode(code))
             view.drawTile(n, *tile, false);
     }
-    if (hasEditorWorm())
+    if (hasEditorWorm(state.CurLevel))
         drawEditorWorm(false);
     view.paintBoard();
 }
 
-// A worm the editor shows: three cells in a row inside the border, the head on the left.
-bool EditorRules::hasEditorWorm() const
+// The working copy was `shown` until now: only the cells whose picture differs are drawn anew.
+void EditorRules::redrawChangedCells(const TLevel &shown)
 {
-    const TLevel &level = state.CurLevel;
-    const int head = level.HeadCell;
-    return head != 0 && level.MidCell == head + 1 && level.TailCell == head + 2 && isInnerCell(head)
-           && isInnerCell(head + 2);
+    for (int n = 1; n <= CellCount; ++n) {
+        const Tile picture = cellPicture(state.CurLevel, n);
+        if (picture != cellPicture(shown, n))
+            view.drawTile(n, picture, true);
+    }
 }
 
 void EditorRules::drawEditorWorm(bool onScreen)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "boardstroke.h"
+#include "edithistory.h"
 #include "editordialogs.h"
 #include "editorstate.h"
 #include "editorview.h"
+#include "mousebutton.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +15,6 @@
 namespace tarso::editor {
 
 inline constexpr char BackupFileName[] = "Tarso.bak";
-
-enum class MouseButton { Left, Right, Other };
 
 // The editor's rules on its state: start-up and the level file, the level view and the save
 // request, and the editing surface. The window answers through EditorView and EditorDialogs.
@@ -53,12 +54,22 @@ public:
     void Auswahl1MouseDown(int y);
     void Auswahl2MouseDown(int y);
     void SpielfeldMouseDown(MouseButton button, int x, int y);
+    // The pointer moved to (x, y) with `button` held: a drag goes on from the last press with
+    // the button that made it, acting on each editable cell it enters as that press did; the
+    // worm is placed by a press alone.
+    void SpielfeldMouseMove(MouseButton button, int x, int y);
     // The cell of a board pixel when the user may change it, else 0.
     static int Randfeld(int x, int y);
     void ShowWurm(int n);
     void LoescheWurm();
     void LoescheFeld(int n);
     void SpielfeldPaint();
+
+    // Undo and redo of the working copy (undoredo.cpp), one step at a time: a press with its
+    // drag, a worm placed or removed, a password changed. Showing a record, a save and
+    // LevelBack start a fresh history; the change flag stays set.
+    void UndoClick();
+    void RedoClick();
 
 private:
     bool writeBackup();
@@ -67,8 +78,17 @@ private:
     bool eraseAllowed() const;
     bool changePromptAllows();
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
-    bool hasEditorWorm() const;
     void drawEditorWorm(bool onScreen);
+    void actOnCell(MouseButton button, int n);
+    void recordStrokeStep();
+    void redrawChangedCells(const TLevel &shown);
+
+    bool recordStep(const TLevel &before);
+    void restoreWorkingCopy(const TLevel &level);
+    void startFreshHistory();
+    void endStroke();
+    void setBoardEnabled(bool enabled);
+    void showUndoRedoState();
 
     EditorState &state;
     EditorView &view;
@@ -76,6 +96,12 @@ private:
     // What did not fit the table when the level file was read.
     qint64 surplusRecords = 0;
     qint64 trailingBytes = 0;
+    // The press on the board and its drag, while its button may still be held; and the
+    // working copy before it, until the stroke has changed anything and so become a step.
+    std::optional<BoardStroke> stroke;
+    std::optional<TLevel> beforeStroke;
+    EditHistory history;
+    bool boardEditable = false; // what the view last made of the board
 };
 
 } // namespace tarso::editor

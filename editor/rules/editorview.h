@@ -7,7 +7,7 @@
 namespace tarso::editor {
 
 // The tool bar buttons and the board, as the rules enable and disable them.
-enum class Control { NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, Board };
+enum class Control { NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, Board, Undo, Redo };
 
 // What the rules ask of the editor window: they never draw or show anything themselves.
 class EditorView {

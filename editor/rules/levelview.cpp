@@ -26,17 +26,18 @@ void EditorRules::LevelAnsicht()
     view.hideNumberEntry();
     view.setControlEnabled(Control::LevelBack, false);
     state.CurLevel = state.Levels[state.LevelNo];
+    startFreshHistory();
 
     if (protectedView()) {
         view.setControlEnabled(Control::EraseLevel, false);
-        view.setControlEnabled(Control::Board, false);
+        setBoardEnabled(false);
         view.showPassword(state.LevelNo == 0 ? QString() : state.CurLevel.Password.text(), true);
     } else {
         const bool writable = !state.ReadOnlyMedium;
         view.setControlEnabled(Control::NewLevel, state.LastLevel <= state.SavedLastLevel
                                                       && state.LastLevel < HighestLevelIndex && writable);
         view.setControlEnabled(Control::EraseLevel, eraseAllowed());
-        view.setControlEnabled(Control::Board, writable);
+        setBoardEnabled(writable);
         view.showPassword(state.CurLevel.Password.text(), false);
     }
     view.setControlEnabled(Control::EditLevel, state.LastLevel != 0);
@@ -88,7 +89,7 @@ void EditorRules::EditLevelClick()
         state.LevelNo = quint16(state.LastLevel);
         LevelAnsicht();
     }
-    view.setControlEnabled(Control::Board, false);
+    setBoardEnabled(false);
     state.EntryMode = 1;
     view.showNumberEntry();
 }
@@ -111,6 +112,7 @@ void EditorRules::SaveLevelClick()
         return;
     state.Modified = false;
     view.setControlEnabled(Control::LevelBack, false);
+    startFreshHistory();
     if (state.LastLevel < HighestLevelIndex)
         view.setControlEnabled(Control::NewLevel, true);
 }

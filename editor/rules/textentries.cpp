@@ -41,7 +41,11 @@ void EditorRules::EditPasswortExit(Sender sender)
         view.showPassword(state.CurLevel.Password.text(), false);
         return;
     }
+    const TLevel before = state.CurLevel;
     state.CurLevel.Password.setText(view.passwordText());
+    // A step when the password reads differently: a damaged length byte set right is none.
+    if (state.CurLevel.Password.significant() != before.Password.significant())
+        recordStep(before);
     // Typing the stored password back does not take an earlier change back.
     if (state.CurLevel.Password.significant() != state.Levels[state.LevelNo].Password.significant()) {
         state.Modified = true;

@@ -122,6 +122,18 @@ void paintSaveLevel(QPainter &painter)
     painter.fillRect(QRectF(3, 9, 10, 1), Qt::red);
 }
 
+// One step back: a narrow arrow bent over the top, its head coming down on the left; plainer
+// and of another colour than LevelBack's wide turn, which takes every change back at once.
+void paintUndo(QPainter &painter)
+{
+    QPainterPath shaft;
+    shaft.moveTo(12.5, 13);
+    shaft.lineTo(12.5, 9);
+    shaft.arcTo(QRectF(4.5, 4.5, 8, 9), 0, 180);
+    const QPainterPath head = polygon({{0.5, 8.5}, {8.5, 8.5}, {4.5, 13.5}});
+    paintOutlined(painter, (broadStroke(shaft) + head).simplified(), Qt::darkCyan, Qt::black);
+}
+
 void paintInfo(QPainter &painter)
 {
     QPainterPath disc;
@@ -177,6 +189,9 @@ QImage drawToolGlyph(ToolGlyph glyph, int scale)
     case ToolGlyph::LevelBack: paintLevelBack(painter); break;
     case ToolGlyph::EraseLevel: paintEraseLevel(painter); break;
     case ToolGlyph::SaveLevel: paintSaveLevel(painter); break;
+    case ToolGlyph::Undo: paintUndo(painter); break;
+    // The step forward: undo's arrow seen in a mirror, pixel for pixel.
+    case ToolGlyph::Redo: return drawToolGlyph(ToolGlyph::Undo, scale).mirrored(true, false);
     case ToolGlyph::Info: paintInfo(painter); break;
     case ToolGlyph::Hilfe: paintHilfe(painter); break;
     case ToolGlyph::Beenden: paintBeenden(painter); break;

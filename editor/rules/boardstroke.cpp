@@ -1,0 +1,64 @@
+#include "boardstroke.h"
+
+#include <cstdlib>
+
+namespace tarso::editor {
+
+namespace {
+
+// Column and row of a pixel, rounded down also left of and above the board.
+QPoint cellOfPixel(QPoint pixel)
+{
+    const auto floorDivide = [](int value) { return value >= 0 ? value / CellSize : (value - CellSize + 1) / CellSize; };
+    return {floorDivide(pixel.x()), floorDivide(pixel.y())};
+}
+
+// The editable cell at a column and row, else 0; columns past the edge do not run into the
+// next row.
+int editableCell(QPoint columnRow)
+{
+    const bool onBoard = columnRow.x() >= 0 && columnRow.x() < BoardColumns && columnRow.y() >= 0 && columnRow.y() < BoardRows;
+    const int n = onBoard ? cellAt(columnRow.x(), columnRow.y()) : 0;
+    return isInnerCell(n) ? n : 0;
+}
+
+} // namespace
+
+BoardStroke::BoardStroke(MouseButton button, QPoint pixel) : strokeButton(button), pointerCell(cellOfPixel(pixel))
+{
+    reached.set(std::size_t(editableCell(pointerCell)));
+}
+
+QList<int> BoardStroke::moveTo(QPoint pixel)
+{
+    const QPoint target = cellOfPixel(pixel);
+    // The system reports a drag's moves now and then, not pixel by pixel: a quick stroke jumps
+    // over cells, and would come out as dots. The cells on the straight line between the last
+    // cell and this one (Bresenham's, one cell per step) are the ones the pointer crossed, near
+    // enough, so the stroke stays whole.
+    const int dx = std::abs(target.x() - pointerCell.x());
+    const int dy = -std::abs(target.y() - pointerCell.y());
+    const int stepX = pointerCell.x() < target.x() ? 1 : -1;
+    const int stepY = pointerCell.y() < target.y() ? 1 : -1;
+    int error = dx + dy;
+    QList<int> entered;
+    while (pointerCell != target) {
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            pointerCell.rx() += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            pointerCell.ry() += stepY;
+        }
+        const int n = editableCell(pointerCell);
+        if (n != 0 && !reached.test(std::size_t(n))) {
+            reached.set(std::size_t(n));
+            entered.append(n);
+        }
+    }
+    return entered;
+}
+
+} // namespace tarso::editor
