@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "boardgeometry.h"
+#include "editormessages.h"
 #include "fonts.h"
 #include "formparts.h"
 #include "helpwindow.h"
@@ -8,6 +9,8 @@
 #include "boardpaintbox.h"
 #include "paintbox.h"
 #include "palette.h"
+#include "proofreport.h"
+#include "testplay.h"
 #include "tinfoboxdlg.h"
 #include "tlevel.h"
 #include "toolglyphs.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QShortcut>
 #include <QToolButton>
 #include <QWindow>
@@ -83,6 +87,8 @@ TMainForm::TMainForm(bool fromCdRom)
     registerEditorResources();
     buildWindow();
     buildPalettes();
+    proof = new LevelProof(this);
+    connect(proof, &LevelProof::finished, this, &TMainForm::proofFinished);
     rules.FormCreate(fromCdRom);
     EditNr->installEventFilter(this);
     EditPasswort->installEventFilter(this);
@@ -176,15 +182,19 @@ void TMainForm::buildToolBar()
     EraseLevel = speedButton(MenuPanel, 104, 23, toolGlyphIcon(ToolGlyph::EraseLevel), QStringLiteral("Level löschen"));
     SaveLevel = speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), QStringLiteral("Speichern Level"));
     // Undo and redo stand in the two gaps, beside the password field, so that no control moves.
-    UndoButton = speedButton(MenuPanel, 165, 23, toolGlyphIcon(ToolGlyph::Undo), QStringLiteral("Rückgängig"));
-    RedoButton = speedButton(MenuPanel, 385, 23, toolGlyphIcon(ToolGlyph::Redo), QStringLiteral("Wiederholen"));
+    // The buttons the editor has beyond its first tool bar share its two gaps, two narrow ones
+    // in each, so that no control of the first moves.
+    UndoButton = speedButton(MenuPanel, 160, 17, toolGlyphIcon(ToolGlyph::Undo), QStringLiteral("Rückgängig"));
+    RedoButton = speedButton(MenuPanel, 177, 17, toolGlyphIcon(ToolGlyph::Redo), QStringLiteral("Wiederholen"));
+    TestLevel = speedButton(MenuPanel, 378, 18, toolGlyphIcon(ToolGlyph::TestLevel), QStringLiteral("Level testen (F9)"));
+    ProveLevel = speedButton(MenuPanel, 397, 18, toolGlyphIcon(ToolGlyph::ProveLevel), QStringLiteral("Level prüfen (F8)"));
     InfoButton = speedButton(MenuPanel, 416, 23, toolGlyphIcon(ToolGlyph::Info), QStringLiteral("Info"));
     HilfeButton = speedButton(MenuPanel, 448, 23, toolGlyphIcon(ToolGlyph::Hilfe), QStringLiteral("Hilfe"));
     BeendenButton = speedButton(MenuPanel, 480, 22, toolGlyphIcon(ToolGlyph::Beenden), QStringLiteral("Beenden"));
     const std::pair<QToolButton *, const char *> names[] = {
         {NewLevel, "NewLevel"},     {EditLevel, "EditLevel"},   {LevelBack, "LevelBack"},
         {EraseLevel, "EraseLevel"}, {SaveLevel, "SaveLevel"},   {UndoButton, "UndoButton"},
-        {RedoButton, "RedoButton"}, {InfoButton, "InfoButton"}, {HilfeButton, "HilfeButton"},
+        {RedoButton, "RedoButton"}, {TestLevel, "TestLevel"}, {ProveLevel, "ProveLevel"}, {InfoButton, "InfoButton"}, {HilfeButton, "HilfeButton"},
         {BeendenButton, "BeendenButton"},
     };
     for (const auto &[button, name] : names)
@@ -227,6 +237,10 @@ void TMainForm::buildToolBar()
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &TMainForm::undoClick);
     for (const QKeySequence &keys : RedoKeys)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &TMainForm::redoClick);
+    connect(TestLevel, &QToolButton::clicked, this, &TMainForm::TestLevelClick);
+    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &TMainForm::TestLevelClick);
+    connect(ProveLevel, &QToolButton::clicked, this, &TMainForm::ProveLevelClick);
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, &TMainForm::ProveLevelClick);
     connect(InfoButton, &QToolButton::clicked, this, &TMainForm::InfoButtonClick);
     connect(HilfeButton, &QToolButton::clicked, this, [this] { help->showContents(); });
     connect(BeendenButton, &QToolButton::clicked, this, &QWidget::close);
@@ -276,6 +290,56 @@ void TMainForm::redoClick()
     rules.RedoClick();
 }
 
+// The game plays the working copy as it stands, without a save.
+void TMainForm::TestLevelClick()
+{
+    commitTypedPassword();
+    const std::optional<QByteArray> levelFile = rules.testPlayFile();
+    if (!levelFile)
+        return;
+    auto *testPlay = new TestPlay(this);
+    const QString error = testPlay->start(TestPlay::gameProgram(), *levelFile, state.LevelNo);
+    if (error.isEmpty())
+        return;
+    delete testPlay;
+    showMessage(Icon::Error, QStringLiteral("Kann das Spiel nicht starten: ") + error, TestRefusedAt);
+}
+
+// The search runs on its own thread; the window stays alive and the proof can be cancelled.
+void TMainForm::ProveLevelClick()
+{
+    if (proof->isRunning())
+        return;
+    commitTypedPassword();
+    Spielfeld->clearRoute();
+    proof->start(state.Levels, state.LastLevel, state.LevelNo, state.CurLevel);
+    proofRunning = new QProgressDialog(QStringLiteral("Level wird geprüft ..."), QStringLiteral("Abbrechen"), 0, 0, this);
+    proofRunning->setWindowTitle(QStringLiteral("Level prüfen"));
+    proofRunning->setAttribute(Qt::WA_DeleteOnClose);
+    proofRunning->setWindowModality(Qt::WindowModal);
+    proofRunning->setMinimumDuration(0);
+    connect(proofRunning, &QProgressDialog::canceled, proof, &LevelProof::cancel);
+    proofRunning->show();
+}
+
+void TMainForm::proofFinished(const LevelProofResult &result)
+{
+    if (proofRunning) {
+        proofRunning->disconnect(proof);
+        proofRunning->close();
+        proofRunning = nullptr;
+    }
+    // The route stays on the board until the next change of it.
+    if (result.verdict == LevelProofResult::Verdict::Solvable) {
+        QList<int> cells{state.CurLevel.HeadCell};
+        for (const proof::RouteStep &step : result.route)
+            cells.append(step.headCell);
+        Spielfeld->showRoute(cells);
+    }
+    const ProofReport report = proofReport(result);
+    showMessage(report.icon, report.text, ProofReportAt);
+}
+
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     // The password field, which mostly holds the focus, would keep the undo and redo keys for
@@ -314,13 +378,17 @@ void TMainForm::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+// A proof's route shows the board as it was proven: any change to the board ends it.
 void TMainForm::drawTile(int cell, Tile tile, bool onScreen)
 {
+    if (onScreen)
+        Spielfeld->clearRoute();
     Spielfeld->drawTile(cell, tile, onScreen);
 }
 
 void TMainForm::paintBoard()
 {
+    Spielfeld->clearRoute();
     Spielfeld->paintBoard();
 }
 

@@ -4,6 +4,7 @@
 #include "editorrules.h"
 #include "editorstate.h"
 #include "editorview.h"
+#include "levelproof.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QToolButton;
 
 namespace tarso {
@@ -47,6 +49,8 @@ public:
     QLabel *LPasswort;
     QLineEdit *EditPasswort;
     QToolButton *RedoButton;
+    QToolButton *TestLevel;
+    QToolButton *ProveLevel;
     QToolButton *InfoButton;
     QToolButton *HilfeButton;
     QToolButton *BeendenButton;
@@ -75,6 +79,9 @@ private:
     void commitTypedPassword();
     void undoClick();
     void redoClick();
+    void TestLevelClick();
+    void ProveLevelClick();
+    void proofFinished(const LevelProofResult &result);
 
     // EditorView
     void drawTile(int cell, Tile tile, bool onScreen) override;
@@ -98,6 +105,8 @@ private:
     QImage Auswahl1Picture;
     QImage Auswahl2Picture;
     platform::HelpWindow *help = nullptr;
+    LevelProof *proof = nullptr;
+    QProgressDialog *proofRunning = nullptr;
 };
 
 } // namespace tarso::editor

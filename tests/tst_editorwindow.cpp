@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace tarso;
@@ -63,6 +64,7 @@ private slots:
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
     void levelMadeInTheWindowPlaysToItsExit();
     void infoStandsCentredOverTheWindow();
+    void proofReportsTheLevelAndLeavesItAsItWas();
 
 private:
     // The window on the screen and active, so that focus and keys behave as on a desktop.
@@ -92,10 +94,12 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem_data()
     QTest::newRow("LevelBack") << "LevelBack" << menu << QRect(72, 4, 23, 22) << "Änderungen zurücknehmen";
     QTest::newRow("EraseLevel") << "EraseLevel" << menu << QRect(104, 4, 23, 22) << "Level löschen";
     QTest::newRow("SaveLevel") << "SaveLevel" << menu << QRect(136, 4, 23, 22) << "Speichern Level";
-    QTest::newRow("UndoButton") << "UndoButton" << menu << QRect(165, 4, 23, 22) << "Rückgängig";
+    QTest::newRow("UndoButton") << "UndoButton" << menu << QRect(160, 4, 17, 22) << "Rückgängig";
     QTest::newRow("LPasswort") << "LPasswort" << menu << QRect(195, 8, 55, 13) << none;
     QTest::newRow("EditPasswort") << "EditPasswort" << menu << QRect(255, 4, 121, 21) << none;
-    QTest::newRow("RedoButton") << "RedoButton" << menu << QRect(385, 4, 23, 22) << "Wiederholen";
+    QTest::newRow("RedoButton") << "RedoButton" << menu << QRect(177, 4, 17, 22) << "Wiederholen";
+    QTest::newRow("TestLevel") << "TestLevel" << menu << QRect(378, 4, 18, 22) << "Level testen (F9)";
+    QTest::newRow("ProveLevel") << "ProveLevel" << menu << QRect(397, 4, 18, 22) << "Level prüfen (F8)";
     QTest::newRow("InfoButton") << "InfoButton" << menu << QRect(416, 4, 23, 22) << "Info";
     QTest::newRow("HilfeButton") << "HilfeButton" << menu << QRect(448, 4, 23, 22) << "Hilfe";
     QTest::newRow("BeendenButton") << "BeendenButton" << menu << QRect(480, 4, 22, 22) << "Beenden";
@@ -408,6 +412,34 @@ void EditorWindowTest::infoStandsCentredOverTheWindow()
     });
     QTest::mouseClick(window.InfoButton, Qt::LeftButton);
     QVERIFY(shown);
+}
+
+// The proof answers on its own time, inside the box's own event loop: a watcher reads the box.
+void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
+{
+    const test::ScratchFolder folder;
+    const QByteArray file = writeLevels(smallLevelSet());
+    TMainForm window(false);
+    showActive(window);
+    const TLevel before = window.editorState().CurLevel;
+
+    QString reported;
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, this, [&reported] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            reported = box->text();
+            box->close();
+        }
+    });
+    watcher.start();
+    QTest::keyClick(window.windowHandle(), Qt::Key_F8);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 60000);
+
+    QVERIFY2(reported.startsWith(QStringLiteral("Level ist lösbar: ")), qPrintable(reported));
+    QVERIFY(window.editorState().CurLevel == before);
+    QVERIFY(!window.editorState().Modified);
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
 }
 
 QTEST_MAIN(EditorWindowTest)

@@ -345,6 +345,8 @@ void TileStripsTest::toolGlyphIconsHaveBothSizesAndTheirGreyedLook_data()
     QTest::newRow("SaveLevel") << ToolGlyph::SaveLevel << false;
     QTest::newRow("Undo") << ToolGlyph::Undo << true;
     QTest::newRow("Redo") << ToolGlyph::Redo << true;
+    QTest::newRow("TestLevel") << ToolGlyph::TestLevel << true;
+    QTest::newRow("ProveLevel") << ToolGlyph::ProveLevel << true;
     QTest::newRow("Info") << ToolGlyph::Info << false;
     QTest::newRow("Hilfe") << ToolGlyph::Hilfe << true;
     QTest::newRow("Beenden") << ToolGlyph::Beenden << true;

@@ -29,7 +29,7 @@ struct ToolGlyphFiles {
 
 // The one list of the glyphs: tilegen writes their files by it and toolGlyphIcon() reads them
 // by it, so what is drawn and what is shown cannot part.
-inline constexpr std::array<ToolGlyphFiles, 10> ToolGlyphTable{{
+inline constexpr std::array<ToolGlyphFiles, 12> ToolGlyphTable{{
     {ToolGlyph::NewLevel, "newlevel", false},
     {ToolGlyph::EditLevel, "editlevel", false},
     {ToolGlyph::LevelBack, "levelback", true},
@@ -37,6 +37,8 @@ inline constexpr std::array<ToolGlyphFiles, 10> ToolGlyphTable{{
     {ToolGlyph::SaveLevel, "savelevel", false},
     {ToolGlyph::Undo, "undo", true},
     {ToolGlyph::Redo, "redo", true},
+    {ToolGlyph::TestLevel, "testlevel", true},
+    {ToolGlyph::ProveLevel, "provelevel", true},
     {ToolGlyph::Info, "info", false},
     {ToolGlyph::Hilfe, "hilfe", true},
     {ToolGlyph::Beenden, "beenden", true},

@@ -32,6 +32,7 @@ inline QString cannotCreate(const QString &fileName)
 inline constexpr QPoint MissingWormAt(140, 210);
 inline constexpr QPoint EraseQuestionAt(140, 210);
 inline constexpr QPoint TestRefusedAt(140, 210);
+inline constexpr QPoint ProofReportAt(140, 210);
 inline constexpr QPoint ChangePromptAt(145, 210);
 inline constexpr QPoint CannotCreateAt(150, 210);
 

@@ -134,6 +134,29 @@ void paintUndo(QPainter &painter)
     paintOutlined(painter, (broadStroke(shaft) + head).simplified(), Qt::darkCyan, Qt::black);
 }
 
+// The two glyphs beside the password field share a narrow button each, so they keep to the
+// middle of their square.
+
+// Play: a green triangle pointing right.
+void paintTestLevel(QPainter &painter)
+{
+    paintOutlined(painter, polygon({{4.5, 2.5}, {12.5, 8}, {4.5, 13.5}}), Qt::green, Qt::darkGreen);
+}
+
+// A magnifying glass: the level looked at closely.
+void paintProveLevel(QPainter &painter)
+{
+    QPainterPath handle;
+    handle.moveTo(9.5, 9.5);
+    handle.lineTo(13, 13.5);
+    QPainterPath lens;
+    lens.addEllipse(QRectF(2.5, 2.5, 8, 8));
+    paintOutlined(painter, (broadStroke(handle) + lens).simplified(), QColor(128, 64, 0), Qt::black);
+    QPainterPath glass;
+    glass.addEllipse(QRectF(4, 4, 5, 5));
+    paintOutlined(painter, glass, QColor(192, 224, 255), QColor(128, 64, 0));
+}
+
 void paintInfo(QPainter &painter)
 {
     QPainterPath disc;
@@ -192,6 +215,8 @@ QImage drawToolGlyph(ToolGlyph glyph, int scale)
     case ToolGlyph::Undo: paintUndo(painter); break;
     // The step forward: undo's arrow seen in a mirror, pixel for pixel.
     case ToolGlyph::Redo: return drawToolGlyph(ToolGlyph::Undo, scale).mirrored(true, false);
+    case ToolGlyph::TestLevel: paintTestLevel(painter); break;
+    case ToolGlyph::ProveLevel: paintProveLevel(painter); break;
     case ToolGlyph::Info: paintInfo(painter); break;
     case ToolGlyph::Hilfe: paintHilfe(painter); break;
     case ToolGlyph::Beenden: paintBeenden(painter); break;
