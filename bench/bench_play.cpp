@@ -17,7 +17,10 @@ namespace {
 // here a second image of the same size.
 class CanvasView : public GameView, public GameDialogs {
 public:
-    CanvasView() : strips(TileStrips::load(TileSet::Game, 1)), kopie(strips.newBoardCanvas()), screen(strips.newBoardCanvas()) {}
+    CanvasView()
+        : strips(TileStrips::load(TileSet::Game, 1)), kopie(strips.newBoardCanvas()), screen(strips.newBoardCanvas())
+    {
+    }
 
     void drawTile(int cell, Tile tile, bool onScreen) override
     {

@@ -87,7 +87,8 @@ private slots:
 void ProofBenchmark::everyStockLevel()
 {
     LevelTable levels{};
-    const int lastLevel = loadLevelTable(levels, readLevelFile(QStringLiteral(TARSO_STOCK_LEVEL_FILE)).contents.records);
+    const int lastLevel =
+        loadLevelTable(levels, readLevelFile(QStringLiteral(TARSO_STOCK_LEVEL_FILE)).contents.records);
     QCOMPARE(lastLevel, ProtectedRecords);
 
     qint64 total = 0;

@@ -45,9 +45,9 @@ void report(const QString &title)
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
     const QByteArray line = QByteArray::number(nanoseconds) + ' ' + QByteArray::number(processorMicroseconds()) + ' '
-        + QByteArray::number(peakResidentKb()) + ' ' + title.toUtf8() + '\n';
-    if (const char *fd = std::getenv("STARTUP_PROBE_FD"))
-        [[maybe_unused]] const auto written = write(std::atoi(fd), line.constData(), std::size_t(line.size()));
+                            + QByteArray::number(peakResidentKb()) + ' ' + title.toUtf8() + '\n';
+    if (const char *fd = std::getenv("STARTUP_PROBE_FD")) [[maybe_unused]]
+        const auto written = write(std::atoi(fd), line.constData(), std::size_t(line.size()));
     _exit(0);
 }
 

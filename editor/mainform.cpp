@@ -1,12 +1,12 @@
 #include "mainform.h"
 
 #include "boardgeometry.h"
+#include "boardpaintbox.h"
 #include "editormessages.h"
 #include "fonts.h"
 #include "formparts.h"
 #include "helpwindow.h"
 #include "messagebox.h"
-#include "boardpaintbox.h"
 #include "paintbox.h"
 #include "palette.h"
 #include "proofreport.h"
@@ -18,8 +18,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -81,8 +81,7 @@ QMessageBox::Icon messageIcon(EditorDialogs::Icon icon)
 
 } // namespace
 
-TMainForm::TMainForm(bool fromCdRom)
-    : rules(state, *this, *this)
+TMainForm::TMainForm(bool fromCdRom) : rules(state, *this, *this)
 {
     registerEditorResources();
     buildWindow();
@@ -129,8 +128,10 @@ void TMainForm::buildWindow()
     Auswahl2->setObjectName(QStringLiteral("Auswahl2"));
     Auswahl2->setGeometry(QRect(QPoint(65, 5), PaletteSize));
     // Any button chooses an entry.
-    connect(Auswahl1, &platform::PaintBox::pressed, this, [this](Qt::MouseButton, QPoint pixel) { rules.Auswahl1MouseDown(pixel.y()); });
-    connect(Auswahl2, &platform::PaintBox::pressed, this, [this](Qt::MouseButton, QPoint pixel) { rules.Auswahl2MouseDown(pixel.y()); });
+    connect(Auswahl1, &platform::PaintBox::pressed, this,
+            [this](Qt::MouseButton, QPoint pixel) { rules.Auswahl1MouseDown(pixel.y()); });
+    connect(Auswahl2, &platform::PaintBox::pressed, this,
+            [this](Qt::MouseButton, QPoint pixel) { rules.Auswahl2MouseDown(pixel.y()); });
 
     Pfeil = new QLabel(QStringLiteral("<--"), Panel1);
     Pfeil->setObjectName(QStringLiteral("Pfeil"));
@@ -155,7 +156,8 @@ void TMainForm::buildWindow()
     connect(EditNr, &QLineEdit::returnPressed, this, [this] { rules.EditNrExit(EditorRules::Sender::Entry); });
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), QStringLiteral(TARSO_VERSION), this);
-    help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarsoedit.html")), this);
+    help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"),
+                                    QUrl(QStringLiteral("qrc:/help/tarsoedit.html")), this);
 
     platform::centreMainWindow(this);
 }
@@ -178,7 +180,8 @@ void TMainForm::buildToolBar()
 
     NewLevel = speedButton(MenuPanel, 8, 23, toolGlyphIcon(ToolGlyph::NewLevel), QStringLiteral("Neuer Level"));
     EditLevel = speedButton(MenuPanel, 40, 23, toolGlyphIcon(ToolGlyph::EditLevel), QStringLiteral("Level bearbeiten"));
-    LevelBack = speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack), QStringLiteral("Änderungen zurücknehmen"));
+    LevelBack =
+        speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack), QStringLiteral("Änderungen zurücknehmen"));
     EraseLevel = speedButton(MenuPanel, 104, 23, toolGlyphIcon(ToolGlyph::EraseLevel), QStringLiteral("Level löschen"));
     SaveLevel = speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), QStringLiteral("Speichern Level"));
     // Undo and redo stand in the two gaps, beside the password field, so that no control moves.
@@ -186,16 +189,18 @@ void TMainForm::buildToolBar()
     // in each, so that no control of the first moves.
     UndoButton = speedButton(MenuPanel, 160, 17, toolGlyphIcon(ToolGlyph::Undo), QStringLiteral("Rückgängig"));
     RedoButton = speedButton(MenuPanel, 177, 17, toolGlyphIcon(ToolGlyph::Redo), QStringLiteral("Wiederholen"));
-    TestLevel = speedButton(MenuPanel, 378, 18, toolGlyphIcon(ToolGlyph::TestLevel), QStringLiteral("Level testen (F9)"));
-    ProveLevel = speedButton(MenuPanel, 397, 18, toolGlyphIcon(ToolGlyph::ProveLevel), QStringLiteral("Level prüfen (F8)"));
+    TestLevel =
+        speedButton(MenuPanel, 378, 18, toolGlyphIcon(ToolGlyph::TestLevel), QStringLiteral("Level testen (F9)"));
+    ProveLevel =
+        speedButton(MenuPanel, 397, 18, toolGlyphIcon(ToolGlyph::ProveLevel), QStringLiteral("Level prüfen (F8)"));
     InfoButton = speedButton(MenuPanel, 416, 23, toolGlyphIcon(ToolGlyph::Info), QStringLiteral("Info"));
     HilfeButton = speedButton(MenuPanel, 448, 23, toolGlyphIcon(ToolGlyph::Hilfe), QStringLiteral("Hilfe"));
     BeendenButton = speedButton(MenuPanel, 480, 22, toolGlyphIcon(ToolGlyph::Beenden), QStringLiteral("Beenden"));
     const std::pair<QToolButton *, const char *> names[] = {
-        {NewLevel, "NewLevel"},     {EditLevel, "EditLevel"},   {LevelBack, "LevelBack"},
-        {EraseLevel, "EraseLevel"}, {SaveLevel, "SaveLevel"},   {UndoButton, "UndoButton"},
-        {RedoButton, "RedoButton"}, {TestLevel, "TestLevel"}, {ProveLevel, "ProveLevel"}, {InfoButton, "InfoButton"}, {HilfeButton, "HilfeButton"},
-        {BeendenButton, "BeendenButton"},
+        {NewLevel, "NewLevel"},     {EditLevel, "EditLevel"},     {LevelBack, "LevelBack"},
+        {EraseLevel, "EraseLevel"}, {SaveLevel, "SaveLevel"},     {UndoButton, "UndoButton"},
+        {RedoButton, "RedoButton"}, {TestLevel, "TestLevel"},     {ProveLevel, "ProveLevel"},
+        {InfoButton, "InfoButton"}, {HilfeButton, "HilfeButton"}, {BeendenButton, "BeendenButton"},
     };
     for (const auto &[button, name] : names)
         button->setObjectName(QLatin1String(name));
@@ -215,10 +220,12 @@ void TMainForm::buildToolBar()
     // The selection stays visible while another control has the focus.
     QPalette colours = EditPasswort->palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::HighlightedText));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::HighlightedText));
     EditPasswort->setPalette(colours);
 
-    connect(EditPasswort, &QLineEdit::returnPressed, this, [this] { rules.EditPasswortExit(EditorRules::Sender::Entry); });
+    connect(EditPasswort, &QLineEdit::returnPressed, this,
+            [this] { rules.EditPasswortExit(EditorRules::Sender::Entry); });
 
     connect(NewLevel, &QToolButton::clicked, this, [this] {
         commitTypedPassword();
@@ -313,7 +320,8 @@ void TMainForm::ProveLevelClick()
     commitTypedPassword();
     Spielfeld->clearRoute();
     proof->start(state.Levels, state.LastLevel, state.LevelNo, state.CurLevel);
-    proofRunning = new QProgressDialog(QStringLiteral("Level wird geprüft ..."), QStringLiteral("Abbrechen"), 0, 0, this);
+    proofRunning =
+        new QProgressDialog(QStringLiteral("Level wird geprüft ..."), QStringLiteral("Abbrechen"), 0, 0, this);
     proofRunning->setWindowTitle(QStringLiteral("Level prüfen"));
     proofRunning->setAttribute(Qt::WA_DeleteOnClose);
     proofRunning->setWindowModality(Qt::WindowModal);
@@ -351,7 +359,9 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        rules.FormKeyPress(key->key() == Qt::Key_Escape ? 27 : key->text().isEmpty() ? 0 : key->text().front().unicode());
+        rules.FormKeyPress(key->key() == Qt::Key_Escape ? 27
+                           : key->text().isEmpty()      ? 0
+                                                        : key->text().front().unicode());
     }
     // An entry is left when the focus moves to another control of this window, not when the
     // window itself loses it; a hidden entry has been closed already.
@@ -394,7 +404,8 @@ void TMainForm::paintBoard()
 
 void TMainForm::setControlEnabled(Control control, bool enabled)
 {
-    QWidget *const controls[] = {NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, SpielFeldPanel, UndoButton, RedoButton};
+    QWidget *const controls[] = {NewLevel,  EditLevel,      LevelBack,  EraseLevel,
+                                 SaveLevel, SpielFeldPanel, UndoButton, RedoButton};
     controls[std::size_t(control)]->setEnabled(enabled);
 }
 

@@ -37,12 +37,14 @@ TAswForm::TAswForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(win
 
     QFrame *mainPanel = platform::loweredPanel(this, QRect(11, 6, 241, 209));
     mainPanel->setObjectName(QStringLiteral("MainPanel"));
-    PunkteLabel = centredLabel(mainPanel, QStringLiteral("PunkteLabel"), QStringLiteral("Punkte für Level 1"), QRect(8, 16, 225, 19), 16);
+    PunkteLabel = centredLabel(mainPanel, QStringLiteral("PunkteLabel"), QStringLiteral("Punkte für Level 1"),
+                               QRect(8, 16, 225, 19), 16);
     Points = centredLabel(mainPanel, QStringLiteral("Points"), QStringLiteral("000000"), QRect(87, 42, 66, 24), 21);
     platform::setBackground(Points, Qt::white);
     platform::setTextColour(Points, QColor(0, 0, 128));
     platform::bevelLine(mainPanel, QRect(10, 79, 220, 5));
-    PasswortLabel = centredLabel(mainPanel, QStringLiteral("PasswortLabel"), QStringLiteral("Paßwort für Level 2"), QRect(8, 94, 225, 19), 16);
+    PasswortLabel = centredLabel(mainPanel, QStringLiteral("PasswortLabel"), QStringLiteral("Paßwort für Level 2"),
+                                 QRect(8, 94, 225, 19), 16);
     PW = centredLabel(mainPanel, QStringLiteral("PW"), QStringLiteral("WWWWWWWWWW"), QRect(16, 120, 210, 24), 21);
     platform::setBackground(PW, Qt::white);
     platform::setTextColour(PW, QColor(0, 128, 0));

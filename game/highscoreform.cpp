@@ -21,7 +21,8 @@ int rowTop(int rank)
     return RowPitch * rank + 16;
 }
 
-QLabel *tableLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, Qt::Alignment alignment)
+QLabel *tableLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                   Qt::Alignment alignment)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -58,15 +59,18 @@ THighScoreForm::THighScoreForm(HighScoreTable &table, const QPoint &windowCorner
     platzleiste->setObjectName(QStringLiteral("Platzleiste"));
     platzleiste->setGeometry(15, 33, 21, 160);
     for (int rank = 1; rank <= HighScoreRanks; ++rank)
-        tableLabel(platzleiste, QString(), QStringLiteral("%1.").arg(rank), QRect(0, RowPitch * (rank - 1), 21, RowPitch), Qt::AlignRight);
+        tableLabel(platzleiste, QString(), QStringLiteral("%1.").arg(rank),
+                   QRect(0, RowPitch * (rank - 1), 21, RowPitch), Qt::AlignRight);
 
     for (int rank = 1; rank <= HighScoreRanks; ++rank) {
         const auto at = std::size_t(rank - 1);
         const QString number = QString::number(rank);
         nameLabels[at] = tableLabel(scorePanel, QStringLiteral("Name") + number, QStringLiteral("Name") + number,
                                     QRect(53, rowTop(rank), 150, 16), Qt::AlignLeft);
-        levelLabels[at] = tableLabel(scorePanel, QStringLiteral("L") + number, QStringLiteral("0"), QRect(214, rowTop(rank), 17, 16), Qt::AlignRight);
-        scoreLabels[at] = tableLabel(scorePanel, QStringLiteral("P") + number, QStringLiteral("0"), QRect(239, rowTop(rank), 47, 16), Qt::AlignRight);
+        levelLabels[at] = tableLabel(scorePanel, QStringLiteral("L") + number, QStringLiteral("0"),
+                                     QRect(214, rowTop(rank), 17, 16), Qt::AlignRight);
+        scoreLabels[at] = tableLabel(scorePanel, QStringLiteral("P") + number, QStringLiteral("0"),
+                                     QRect(239, rowTop(rank), 47, 16), Qt::AlignRight);
     }
 
     Neuer_Eintrag = new QLineEdit(QStringLiteral("Neuer Eintrag"), scorePanel);
@@ -167,9 +171,10 @@ void THighScoreForm::SaveListe()
 {
     const HighScoreSaving saving = table.save();
     if (saving.refusedOnCdRom)
-        platform::showMessage(this, QMessageBox::Information,
-                              QStringLiteral("Highscores können nicht gespeichert werden,\rda Programm von CDRom gestartet wurde."),
-                              QMessageBox::Ok);
+        platform::showMessage(
+            this, QMessageBox::Information,
+            QStringLiteral("Highscores können nicht gespeichert werden,\rda Programm von CDRom gestartet wurde."),
+            QMessageBox::Ok);
     else if (!saving.error.isEmpty())
         platform::showMessage(this, QMessageBox::Critical, saving.error, QMessageBox::Ok);
 }

@@ -140,7 +140,8 @@ void TMainForm::buildWindow()
     connect(Schritt, &QTimer::timeout, this, [this] { rules.SchrittTimer(); });
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), QStringLiteral(TARSO_VERSION), this);
-    help = new platform::HelpWindow(QStringLiteral("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
+    help =
+        new platform::HelpWindow(QStringLiteral("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
 
     platform::centreMainWindow(this);
 }

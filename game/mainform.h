@@ -22,7 +22,7 @@ class TInfoBoxDlg;
 namespace platform {
 class BoardPaintBox;
 class HelpWindow;
-}
+} // namespace platform
 } // namespace tarso
 
 namespace tarso::game {

@@ -13,7 +13,8 @@
 
 namespace tarso::game {
 
-TPasswortForm::TPasswortForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(130, 175), parent)
+TPasswortForm::TPasswortForm(const QPoint &windowCorner, QWidget *parent)
+    : GameDialog(windowCorner, QPoint(130, 175), parent)
 {
     setObjectName(QStringLiteral("PasswortForm"));
     setWindowTitle(QStringLiteral("Eingabe Paßwort"));
@@ -36,7 +37,8 @@ TPasswortForm::TPasswortForm(const QPoint &windowCorner, QWidget *parent) : Game
 
     OKButton = platform::okButton(this, QRect(24, 88, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, QStringLiteral("Abbruch"), QRect(140, 88, 95, 25));
+    Abbruch =
+        platform::iconButton(this, QStyle::SP_DialogCancelButton, QStringLiteral("Abbruch"), QRect(140, 88, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
     setTabOrder(PasswortEdit, OKButton);
     setTabOrder(OKButton, Abbruch);

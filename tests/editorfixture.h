@@ -87,7 +87,8 @@ public:
     }
     static QString question(const QString &text, bool withAbort, QPoint offset)
     {
-        return QStringLiteral("%1: %2 @ %3").arg(withAbort ? QStringLiteral("YesNoAbort") : QStringLiteral("YesNo"), text, where(offset));
+        return QStringLiteral("%1: %2 @ %3")
+            .arg(withAbort ? QStringLiteral("YesNoAbort") : QStringLiteral("YesNo"), text, where(offset));
     }
 
     QStringList shown;

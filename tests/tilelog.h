@@ -33,7 +33,8 @@ public:
     // The last tile drawn on a cell: what Kopie shows there.
     std::optional<Tile> shownOn(int cell) const
     {
-        const auto last = std::find_if(drawn.rbegin(), drawn.rend(), [cell](const Drawn &tile) { return tile.cell == cell; });
+        const auto last =
+            std::find_if(drawn.rbegin(), drawn.rend(), [cell](const Drawn &tile) { return tile.cell == cell; });
         return last == drawn.rend() ? std::nullopt : std::optional(last->tile);
     }
 

@@ -43,9 +43,9 @@ void checkDrawnTiles(const test::RecordingView &view)
 {
     for (const auto &drawn : view.drawn) {
         QVERIFY2(isCell(drawn.cell), qPrintable(QStringLiteral("a tile drawn on cell %1").arg(drawn.cell)));
-        const int count = drawn.tile.strip == Strip::Rahmen ? RahmenTileCount
+        const int count = drawn.tile.strip == Strip::Rahmen   ? RahmenTileCount
                           : drawn.tile.strip == Strip::Things ? ThingsTileCount
-                                                             : WurmTileCount;
+                                                              : WurmTileCount;
         QVERIFY2(drawn.tile.number >= 1 && drawn.tile.number <= count,
                  qPrintable(QStringLiteral("tile %1 of a strip of %2").arg(drawn.tile.number).arg(count)));
     }
@@ -72,7 +72,8 @@ void playThrough(std::vector<TLevel> records, quint32 seed)
         game.view.drawn.clear();
         QVERIFY(game.state.WormLength <= CellCount);
     }
-    QVERIFY2(!game.state.GameInPlay, qPrintable(QStringLiteral("game %1 still runs after %2 ticks").arg(seed).arg(tick)));
+    QVERIFY2(!game.state.GameInPlay,
+             qPrintable(QStringLiteral("game %1 still runs after %2 ticks").arg(seed).arg(tick)));
 }
 
 } // namespace

@@ -42,7 +42,10 @@ worm head 263 mid 264 tail 265 heading -1
 L-----------------------J
 )";
 
-std::vector<TLevel> boardSet() { return {NewLevelTemplate(), test::levelFromText(Board)}; }
+std::vector<TLevel> boardSet()
+{
+    return {NewLevelTemplate(), test::levelFromText(Board)};
+}
 
 constexpr int Key = 60;
 constexpr int Wall = 61;
@@ -51,9 +54,18 @@ constexpr int Front = 262;
 constexpr int Stray = 290;
 constexpr int Empty = 212; // row 8, column 11
 
-Tile rahmen(int tile) { return {Strip::Rahmen, tile}; }
-Tile things(int tile) { return {Strip::Things, tile}; }
-Tile wurm(int tile) { return {Strip::Wurm, tile}; }
+Tile rahmen(int tile)
+{
+    return {Strip::Rahmen, tile};
+}
+Tile things(int tile)
+{
+    return {Strip::Things, tile};
+}
+Tile wurm(int tile)
+{
+    return {Strip::Wurm, tile};
+}
 
 // "cell=code" pairs: the cells that differ from the fixture after the press.
 QMap<int, int> changedCells(const TLevel &before, const TLevel &after)
@@ -205,10 +217,14 @@ void EditingSurfaceTest::boardPress_data()
     QTest::newRow("bottom row: nothing at all") << 1 << Right << 480 << none << Head << false << nothing;
     QTest::newRow("middle button only marks") << 1 << MouseButton::Other << Empty << none << Head << true << nothing;
 
-    QTest::newRow("left paints a wall") << 1 << Left << Empty << QMap<int, int>{{Empty, 1}} << Head << true << QList{Empty};
-    QTest::newRow("left paints an arrow") << 9 << Left << Empty << QMap<int, int>{{Empty, 9}} << Head << true << QList{Empty};
-    QTest::newRow("clock entry writes 22") << 13 << Left << Empty << QMap<int, int>{{Empty, 22}} << Head << true << QList{Empty};
-    QTest::newRow("exit entry writes 25") << 16 << Left << Empty << QMap<int, int>{{Empty, 25}} << Head << true << QList{Empty};
+    QTest::newRow("left paints a wall") << 1 << Left << Empty << QMap<int, int>{{Empty, 1}} << Head << true
+                                        << QList{Empty};
+    QTest::newRow("left paints an arrow")
+        << 9 << Left << Empty << QMap<int, int>{{Empty, 9}} << Head << true << QList{Empty};
+    QTest::newRow("clock entry writes 22")
+        << 13 << Left << Empty << QMap<int, int>{{Empty, 22}} << Head << true << QList{Empty};
+    QTest::newRow("exit entry writes 25")
+        << 16 << Left << Empty << QMap<int, int>{{Empty, 25}} << Head << true << QList{Empty};
     QTest::newRow("orange key") << 33 << Left << Empty << QMap<int, int>{{Empty, 33}} << Head << true << QList{Empty};
     QTest::newRow("block over the key") << 7 << Left << Key << QMap<int, int>{{Key, 7}} << Head << true << QList{Key};
 
@@ -217,7 +233,8 @@ void EditingSurfaceTest::boardPress_data()
     QTest::newRow("door in front of the head refused") << 30 << Left << Front << none << Head << true << nothing;
     QTest::newRow("left on a stray worm code: nothing") << 1 << Left << Stray << none << Head << true << nothing;
 
-    QTest::newRow("right clears the key") << 1 << Right << Key << QMap<int, int>{{Key, 0}} << Head << true << QList{Key};
+    QTest::newRow("right clears the key")
+        << 1 << Right << Key << QMap<int, int>{{Key, 0}} << Head << true << QList{Key};
     QTest::newRow("right on the front cell redraws it") << 1 << Right << Front << none << Head << true << QList{Front};
     QTest::newRow("right on the head removes the worm")
         << 1 << Right << 263 << QMap<int, int>{{263, 0}, {264, 0}, {265, 0}} << 0 << true << QList{263, 264, 265};
@@ -260,21 +277,27 @@ void EditingSurfaceTest::drag_data()
     QTest::newRow("left across the worm's row cell by cell")
         << 1 << Left << Left << through(cellRange(251, 275)) << allCoded(rowButWorm, 1) << Head << true << rowButWorm;
     QTest::newRow("back and forth: each cell once")
-        << 1 << Left << Left << through({212, 214, 212, 214}) << allCoded({212, 213, 214}, 1) << Head << true << QList{212, 213, 214};
+        << 1 << Left << Left << through({212, 214, 212, 214}) << allCoded({212, 213, 214}, 1) << Head << true
+        << QList{212, 213, 214};
     const QList<int> diagonal{cellAt(2, 2), cellAt(3, 3), cellAt(4, 4), cellAt(5, 5), cellAt(6, 6)};
     QTest::newRow("a diagonal jump fills the cells between")
-        << 13 << Left << Left << through({diagonal.front(), diagonal.back()}) << allCoded(diagonal, 22) << Head << true << diagonal;
-    const QList<int> steep{cellAt(2, 2), cellAt(2, 3), cellAt(3, 4), cellAt(3, 5), cellAt(3, 6), cellAt(4, 7), cellAt(4, 8)};
+        << 13 << Left << Left << through({diagonal.front(), diagonal.back()}) << allCoded(diagonal, 22) << Head << true
+        << diagonal;
+    const QList<int> steep{cellAt(2, 2), cellAt(2, 3), cellAt(3, 4), cellAt(3, 5),
+                           cellAt(3, 6), cellAt(4, 7), cellAt(4, 8)};
     QTest::newRow("a steep jump: one cell a row")
         << 30 << Left << Left << through({steep.front(), steep.back()}) << allCoded(steep, 30) << Head << true << steep;
     QTest::newRow("out over the border and back in: only the cells inside")
-        << 1 << Left << Left << QList<QPoint>{EditorFixture::pixelIn(252), QPoint(-30, 250), EditorFixture::pixelIn(302)}
+        << 1 << Left << Left
+        << QList<QPoint>{EditorFixture::pixelIn(252), QPoint(-30, 250), EditorFixture::pixelIn(302)}
         << allCoded({252, 302}, 1) << Head << true << QList{252, 302};
     QTest::newRow("along the border: nothing at all")
-        << 1 << Left << Left << through({cellAt(0, 2), cellAt(0, 19), cellAt(24, 19), cellAt(24, 0)}) << QMap<int, int>{} << Head << false << QList<int>{};
+        << 1 << Left << Left << through({cellAt(0, 2), cellAt(0, 19), cellAt(24, 19), cellAt(24, 0)})
+        << QMap<int, int>{} << Head << false << QList<int>{};
 
     QTest::newRow("right across row 2 clears the key and the wall")
-        << 1 << Right << Right << through({51, 75}) << QMap<int, int>{{Key, 0}, {Wall, 0}} << Head << true << cellRange(52, 74);
+        << 1 << Right << Right << through({51, 75}) << QMap<int, int>{{Key, 0}, {Wall, 0}} << Head << true
+        << cellRange(52, 74);
     QTest::newRow("right over the worm removes it whole")
         << 1 << Right << Right << through({262, 266}) << allCoded(wormCells, 0) << 0 << true
         << QList{262, 263, 264, 265, 264, 265, 266};

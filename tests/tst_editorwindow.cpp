@@ -41,7 +41,6 @@ QByteArray writeLevels(const std::vector<TLevel> &levels)
     return bytes;
 }
 
-
 QPoint cellCentre(int cell)
 {
     return cellPixel(cell) + QPoint(CellSize / 2, CellSize / 2);
@@ -104,11 +103,15 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem_data()
     QTest::newRow("HilfeButton") << "HilfeButton" << menu << QRect(448, 4, 23, 22) << "Hilfe";
     QTest::newRow("BeendenButton") << "BeendenButton" << menu << QRect(480, 4, 22, 22) << "Beenden";
     QTest::newRow("SpielFeldPanel") << "SpielFeldPanel" << window << QRect(10, 48, 510, 410) << none;
-    QTest::newRow("Spielfeld") << "Spielfeld" << "SpielFeldPanel" << QRect(5, 5, 500, 400) << none;
+    QTest::newRow("Spielfeld") << "Spielfeld"
+                               << "SpielFeldPanel" << QRect(5, 5, 500, 400) << none;
     QTest::newRow("Panel1") << "Panel1" << window << QRect(530, 48, 90, 410) << none;
-    QTest::newRow("Auswahl1") << "Auswahl1" << "Panel1" << QRect(5, 5, 20, 400) << none;
-    QTest::newRow("Auswahl2") << "Auswahl2" << "Panel1" << QRect(65, 5, 20, 400) << none;
-    QTest::newRow("Pfeil at the first entry") << "Pfeil" << "Panel1" << QRect(31, 5, 28, 21) << none;
+    QTest::newRow("Auswahl1") << "Auswahl1"
+                              << "Panel1" << QRect(5, 5, 20, 400) << none;
+    QTest::newRow("Auswahl2") << "Auswahl2"
+                              << "Panel1" << QRect(65, 5, 20, 400) << none;
+    QTest::newRow("Pfeil at the first entry") << "Pfeil"
+                                              << "Panel1" << QRect(31, 5, 28, 21) << none;
     QTest::newRow("LevelNr") << "LevelNr" << window << QRect(531, 13, 72, 16) << none;
     QTest::newRow("EditNr") << "EditNr" << window << QRect(576, 11, 42, 22) << none;
 }
@@ -177,9 +180,10 @@ void EditorWindowTest::palettesShowTheirEntriesWithSilverGaps()
             const int k = y / 25;
             const int inEntry = y % 25;
             for (int x = 0; x < 20; ++x) {
-                const QColor expected = k < entries.size() && inEntry < CellSize
-                                            ? strips.strip(entries[k].strip).pixelColor(20 * (entries[k].number - 1) + x, inEntry)
-                                            : silver;
+                const QColor expected =
+                    k < entries.size() && inEntry < CellSize
+                        ? strips.strip(entries[k].strip).pixelColor(20 * (entries[k].number - 1) + x, inEntry)
+                        : silver;
                 if (shown.pixelColor(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("%1 at (%2, %3)").arg(palette->objectName()).arg(x).arg(y)));
             }
@@ -319,7 +323,8 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
     QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 100"));
     QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
     QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
-    QCOMPARE(parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[2].Password.significant(), QByteArray("STUFE 100"));
+    QCOMPARE(parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[2].Password.significant(),
+             QByteArray("STUFE 100"));
 }
 
 void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
@@ -376,7 +381,8 @@ void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
     QVERIFY(window.NewLevel->isEnabled());
 
     QProcess play;
-    play.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("play"), QStringLiteral("Tarso.dat"), QStringLiteral("3")});
+    play.start(QStringLiteral(TARSO_LEVELS_TOOL),
+               {QStringLiteral("play"), QStringLiteral("Tarso.dat"), QStringLiteral("3")});
     play.write("tick\ntick\n");
     play.closeWriteChannel();
     QVERIFY(play.waitForFinished(60000));
@@ -404,7 +410,8 @@ void EditorWindowTest::infoStandsCentredOverTheWindow()
     const QRect frame = window.frameGeometry();
     bool shown = false;
     test::whenShown<tarso::TInfoBox>([&](tarso::TInfoBox *dialog) {
-        QCOMPARE(dialog->pos(), QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 210) / 2));
+        QCOMPARE(dialog->pos(),
+                 QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 210) / 2));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Editor  - Info über ..."));
         QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));
         shown = true;

@@ -1,8 +1,8 @@
+#include "fonts.h"
 #include "game/aswform.h"
 #include "game/endform.h"
 #include "game/highscoreform.h"
 #include "game/passwortform.h"
-#include "fonts.h"
 #include "highscorefixtures.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
@@ -254,12 +254,14 @@ void GameDialogsTest::levelResultShowsPointsAndNextPassword_data()
     QTest::newRow("after level 1") << 2 << 350
                                    << QStringList{QStringLiteral("Punkte für Level Nr. 1"), QStringLiteral("350"),
                                                   QStringLiteral("Passwort für Level Nr. 2"), QStringLiteral("ZWEI")};
-    QTest::newRow("ten characters shown whole, no points") << 4 << 0
-                                   << QStringList{QStringLiteral("Punkte für Level Nr. 3"), QStringLiteral("0"),
-                                                  QStringLiteral("Passwort für Level Nr. 4"), QStringLiteral("ZEHNZEICHN")};
-    QTest::newRow("points lost by negative scores") << 3 << -25
-                                   << QStringList{QStringLiteral("Punkte für Level Nr. 2"), QStringLiteral("-25"),
-                                                  QStringLiteral("Passwort für Level Nr. 3"), QStringLiteral("NEUNZEICH")};
+    QTest::newRow("ten characters shown whole, no points")
+        << 4 << 0
+        << QStringList{QStringLiteral("Punkte für Level Nr. 3"), QStringLiteral("0"),
+                       QStringLiteral("Passwort für Level Nr. 4"), QStringLiteral("ZEHNZEICHN")};
+    QTest::newRow("points lost by negative scores")
+        << 3 << -25
+        << QStringList{QStringLiteral("Punkte für Level Nr. 2"), QStringLiteral("-25"),
+                       QStringLiteral("Passwort für Level Nr. 3"), QStringLiteral("NEUNZEICH")};
 }
 
 void GameDialogsTest::levelResultShowsPointsAndNextPassword()
@@ -272,7 +274,9 @@ void GameDialogsTest::levelResultShowsPointsAndNextPassword()
     whenShown<TAswForm>([&](TAswForm *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Auswertung"));
         QCOMPARE(dialog->pos(), QPoint(40 + 130, 30 + 140));
-        QCOMPARE((QStringList{dialog->PunkteLabel->text(), dialog->Points->text(), dialog->PasswortLabel->text(), dialog->PW->text()}), texts);
+        QCOMPARE((QStringList{dialog->PunkteLabel->text(), dialog->Points->text(), dialog->PasswortLabel->text(),
+                              dialog->PW->text()}),
+                 texts);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     form.showResult(levelNo, points, levels[std::size_t(levelNo)].Password.text());
@@ -288,7 +292,8 @@ void GameDialogsTest::deathReasonSentences_data()
     QTest::newRow("poison") << QList<int>{2} << QStringLiteral("Du hast Dich eben vergiftet.");
     QTest::newRow("own body") << QList<int>{3} << QStringLiteral("Du solltest dich nicht selber fressen.");
     QTest::newRow("arrow") << QList<int>{4} << QStringLiteral("Das war die falsche Richtung.");
-    QTest::newRow("other value keeps the last sentence") << QList<int>{2, 7} << QStringLiteral("Du hast Dich eben vergiftet.");
+    QTest::newRow("other value keeps the last sentence")
+        << QList<int>{2, 7} << QStringLiteral("Du hast Dich eben vergiftet.");
     QTest::newRow("never shown before") << QList<int>{0} << QStringLiteral("Grund");
 }
 
@@ -333,7 +338,8 @@ void GameDialogsTest::highScoreTableShowsTheFile()
 
 void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
 {
-    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
+    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})),
+             QString());
     QCOMPARE(table.read(), QString());
     QCOMPARE(table.lowest(), 50);
     THighScoreForm form(table, corner, nullptr);
@@ -377,7 +383,8 @@ void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
 
 void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
 {
-    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
+    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})),
+             QString());
     QCOMPARE(table.read(), QString());
     THighScoreForm form(table, corner, nullptr);
     whenShown<THighScoreForm>([](THighScoreForm *dialog) {
@@ -402,7 +409,9 @@ void GameDialogsTest::fromCdRomNothingIsWritten()
     int messages = 0;
     whenShown<THighScoreForm>([&messages](THighScoreForm *dialog) {
         whenShown<QMessageBox>([&messages](QMessageBox *box) {
-            QCOMPARE(box->text(), QStringLiteral("Highscores können nicht gespeichert werden,\nda Programm von CDRom gestartet wurde."));
+            QCOMPARE(
+                box->text(),
+                QStringLiteral("Highscores können nicht gespeichert werden,\nda Programm von CDRom gestartet wurde."));
             QCOMPARE(box->icon(), QMessageBox::Information);
             ++messages;
             box->button(QMessageBox::Ok)->click();

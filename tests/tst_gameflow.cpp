@@ -69,7 +69,8 @@ void GameFlowTest::newGameStartsWithThreeLivesAtTheChosenLevel()
     QCOMPARE(state.TickMs, 0);
     QVERIFY(state.FreshLevel && state.GameInPlay && !state.KeyTaken);
     QVERIFY(game.view.stepTimer);
-    QCOMPARE((QList<int>{game.view.levelNo, game.view.lives, game.view.score, game.view.time}), (QList<int>{2, 3, 0, 60}));
+    QCOMPARE((QList<int>{game.view.levelNo, game.view.lives, game.view.score, game.view.time}),
+             (QList<int>{2, 3, 0, 60}));
     QCOMPARE(game.view.banner, Banner::Hidden);
     QCOMPARE(game.view.boardPaints, 1);
     QCOMPARE(game.view.onScreen().size(), 20);
@@ -157,7 +158,7 @@ void GameFlowTest::levelResultCountsEveryAttempt()
     game.playWithoutFood();
     game.run(QStringLiteral("t t")); // the heart: 100 points
     dieNow(game);
-    exitNow(game);                    // 1000 points in the second attempt
+    exitNow(game); // 1000 points in the second attempt
 
     QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("end:2"), QStringLiteral("result:2")}));
     QCOMPARE(game.dialogs.resultPoints, (QList<int>{1100}));
@@ -210,7 +211,8 @@ void GameFlowTest::losingTheLastLifeEndsTheGame()
     QVERIFY(!game.view.stepTimer);
     QVERIFY(!game.state.GameInPlay);
     // A score of 0 never enters the table.
-    QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("end:2"), QStringLiteral("end:2"), QStringLiteral("end:2")}));
+    QCOMPARE(game.dialogs.shown,
+             (QStringList{QStringLiteral("end:2"), QStringLiteral("end:2"), QStringLiteral("end:2")}));
 }
 
 void GameFlowTest::highScoreEntryOnlyAboveTheTenthPlace_data()

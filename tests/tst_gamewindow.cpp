@@ -4,8 +4,8 @@
 #include "game/highscoreform.h"
 #include "game/mainform.h"
 #include "game/passwortform.h"
-#include "levelfile.h"
 #include "highscorefixtures.h"
+#include "levelfile.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
 #include "tinfobox.h"
@@ -15,15 +15,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace tarso;
@@ -146,10 +146,14 @@ void GameWindowTest::controlsStandWhereTheLayoutPutsThem()
     writeLevels(smallLevelSet());
     TMainForm window(false);
     const std::map<QString, QWidget *> controls{
-        {QStringLiteral("SpielFeldPanel"), window.SpielFeldPanel}, {QStringLiteral("Spielfeld"), window.Spielfeld},
-        {QStringLiteral("GameOver"), window.GameOver}, {QStringLiteral("PWertung"), window.PWertung},
-        {QStringLiteral("LTime"), window.LTime}, {QStringLiteral("LNr"), window.LNr},
-        {QStringLiteral("LLive"), window.LLive}, {QStringLiteral("LScr"), window.LScr},
+        {QStringLiteral("SpielFeldPanel"), window.SpielFeldPanel},
+        {QStringLiteral("Spielfeld"), window.Spielfeld},
+        {QStringLiteral("GameOver"), window.GameOver},
+        {QStringLiteral("PWertung"), window.PWertung},
+        {QStringLiteral("LTime"), window.LTime},
+        {QStringLiteral("LNr"), window.LNr},
+        {QStringLiteral("LLive"), window.LLive},
+        {QStringLiteral("LScr"), window.LScr},
         {QStringLiteral("IWurm"), window.IWurm},
     };
     QCOMPARE(controls.at(control)->geometry(), geometry);
@@ -157,8 +161,10 @@ void GameWindowTest::controlsStandWhereTheLayoutPutsThem()
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarso"));
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     // The side panel reads, top to bottom: Zeit, Level, Leben, Punkte, each over its value.
-    QCOMPARE((QList<QString>{window.LZeit->text(), window.LLevel->text(), window.LLeben->text(), window.LPunkte->text()}),
-             (QList<QString>{QStringLiteral("Zeit"), QStringLiteral("Level"), QStringLiteral("Leben"), QStringLiteral("Punkte")}));
+    QCOMPARE(
+        (QList<QString>{window.LZeit->text(), window.LLevel->text(), window.LLeben->text(), window.LPunkte->text()}),
+        (QList<QString>{QStringLiteral("Zeit"), QStringLiteral("Level"), QStringLiteral("Leben"),
+                        QStringLiteral("Punkte")}));
     QCOMPARE((QList<QPoint>{window.LZeit->pos(), window.LLevel->pos(), window.LLeben->pos(), window.LPunkte->pos()}),
              (QList<QPoint>{{37, 10}, {30, 81}, {25, 160}, {23, 236}}));
 }
@@ -216,7 +222,8 @@ void GameWindowTest::unreadableLevelFileEndsTheProgram()
     TMainForm window(false);
     QVERIFY(messageShown);
     QVERIFY(!window.levelFileLoaded());
-    QVERIFY(!QFile::exists(QStringLiteral("Tarso.dat")) || QFile(QStringLiteral("Tarso.dat")).size() == fileBytes.size());
+    QVERIFY(!QFile::exists(QStringLiteral("Tarso.dat"))
+            || QFile(QStringLiteral("Tarso.dat")).size() == fileBytes.size());
 }
 
 void GameWindowTest::titleAloneLeavesNothingToPlay()
@@ -270,7 +277,8 @@ void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer()
     bool shown = false;
     test::whenShown<TInfoBox>([&](TInfoBox *dialog) {
         QVERIFY(!window.Schritt->isActive());
-        QCOMPARE(dialog->pos(), QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 250) / 2));
+        QCOMPARE(dialog->pos(),
+                 QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 250) / 2));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Info über ..."));
         QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));
         shown = true;

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace tarso;
 using namespace tarso::game;
 using test::tableOf;
@@ -53,11 +52,13 @@ void HighScoreListTest::newScoreGoesAboveEqualOlderScores_data()
     QTest::newRow("empty table") << QList<qint32>{} << 120 << 1 << QList<qint32>{120, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("tie goes above both older 300s")
         << full << 300 << 2 << QList<qint32>{500, 300, 300, 300, 200, 100, 90, 80, 70, 60};
-    QTest::newRow("beating only rank 10 replaces it") << full << 55 << 10 << QList<qint32>{500, 300, 300, 200, 100, 90, 80, 70, 60, 55};
-    QTest::newRow("equal to rank 10 still ranks above it") << full << 50 << 10 << QList<qint32>{500, 300, 300, 200, 100, 90, 80, 70, 60, 50};
+    QTest::newRow("beating only rank 10 replaces it")
+        << full << 55 << 10 << QList<qint32>{500, 300, 300, 200, 100, 90, 80, 70, 60, 55};
+    QTest::newRow("equal to rank 10 still ranks above it")
+        << full << 50 << 10 << QList<qint32>{500, 300, 300, 200, 100, 90, 80, 70, 60, 50};
     QTest::newRow("below every entry") << full << 49 << 0 << full;
-    QTest::newRow("negative scores compare signed")
-        << QList<qint32>{10, 0, -5, -5, -5, -5, -5, -5, -5, -5} << -1 << 3 << QList<qint32>{10, 0, -1, -5, -5, -5, -5, -5, -5, -5};
+    QTest::newRow("negative scores compare signed") << QList<qint32>{10, 0, -5, -5, -5, -5, -5, -5, -5, -5} << -1 << 3
+                                                    << QList<qint32>{10, 0, -1, -5, -5, -5, -5, -5, -5, -5};
 }
 
 void HighScoreListTest::newScoreGoesAboveEqualOlderScores()

@@ -56,15 +56,15 @@ void HighScoreTableTest::changesReachTheFileOnSave_data()
     QTest::addColumn<QList<qint32>>("inFile");
 
     const QList<qint32> full{100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
-    QTest::newRow("goes above an equal older score") << QList<qint32>{500, 300} << 300 << false << 2
-                                                       << tenScores({500, 300, 300}) << tenScores({500, 300, 300});
-    QTest::newRow("drops the tenth place") << full << 95 << false << 2
-                                           << QList<qint32>{100, 95, 90, 80, 70, 60, 50, 40, 30, 20}
-                                           << QList<qint32>{100, 95, 90, 80, 70, 60, 50, 40, 30, 20};
+    QTest::newRow("goes above an equal older score")
+        << QList<qint32>{500, 300} << 300 << false << 2 << tenScores({500, 300, 300}) << tenScores({500, 300, 300});
+    QTest::newRow("drops the tenth place")
+        << full << 95 << false << 2 << QList<qint32>{100, 95, 90, 80, 70, 60, 50, 40, 30, 20}
+        << QList<qint32>{100, 95, 90, 80, 70, 60, 50, 40, 30, 20};
     QTest::newRow("below a full table it does not enter") << full << 5 << false << 0 << full << full;
     QTest::newRow("erased") << full << 0 << false << 0 << tenScores({}) << tenScores({});
-    QTest::newRow("from a CD only in memory") << QList<qint32>{500} << 700 << true << 1
-                                              << tenScores({700, 500}) << tenScores({500});
+    QTest::newRow("from a CD only in memory")
+        << QList<qint32>{500} << 700 << true << 1 << tenScores({700, 500}) << tenScores({500});
 }
 
 void HighScoreTableTest::changesReachTheFileOnSave()

@@ -1,6 +1,6 @@
+#include "modaldialogs.h"
 #include "tinfobox.h"
 #include "tinfoboxdlg.h"
-#include "modaldialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,8 +33,8 @@ void InfoBoxTest::showsTheProgramsNameAndVersion_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("game") << QStringLiteral("Tarso") << QStringLiteral("Tarso - Info über ...");
-    QTest::newRow("editor, whose name ends in a blank") << QStringLiteral("Tarso - Editor ")
-                                                       << QStringLiteral("Tarso - Editor  - Info über ...");
+    QTest::newRow("editor, whose name ends in a blank")
+        << QStringLiteral("Tarso - Editor ") << QStringLiteral("Tarso - Editor  - Info über ...");
 }
 
 void InfoBoxTest::showsTheProgramsNameAndVersion()

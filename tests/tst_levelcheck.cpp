@@ -31,7 +31,11 @@ Records soundSet()
 char *toString(const FaultAt &fault)
 {
     return qstrdup(QStringLiteral("fault %1 in record %2 at cell %3")
-                       .arg(int(fault.fault)).arg(fault.record).arg(fault.cell).toUtf8().constData());
+                       .arg(int(fault.fault))
+                       .arg(fault.record)
+                       .arg(fault.cell)
+                       .toUtf8()
+                       .constData());
 }
 
 QList<FaultAt> faultsOf(const QList<LevelProblem> &problems)
@@ -46,7 +50,6 @@ QList<FaultAt> faultsOf(const QList<LevelProblem> &problems)
 
 Q_DECLARE_METATYPE(Breakage)
 Q_DECLARE_METATYPE(QList<FaultAt>)
-
 
 class LevelCheckTest : public QObject {
     Q_OBJECT
@@ -119,10 +122,12 @@ worm head 260 mid 261 tail 262 heading -1
 L-----------------------J
 )");
     const QList<LevelProblem> problems = checkLevels(records);
-    QCOMPARE(faultsOf(problems), (QList<FaultAt>{{LevelFault::OpenBorder, 1, 251}, {LevelFault::BlockedStart, 1, 259}}));
+    QCOMPARE(faultsOf(problems),
+             (QList<FaultAt>{{LevelFault::OpenBorder, 1, 251}, {LevelFault::BlockedStart, 1, 259}}));
     // The lines name the record and the cell.
     QCOMPARE(problems[0].text, QStringLiteral("record 1, cell 251: border cell holds code 0, not a wall"));
-    QCOMPARE(problems[1].text, QStringLiteral("record 1, cell 259: the cell in front of the head holds code 20, not floor"));
+    QCOMPARE(problems[1].text,
+             QStringLiteral("record 1, cell 259: the cell in front of the head holds code 20, not floor"));
 }
 
 void LevelCheckTest::eachPlantedFaultIsReportedAtItsPlace_data()
@@ -136,7 +141,8 @@ void LevelCheckTest::eachPlantedFaultIsReportedAtItsPlace_data()
     };
 
     row("floor in the border", [](Records &r) { r[1].cell(26) = Floor; }, {{F::OpenBorder, 1, 26}});
-    row("door in the border, which a key would open", [](Records &r) { r[2].cell(3) = BlueDoor; }, {{F::OpenBorder, 2, 3}});
+    row("door in the border, which a key would open", [](Records &r) { r[2].cell(3) = BlueDoor; },
+        {{F::OpenBorder, 2, 3}});
     row("block in the border holds like a wall", [](Records &r) { r[1].cell(3) = Block; }, {});
     row("title picture without a border", [](Records &r) { r[0].cell(1) = Floor; }, {});
     row("level without a worm",
@@ -155,8 +161,8 @@ void LevelCheckTest::eachPlantedFaultIsReportedAtItsPlace_data()
             r[1].cell(265) = Floor;
         },
         {{F::CrookedWorm, 1, 265}});
-    row("heading across the worm's line",
-        [](Records &r) { r[1].Direction = -25; }, {{F::CrookedWorm, 1, 288}, {F::CrookedWorm, 1, 313}});
+    row("heading across the worm's line", [](Records &r) { r[1].Direction = -25; },
+        {{F::CrookedWorm, 1, 288}, {F::CrookedWorm, 1, 313}});
     row("worm reaching into the border",
         [](Records &r) {
             for (int n = 263; n <= 265; ++n)
@@ -168,7 +174,8 @@ void LevelCheckTest::eachPlantedFaultIsReportedAtItsPlace_data()
                 r[1].cell(n) = WormCell;
         },
         {{F::OpenBorder, 1, 275}, {F::CrookedWorm, 1, 273}});
-    row("fourth cell holding the worm code", [](Records &r) { r[2].cell(102) = WormCell; }, {{F::StrayWormCell, 2, 102}});
+    row("fourth cell holding the worm code", [](Records &r) { r[2].cell(102) = WormCell; },
+        {{F::StrayWormCell, 2, 102}});
     row("worm cell without the worm code", [](Records &r) { r[1].cell(265) = Floor; }, {{F::StrayWormCell, 1, 265}});
     row("item in front of the head", [](Records &r) { r[1].cell(262) = AlarmClock; }, {{F::BlockedStart, 1, 262}});
     row("unknown code", [](Records &r) { r[2].cell(152) = 15; }, {{F::UnknownCode, 2, 152}});
@@ -179,9 +186,12 @@ void LevelCheckTest::eachPlantedFaultIsReportedAtItsPlace_data()
             r[0].cell(30) = WormCell;
         },
         {{F::WormInTitle, 0, 0}, {F::WormInTitle, 0, 30}});
-    row("password of nine characters", [](Records &r) { r[1].Password.assign("STUFE 100"); }, {{F::UntypablePassword, 1, 0}});
-    row("password with lower-case letters", [](Records &r) { r[2].Password.assign("Zwei"); }, {{F::UntypablePassword, 2, 0}});
-    row("password with a lower-case umlaut", [](Records &r) { r[2].Password.assign("\xE4"); }, {{F::UntypablePassword, 2, 0}});
+    row("password of nine characters", [](Records &r) { r[1].Password.assign("STUFE 100"); },
+        {{F::UntypablePassword, 1, 0}});
+    row("password with lower-case letters", [](Records &r) { r[2].Password.assign("Zwei"); },
+        {{F::UntypablePassword, 2, 0}});
+    row("password with a lower-case umlaut", [](Records &r) { r[2].Password.assign("\xE4"); },
+        {{F::UntypablePassword, 2, 0}});
     row("password length beyond the field",
         [](Records &r) {
             r[1].Password.assign("ABCDEFGH");
@@ -190,9 +200,9 @@ void LevelCheckTest::eachPlantedFaultIsReportedAtItsPlace_data()
         {{F::BadPasswordLength, 1, 0}, {F::UntypablePassword, 1, 0}});
     row("no password on a later level", [](Records &r) { r[2].Password.assign(""); }, {{F::UntypablePassword, 2, 0}});
     row("no password on level 1, which an empty field starts", [](Records &r) { r[1].Password.assign(""); }, {});
-    row("password of an earlier level", [](Records &r) { r[2].Password.assign("EINS"); }, {{F::DuplicatePassword, 2, 0}});
-    row("title password matches nothing and binds nothing",
-        [](Records &r) { r[0].Password.assign("EINS"); }, {});
+    row("password of an earlier level", [](Records &r) { r[2].Password.assign("EINS"); },
+        {{F::DuplicatePassword, 2, 0}});
+    row("title password matches nothing and binds nothing", [](Records &r) { r[0].Password.assign("EINS"); }, {});
     row("same password only behind the length",
         [](Records &r) {
             r[2].Password.assign("EINSX");
@@ -220,7 +230,8 @@ void LevelCheckTest::fileLayoutFaults_data()
     QTest::newRow("whole records") << 3 << 0 << QList<FaultAt>{};
     QTest::newRow("a piece of a record at the end") << 3 << 100 << QList<FaultAt>{{LevelFault::PartRecord, -1, 0}};
     QTest::newRow("no record") << 0 << 0 << QList<FaultAt>{{LevelFault::NoRecord, -1, 0}};
-    QTest::newRow("only a piece") << 0 << 519 << QList<FaultAt>{{LevelFault::PartRecord, -1, 0}, {LevelFault::NoRecord, -1, 0}};
+    QTest::newRow("only a piece") << 0 << 519
+                                  << QList<FaultAt>{{LevelFault::PartRecord, -1, 0}, {LevelFault::NoRecord, -1, 0}};
     QTest::newRow("a full table") << 101 << 0 << QList<FaultAt>{};
     QTest::newRow("102 records") << 102 << 0 << QList<FaultAt>{{LevelFault::TooManyRecords, -1, 0}};
 }
@@ -233,7 +244,8 @@ void LevelCheckTest::fileLayoutFaults()
 
     Records levels;
     for (int k = 0; k < records; ++k)
-        levels.push_back(k == 0 ? NewLevelTemplate() : test::validLevel(QByteArray("L" + QByteArray::number(k)).constData()));
+        levels.push_back(k == 0 ? NewLevelTemplate()
+                                : test::validLevel(QByteArray("L" + QByteArray::number(k)).constData()));
     const QByteArray bytes = levelBytes(levels) + QByteArray(extraBytes, '\0');
 
     const LevelFileContents contents = parseLevelBytes(bytes);

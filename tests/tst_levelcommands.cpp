@@ -70,16 +70,26 @@ void LevelCommandsTest::viewEnablesTheControls_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("caption");
 
-    const auto on = [](bool newLevel, bool edit, bool erase, bool board) { return QList<bool>{newLevel, edit, erase, board}; };
-    QTest::newRow("a level") << test::distinctLevels(3) << 1 << 2 << false << on(true, true, true, true) << "STUFE 1" << false << "Level: 1/2";
-    QTest::newRow("the title alone") << test::distinctLevels(1) << 0 << 0 << false << on(true, false, false, true) << "STUFE 0" << false << "Level: 0/0";
-    QTest::newRow("an unsaved new level") << test::distinctLevels(4) << 3 << 2 << false << on(false, true, true, true) << "STUFE 3" << false << "Level: 3/3";
-    QTest::newRow("a full table") << test::distinctLevels(101) << 100 << 100 << false << on(false, true, true, true) << "STUFE 100" << false << "Level: 100/100";
+    const auto on = [](bool newLevel, bool edit, bool erase, bool board) {
+        return QList<bool>{newLevel, edit, erase, board};
+    };
+    QTest::newRow("a level") << test::distinctLevels(3) << 1 << 2 << false << on(true, true, true, true) << "STUFE 1"
+                             << false << "Level: 1/2";
+    QTest::newRow("the title alone") << test::distinctLevels(1) << 0 << 0 << false << on(true, false, false, true)
+                                     << "STUFE 0" << false << "Level: 0/0";
+    QTest::newRow("an unsaved new level") << test::distinctLevels(4) << 3 << 2 << false << on(false, true, true, true)
+                                          << "STUFE 3" << false << "Level: 3/3";
+    QTest::newRow("a full table") << test::distinctLevels(101) << 100 << 100 << false << on(false, true, true, true)
+                                  << "STUFE 100" << false << "Level: 100/100";
     // The protected view leaves NewLevel as it found it: off here.
-    QTest::newRow("protected title") << protectedSet(42) << 0 << 41 << false << on(false, true, false, false) << "" << true << "Level: 0/41";
-    QTest::newRow("protected level 40") << protectedSet(42) << 40 << 41 << false << on(false, true, false, false) << "STUFE 40" << true << "Level: 40/41";
-    QTest::newRow("level 41 of the protected set") << protectedSet(42) << 41 << 41 << false << on(true, true, true, true) << "STUFE 41" << false << "Level: 41/41";
-    QTest::newRow("from a CD") << test::distinctLevels(3) << 1 << 2 << true << on(false, true, false, false) << "STUFE 1" << false << "Level: 1/2";
+    QTest::newRow("protected title") << protectedSet(42) << 0 << 41 << false << on(false, true, false, false) << ""
+                                     << true << "Level: 0/41";
+    QTest::newRow("protected level 40") << protectedSet(42) << 40 << 41 << false << on(false, true, false, false)
+                                        << "STUFE 40" << true << "Level: 40/41";
+    QTest::newRow("level 41 of the protected set")
+        << protectedSet(42) << 41 << 41 << false << on(true, true, true, true) << "STUFE 41" << false << "Level: 41/41";
+    QTest::newRow("from a CD") << test::distinctLevels(3) << 1 << 2 << true << on(false, true, false, false)
+                               << "STUFE 1" << false << "Level: 1/2";
 }
 
 void LevelCommandsTest::viewEnablesTheControls()
@@ -252,18 +262,21 @@ void LevelCommandsTest::erase_data()
     QTest::addColumn<QList<int>>("order"); // which former record stands at each place afterwards
     QTest::addColumn<QStringList>("passwords");
 
-    const QStringList defaults{"STUFE 0", "STUFE 1", "STUFE 2", "STUFE 3", "STUFE 4", "STUFE 5", "STUFE 6", "STUFE 7", "STUFE 8", "STUFE 9"};
+    const QStringList defaults{"STUFE 0", "STUFE 1", "STUFE 2", "STUFE 3", "STUFE 4",
+                               "STUFE 5", "STUFE 6", "STUFE 7", "STUFE 8", "STUFE 9"};
     QTest::newRow("record 5 of 0..10, default passwords")
         << 5 << QList<int>{} << Answer::Yes << 5 << QList<int>{0, 1, 2, 3, 4, 6, 7, 8, 9, 10} << defaults;
     QTest::newRow("custom passwords move unchanged")
         << 5 << QList<int>{7, 9} << Answer::Yes << 5 << QList<int>{0, 1, 2, 3, 4, 6, 7, 8, 9, 10}
-        << QStringList{"STUFE 0", "STUFE 1", "STUFE 2", "STUFE 3", "STUFE 4", "STUFE 5", "L7", "STUFE 7", "L9", "STUFE 9"};
+        << QStringList{"STUFE 0", "STUFE 1", "STUFE 2", "STUFE 3", "STUFE 4",
+                       "STUFE 5", "L7",      "STUFE 7", "L9",      "STUFE 9"};
     QTest::newRow("the last record: the new last is shown")
         << 10 << QList<int>{} << Answer::Yes << 9 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << defaults;
     QTest::newRow("the title: level 1 takes its place")
         << 0 << QList<int>{} << Answer::Yes << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << defaults;
     QTest::newRow("answered no: nothing changes")
-        << 5 << QList<int>{} << Answer::No << 5 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << (defaults + QStringList{"STUFE 10"});
+        << 5 << QList<int>{} << Answer::No << 5 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+        << (defaults + QStringList{"STUFE 10"});
 }
 
 void LevelCommandsTest::erase()
@@ -313,7 +326,9 @@ void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
         editor.rules.EraseLevelClick();
     }
 
-    QCOMPARE(editor.dialogs.shown, (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error, cannotCreate(QStringLiteral("Tarso.dat")), CannotCreateAt)}));
+    QCOMPARE(editor.dialogs.shown,
+             (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error,
+                                                       cannotCreate(QStringLiteral("Tarso.dat")), CannotCreateAt)}));
     QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), old);
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(passwords(editor.state), (QStringList{"STUFE 0", "STUFE 1", "STUFE 2"}));
@@ -402,7 +417,8 @@ void LevelCommandsTest::passwordField()
 
     // A character without a Windows-1252 byte is kept as the game keeps such name characters.
     leave(QStringLiteral(u"ŁÓDŹ"));
-    QCOMPARE(editor.state.CurLevel.Password.significant(), QByteArray("?\xD3" "D?"));
+    QCOMPARE(editor.state.CurLevel.Password.significant(), QByteArray("?\xD3"
+                                                                      "D?"));
 
     // The protected view's field takes nothing.
     std::vector<TLevel> stock = protectedSet(3);

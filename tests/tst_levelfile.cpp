@@ -20,7 +20,6 @@ QByteArray patternBytes(qint64 size)
     return bytes;
 }
 
-
 } // namespace
 
 class LevelFileTest : public QObject {
@@ -51,7 +50,8 @@ void LevelFileTest::readsWholeRecordsAndJudgesTheLayout_data()
     QTest::newRow("title record alone") << qint64(520) << 1 << true << qint64(0) << qint64(0);
     QTest::newRow("a full table") << qint64(520 * 101) << 101 << true << qint64(0) << qint64(0);
     QTest::newRow("one record and a piece") << qint64(520 + 100) << 1 << false << qint64(100) << qint64(0);
-    QTest::newRow("a hundred records and a piece") << qint64(520 * 100 + 100) << 100 << false << qint64(100) << qint64(0);
+    QTest::newRow("a hundred records and a piece")
+        << qint64(520 * 100 + 100) << 100 << false << qint64(100) << qint64(0);
     QTest::newRow("a piece alone") << qint64(100) << 0 << false << qint64(100) << qint64(0);
     QTest::newRow("empty file") << qint64(0) << 0 << false << qint64(0) << qint64(0);
     QTest::newRow("one record more than the table") << qint64(520 * 102) << 101 << true << qint64(0) << qint64(1);

@@ -32,7 +32,8 @@ std::vector<TLevel> stockRecords()
 // The events of a stored stock route, without its comment line.
 QStringList storedRoute(int level)
 {
-    QFile file(QDir(QStringLiteral(TARSO_LEVEL_SOURCES)).filePath(QStringLiteral("level%1.route").arg(level, 2, 10, QChar(u'0'))));
+    QFile file(QDir(QStringLiteral(TARSO_LEVEL_SOURCES))
+                   .filePath(QStringLiteral("level%1.route").arg(level, 2, 10, QChar(u'0'))));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QStringList events;
@@ -147,7 +148,8 @@ void LevelProofTest::reportsTheFaultsThatConcernTheRecord_data()
 
     std::vector<TLevel> otherBroken = sound;
     otherBroken[2].cell(26) = Floor;
-    QTest::newRow("the fault of another level is not this one's") << otherBroken << sound[1] << Verdict::Solvable << QStringList{};
+    QTest::newRow("the fault of another level is not this one's")
+        << otherBroken << sound[1] << Verdict::Solvable << QStringList{};
 }
 
 void LevelProofTest::reportsTheFaultsThatConcernTheRecord()
@@ -196,7 +198,8 @@ void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt()
         QCOMPARE(next.headCell, game.state().HeadCell + game.state().Direction);
         game.tick();
     }
-    const QString completed = level < int(records.size()) - 1 ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
+    const QString completed =
+        level < int(records.size()) - 1 ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
     QCOMPARE(game.takeDialogs(), QStringList{completed});
     QVERIFY(game.state().Lives >= 3);
 }

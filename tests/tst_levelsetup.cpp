@@ -103,10 +103,7 @@ struct Setup : test::GameFixture {
         return codes;
     }
 
-    int cellsHolding(quint8 code) const
-    {
-        return int(std::count(state.Board.begin() + 1, state.Board.end(), code));
-    }
+    int cellsHolding(quint8 code) const { return int(std::count(state.Board.begin() + 1, state.Board.end(), code)); }
 };
 
 TLevel withWorm(TLevel level, int head)

@@ -66,15 +66,19 @@ void LevelStoreTest::startUp_data()
     QTest::newRow("no file: a fresh title record") << QByteArray() << 0 << 0 << "Level: 0/0" << false << none;
     QTest::newRow("title alone: a fresh title record") << levelFile(1) << 0 << 0 << "Level: 0/0" << true << none;
     QTest::newRow("the stock set") << stock.readAll() << 40 << 1 << "Level: 1/40" << true << none;
-    const auto warning = [](const QString &text) { return QStringList{Dialogs::message(Icon::Warning, text, std::nullopt)}; };
-    const QString partRecord = QStringLiteral("Tarso.dat endet mit einem unvollständigen Level-Datensatz (100 Bytes), der nicht geladen wurde.\r");
+    const auto warning = [](const QString &text) {
+        return QStringList{Dialogs::message(Icon::Warning, text, std::nullopt)};
+    };
+    const QString partRecord = QStringLiteral(
+        "Tarso.dat endet mit einem unvollständigen Level-Datensatz (100 Bytes), der nicht geladen wurde.\r");
     const QString onSaving = QStringLiteral("Beim Speichern wird nur der geladene Teil geschrieben.");
     const QString backedUp = QStringLiteral("\rDie ganze Datei bleibt in Tarso.bak erhalten.");
     QTest::newRow("102 records: the first 101")
         << levelFile(102) << 100 << 1 << "Level: 1/100" << true
-        << warning(QStringLiteral("Tarso.dat enthält 102 Level-Datensätze; geladen wurden nur die ersten 101.\r") + onSaving + backedUp);
-    QTest::newRow("a part-record at the end")
-        << levelFile(3) + QByteArray(100, '\x07') << 2 << 1 << "Level: 1/2" << true << warning(partRecord + onSaving + backedUp);
+        << warning(QStringLiteral("Tarso.dat enthält 102 Level-Datensätze; geladen wurden nur die ersten 101.\r")
+                   + onSaving + backedUp);
+    QTest::newRow("a part-record at the end") << levelFile(3) + QByteArray(100, '\x07') << 2 << 1 << "Level: 1/2"
+                                              << true << warning(partRecord + onSaving + backedUp);
     QTest::newRow("a part-record alone: nothing to back up")
         << QByteArray(100, '\x07') << 0 << 0 << "Level: 0/0" << false << warning(partRecord + onSaving);
 }
@@ -119,7 +123,8 @@ void LevelStoreTest::startUp()
     } else {
         QCOMPARE(state.SavedLastLevel, lastLevel);
         QVERIFY(state.CurLevel == parseLevelBytes(file).records[1]);
-        QCOMPARE(levelBytes(std::span(state.Levels).first(std::size_t(lastLevel + 1))), file.left(RecordSize * (lastLevel + 1)));
+        QCOMPARE(levelBytes(std::span(state.Levels).first(std::size_t(lastLevel + 1))),
+                 file.left(RecordSize * (lastLevel + 1)));
     }
 }
 
@@ -267,12 +272,14 @@ void LevelStoreTest::closing_data()
     QTest::addColumn<QStringList>("messages");
 
     QTest::newRow("unchanged: closes unasked") << false << true << 1 << Answer::Abort << true << false << QStringList{};
-    QTest::newRow("abort keeps the window") << true << true << 1 << Answer::Abort << false << false << QStringList{AskToSave};
+    QTest::newRow("abort keeps the window")
+        << true << true << 1 << Answer::Abort << false << false << QStringList{AskToSave};
     QTest::newRow("no closes unsaved") << true << true << 1 << Answer::No << true << false << QStringList{AskToSave};
     QTest::newRow("yes saves and closes") << true << true << 1 << Answer::Yes << true << true << QStringList{AskToSave};
-    QTest::newRow("yes without a worm keeps the window") << true << false << 1 << Answer::Yes << false << false
-                                                          << QStringList{AskToSave, NoWorm};
-    QTest::newRow("yes on the title needs no worm") << true << false << 0 << Answer::Yes << true << true << QStringList{AskToSave};
+    QTest::newRow("yes without a worm keeps the window")
+        << true << false << 1 << Answer::Yes << false << false << QStringList{AskToSave, NoWorm};
+    QTest::newRow("yes on the title needs no worm")
+        << true << false << 0 << Answer::Yes << true << true << QStringList{AskToSave};
 }
 
 void LevelStoreTest::closing()

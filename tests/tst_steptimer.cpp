@@ -45,10 +45,13 @@ void StepTimerTest::keysBetweenTwoSteps_data()
     QTest::newRow("space then another key withdraws the pause") << QStringLiteral("k32 k38 t") << -1 << 262 << false;
     QTest::newRow("resumed by a cursor key that also turns") << QStringLiteral("k32 t k38 t") << -25 << 238 << false;
     QTest::newRow("resumed by space, which is swallowed") << QStringLiteral("k32 t k32 t") << -1 << 262 << false;
-    QTest::newRow("resumed by space, the next key waits for the step") << QStringLiteral("k32 t k32 k38 t") << -1 << 262 << false;
-    QTest::newRow("a key while paused resumes, a second one waits") << QStringLiteral("k32 t k38 k37 t") << -25 << 238 << false;
+    QTest::newRow("resumed by space, the next key waits for the step")
+        << QStringLiteral("k32 t k32 k38 t") << -1 << 262 << false;
+    QTest::newRow("a key while paused resumes, a second one waits")
+        << QStringLiteral("k32 t k38 k37 t") << -25 << 238 << false;
     QTest::newRow("focus lost: paused as by space") << QStringLiteral("p t") << 32 << 263 << true;
-    QTest::newRow("focus lost after the step's key: paused all the same") << QStringLiteral("k38 p t") << 32 << 263 << true;
+    QTest::newRow("focus lost after the step's key: paused all the same")
+        << QStringLiteral("k38 p t") << 32 << 263 << true;
     QTest::newRow("focus lost while paused: still paused") << QStringLiteral("k32 t p t") << 32 << 263 << true;
     QTest::newRow("focus lost, then any key resumes") << QStringLiteral("p t k65 t") << -1 << 262 << false;
 }
@@ -115,11 +118,15 @@ void StepTimerTest::theTickThatReachesZero_data()
     QTest::addColumn<int>("lives");
 
     // Each script starts a quarter second before a whole second, the clock at clockBefore.
-    QTest::newRow("level completed") << 0 << 1 << QStringLiteral("t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
-    QTest::newRow("alarm clock eaten on that tick: 15 seconds more") << int(AlarmClock) << 1 << QStringLiteral("t") << 15 << QStringList{} << 3;
+    QTest::newRow("level completed") << 0 << 1 << QStringLiteral("t") << 60 << QStringList{QStringLiteral("result:2")}
+                                     << 3;
+    QTest::newRow("alarm clock eaten on that tick: 15 seconds more")
+        << int(AlarmClock) << 1 << QStringLiteral("t") << 15 << QStringList{} << 3;
     QTest::newRow("death on that tick still completes the level")
-        << int(WallVertical) << 1 << QStringLiteral("t") << 60 << QStringList{QStringLiteral("end:1"), QStringLiteral("result:2")} << 3;
-    QTest::newRow("pause requested on that tick: paused at 0") << 0 << 1 << QStringLiteral("k32 t") << 0 << QStringList{} << 3;
+        << int(WallVertical) << 1 << QStringLiteral("t") << 60
+        << QStringList{QStringLiteral("end:1"), QStringLiteral("result:2")} << 3;
+    QTest::newRow("pause requested on that tick: paused at 0")
+        << 0 << 1 << QStringLiteral("k32 t") << 0 << QStringList{} << 3;
     QTest::newRow("after resuming one more step, then the end")
         << 0 << 1 << QStringLiteral("k32 t k38 t") << 60 << QStringList{QStringLiteral("result:2")} << 3;
     QTest::newRow("exit ends the level on its own tick, whatever the clock")

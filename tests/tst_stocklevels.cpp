@@ -124,7 +124,11 @@ void StockLevelsTest::nothingDeadlyLiesStraightAheadOfTheStart()
         QVERIFY2(game::effectOf(code, record.Direction).outcome != game::Outcome::Die,
                  qPrintable(QStringLiteral("level %1: cell %2, %3 steps ahead of the head (heading %4), "
                                            "holds deadly code %5")
-                                .arg(level).arg(cell).arg(k).arg(record.Direction).arg(code)));
+                                .arg(level)
+                                .arg(cell)
+                                .arg(k)
+                                .arg(record.Direction)
+                                .arg(code)));
     }
 }
 
@@ -138,11 +142,13 @@ void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife_data()
 void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife()
 {
     QFETCH(int, level);
-    QFile route(QDir(QStringLiteral(TARSO_LEVEL_SOURCES)).filePath(QStringLiteral("level%1.route").arg(level, 2, 10, QChar(u'0'))));
+    QFile route(QDir(QStringLiteral(TARSO_LEVEL_SOURCES))
+                    .filePath(QStringLiteral("level%1.route").arg(level, 2, 10, QChar(u'0'))));
     QVERIFY2(route.open(QIODevice::ReadOnly), qPrintable(route.fileName()));
 
     QProcess play;
-    play.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("play"), StockFile, QString::number(level), QStringLiteral("--seed"), QStringLiteral("1")});
+    play.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("play"), StockFile, QString::number(level),
+                                                   QStringLiteral("--seed"), QStringLiteral("1")});
     play.write(route.readAll());
     play.closeWriteChannel();
     QVERIFY(play.waitForFinished(60000));
@@ -157,11 +163,13 @@ void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife()
 
     for (qsizetype i = 0; i < events.size() - 1; ++i) {
         QCOMPARE(events[i][QStringLiteral("death")].toInt(), 0);
-        QVERIFY2(events[i][QStringLiteral("dialogs")].toArray().isEmpty(), qPrintable(QStringLiteral("event %1").arg(i)));
+        QVERIFY2(events[i][QStringLiteral("dialogs")].toArray().isEmpty(),
+                 qPrintable(QStringLiteral("event %1").arg(i)));
     }
     const QJsonObject last = events.last();
     const QJsonArray dialogs = last[QStringLiteral("dialogs")].toArray();
-    const QString completed = level < StockLevelCount ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
+    const QString completed =
+        level < StockLevelCount ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first().toString(), completed);
     QVERIFY(last[QStringLiteral("lives")].toInt() >= 3);

@@ -72,12 +72,17 @@ void TarsoLevelsToolTest::badUsageExitsWithTwo_data()
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0;
     QTest::newRow("unknown command") << QStringList{QStringLiteral("print"), stock} << 2;
     QTest::newRow("check without a file") << QStringList{QStringLiteral("check")} << 2;
-    QTest::newRow("check of a missing file") << QStringList{QStringLiteral("check"), QStringLiteral("/no/such/Tarso.dat")} << 2;
+    QTest::newRow("check of a missing file")
+        << QStringList{QStringLiteral("check"), QStringLiteral("/no/such/Tarso.dat")} << 2;
     QTest::newRow("dump of a missing record") << QStringList{QStringLiteral("dump"), stock, QStringLiteral("101")} << 2;
-    QTest::newRow("dump of a record that is no number") << QStringList{QStringLiteral("dump"), stock, QStringLiteral("one")} << 2;
+    QTest::newRow("dump of a record that is no number")
+        << QStringList{QStringLiteral("dump"), stock, QStringLiteral("one")} << 2;
     QTest::newRow("build without a target") << QStringList{QStringLiteral("build"), QStringLiteral("a.txt")} << 2;
-    QTest::newRow("build without a source") << QStringList{QStringLiteral("build"), QStringLiteral("-o"), QStringLiteral("x.dat")} << 2;
-    QTest::newRow("build of a missing source") << QStringList{QStringLiteral("build"), QStringLiteral("/no/such.txt"), QStringLiteral("-o"), QStringLiteral("x.dat")} << 2;
+    QTest::newRow("build without a source")
+        << QStringList{QStringLiteral("build"), QStringLiteral("-o"), QStringLiteral("x.dat")} << 2;
+    QTest::newRow("build of a missing source") << QStringList{QStringLiteral("build"), QStringLiteral("/no/such.txt"),
+                                                              QStringLiteral("-o"), QStringLiteral("x.dat")}
+                                               << 2;
 }
 
 void TarsoLevelsToolTest::badUsageExitsWithTwo()
@@ -115,7 +120,8 @@ void TarsoLevelsToolTest::checkListsEveryPlantedFaultAndFails()
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(path + QStringLiteral(": record 1, cell 152: unknown cell code 15")));
     QVERIFY(lines[1].startsWith(path + QStringLiteral(": record 1, cell 26: border cell")));
-    QVERIFY(lines[2].startsWith(path + QStringLiteral(": record 2: password \"EINS\" is already the password of record 1")));
+    QVERIFY(lines[2].startsWith(path
+                                + QStringLiteral(": record 2: password \"EINS\" is already the password of record 1")));
     QCOMPARE(lines[3], path + QStringLiteral(": 3 records, 3 faults"));
 }
 
@@ -130,7 +136,8 @@ void TarsoLevelsToolTest::checkReportsAPartRecord()
 
     const Run run = runTool({QStringLiteral("check"), path});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.out.contains(QStringLiteral("620 bytes are not a whole number of 520-byte records")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("620 bytes are not a whole number of 520-byte records")),
+             qPrintable(run.out));
 }
 
 void TarsoLevelsToolTest::dumpThenBuildReproducesTheStockFile()
@@ -177,8 +184,9 @@ void TarsoLevelsToolTest::renderDrawsARecordAsTheGameShowsIt()
     QTemporaryDir directory;
     const QString picture = directory.filePath(QStringLiteral("level.png"));
 
-    const Run run = runTool(QStringList{QStringLiteral("render"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("7"),
-                                        QStringLiteral("-o"), picture} + options);
+    const Run run = runTool(QStringList{QStringLiteral("render"), QStringLiteral(TARSO_STOCK_LEVEL_FILE),
+                                        QStringLiteral("7"), QStringLiteral("-o"), picture}
+                            + options);
 
     QCOMPARE(run.exitCode, 0);
     const TLevel level = readLevelFile(QStringLiteral(TARSO_STOCK_LEVEL_FILE)).contents.records[7];
@@ -210,7 +218,8 @@ void TarsoLevelsToolTest::buildNamesTheSourceAndLineOfAnError()
 
 namespace {
 
-const QByteArray PlayScript = "tick\ntick\nkey 38\n# a comment and a blank line\n\ntick\nkey 32\ntick\ntick\nkey 39\ntick\n";
+const QByteArray PlayScript =
+    "tick\ntick\nkey 38\n# a comment and a blank line\n\ntick\nkey 32\ntick\ntick\nkey 39\ntick\n";
 
 QJsonObject jsonLine(const QString &line)
 {
@@ -221,7 +230,8 @@ QJsonObject jsonLine(const QString &line)
 
 void TarsoLevelsToolTest::playReproducesAGameFromItsSeed()
 {
-    const QStringList arguments{QStringLiteral("play"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("7")};
+    const QStringList arguments{QStringLiteral("play"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("1"),
+                                QStringLiteral("--seed"), QStringLiteral("7")};
     const Run first = runTool(arguments, PlayScript);
     const Run second = runTool(arguments, PlayScript);
     QCOMPARE(first.exitCode, 0);
@@ -235,15 +245,17 @@ void TarsoLevelsToolTest::playReproducesAGameFromItsSeed()
 
 void TarsoLevelsToolTest::playReportsEachEventsState()
 {
-    const Run run = runTool({QStringLiteral("play"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("1")}, PlayScript);
+    const Run run =
+        runTool({QStringLiteral("play"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("1")}, PlayScript);
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 9 + 1);
 
-    const QStringList keys{QStringLiteral("n"), QStringLiteral("ev"), QStringLiteral("level"), QStringLiteral("lives"),
-                           QStringLiteral("score"), QStringLiteral("clock"), QStringLiteral("tickms"), QStringLiteral("dir"),
-                           QStringLiteral("head"), QStringLiteral("tail"), QStringLiteral("len"), QStringLiteral("death"),
-                           QStringLiteral("state"), QStringLiteral("placed"), QStringLiteral("dialogs")};
+    const QStringList keys{QStringLiteral("n"),      QStringLiteral("ev"),     QStringLiteral("level"),
+                           QStringLiteral("lives"),  QStringLiteral("score"),  QStringLiteral("clock"),
+                           QStringLiteral("tickms"), QStringLiteral("dir"),    QStringLiteral("head"),
+                           QStringLiteral("tail"),   QStringLiteral("len"),    QStringLiteral("death"),
+                           QStringLiteral("state"),  QStringLiteral("placed"), QStringLiteral("dialogs")};
     const QJsonObject start = jsonLine(lines[0]);
     QStringList startKeys = start.keys();
     QStringList sortedKeys = keys;
@@ -285,15 +297,16 @@ void TarsoLevelsToolTest::playRefusesBadInput_data()
     QTest::addColumn<QString>("error");
 
     const QString stock = QStringLiteral(TARSO_STOCK_LEVEL_FILE);
-    QTest::newRow("unknown event") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray("tick\n\njump\n")
-                                   << QStringLiteral("line 3");
-    QTest::newRow("key without a number") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray("key up\n")
-                                          << QStringLiteral("line 1");
-    QTest::newRow("level 0 is the title") << QStringList{QStringLiteral("play"), stock, QStringLiteral("0")} << QByteArray()
-                                          << QStringLiteral("level 0 is not in");
-    QTest::newRow("level beyond the file") << QStringList{QStringLiteral("play"), stock, QStringLiteral("99")} << QByteArray()
-                                           << QStringLiteral("level 99 is not in");
-    QTest::newRow("seed that is no number") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1"), QStringLiteral("--seed"), QStringLiteral("x")}
+    QTest::newRow("unknown event") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")}
+                                   << QByteArray("tick\n\njump\n") << QStringLiteral("line 3");
+    QTest::newRow("key without a number") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")}
+                                          << QByteArray("key up\n") << QStringLiteral("line 1");
+    QTest::newRow("level 0 is the title") << QStringList{QStringLiteral("play"), stock, QStringLiteral("0")}
+                                          << QByteArray() << QStringLiteral("level 0 is not in");
+    QTest::newRow("level beyond the file") << QStringList{QStringLiteral("play"), stock, QStringLiteral("99")}
+                                           << QByteArray() << QStringLiteral("level 99 is not in");
+    QTest::newRow("seed that is no number") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1"),
+                                                           QStringLiteral("--seed"), QStringLiteral("x")}
                                             << QByteArray() << QStringLiteral("usage");
 }
 

@@ -1,6 +1,6 @@
+#include "editor/testplay.h"
 #include "editorfixture.h"
 #include "editormessages.h"
-#include "editor/testplay.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 

@@ -175,28 +175,51 @@ void TextLevelTest::faultyTextsAreRefusedWithTheirLine_data()
 
     QTest::newRow("nothing at all") << QString() << QStringLiteral("no level in the text");
     QTest::newRow("board before the level line") << board << QStringLiteral("line 1: a level text starts");
-    QTest::newRow("keyword before the level line") << QStringLiteral("password \"A\"\n") << QStringLiteral("line 1: a level text starts");
-    QTest::newRow("level out of order") << QStringLiteral("level 1\n") + board << QStringLiteral("line 1: expected \"level 0\"");
-    QTest::newRow("short row") << header + withRow(2, QString(24, u'.')) << QStringLiteral("line 5: a board row has 24 cells");
-    QTest::newRow("long row") << header + withRow(0, QString(26, u'.')) << QStringLiteral("line 3: a board row has 26 cells");
-    QTest::newRow("unknown symbol") << header + withRow(1, QStringLiteral("....Z....................")) << QStringLiteral("line 4: \"Z\" in column 5");
+    QTest::newRow("keyword before the level line")
+        << QStringLiteral("password \"A\"\n") << QStringLiteral("line 1: a level text starts");
+    QTest::newRow("level out of order") << QStringLiteral("level 1\n") + board
+                                        << QStringLiteral("line 1: expected \"level 0\"");
+    QTest::newRow("short row") << header + withRow(2, QString(24, u'.'))
+                               << QStringLiteral("line 5: a board row has 24 cells");
+    QTest::newRow("long row") << header + withRow(0, QString(26, u'.'))
+                              << QStringLiteral("line 3: a board row has 26 cells");
+    QTest::newRow("unknown symbol") << header + withRow(1, QStringLiteral("....Z...................."))
+                                    << QStringLiteral("line 4: \"Z\" in column 5");
     QTest::newRow("19 rows") << header + board.section(u'\n', 1) << QStringLiteral("has 19 board rows");
-    QTest::newRow("21 rows") << header + board + QString(25, u'.') << QStringLiteral("line 23: the board has more than 20 rows");
-    QTest::newRow("unknown keyword") << header + QStringLiteral("colour red\n") + board << QStringLiteral("line 3: unknown line");
-    QTest::newRow("cell without its code") << header + withRow(0, QStringLiteral("?") + QString(24, u'.')) << QStringLiteral("cell 1 is \"?\"");
-    QTest::newRow("code for a drawn cell") << header + board + QStringLiteral("code 2 15\n") << QStringLiteral("cell 2, which is not \"?\"");
-    QTest::newRow("code that has a symbol") << header + withRow(0, QStringLiteral("?") + QString(24, u'.')) + QStringLiteral("code 1 20\n") << QStringLiteral("code 20 has its own symbol \"a\"");
-    QTest::newRow("code twice") << header + withRow(0, QStringLiteral("?") + QString(24, u'.')) + QStringLiteral("code 1 15\ncode 1 16\n") << QStringLiteral("line 24: cell 1 has a second code line");
-    QTest::newRow("code beyond a byte") << header + board + QStringLiteral("code 1 256\n") << QStringLiteral("line 23: expected \"code CELL VALUE\"");
-    QTest::newRow("password too long") << QStringLiteral("level 0\npassword \"ABCDEFGHIJK\"\n") + board << QStringLiteral("line 2: the password has 11 characters");
-    QTest::newRow("password without quotes") << QStringLiteral("level 0\npassword ABC\n") + board << QStringLiteral("line 2: the password stands in double quotes");
-    QTest::newRow("bare quote in the password") << QStringLiteral("level 0\npassword \"A\"B\"\n") + board << QStringLiteral("line 2: a double quote inside");
-    QTest::newRow("unknown escape") << QStringLiteral("level 0\npassword \"\\n\"\n") + board << QStringLiteral("line 2: unknown escape");
-    QTest::newRow("short hex escape") << QStringLiteral("level 0\npassword \"\\x4\"\n") + board << QStringLiteral("line 2: \\x in the password");
-    QTest::newRow("character without a byte") << QStringLiteral("level 0\npassword \"☺\"\n") + board << QStringLiteral("line 2: \"☺\" has no Windows-1252 byte");
-    QTest::newRow("worm without names") << header + QStringLiteral("worm 1 2 3 -1\n") + board << QStringLiteral("line 3: expected \"worm head H");
-    QTest::newRow("heading beyond a byte") << header + QStringLiteral("worm head 1 mid 2 tail 3 heading 200\n") + board << QStringLiteral("line 3: expected \"worm head H");
-    QTest::newRow("byte inside the board") << header + board + QStringLiteral("byte 20 1\n") << QStringLiteral("line 23: expected \"byte OFFSET VALUE\"");
+    QTest::newRow("21 rows") << header + board + QString(25, u'.')
+                             << QStringLiteral("line 23: the board has more than 20 rows");
+    QTest::newRow("unknown keyword") << header + QStringLiteral("colour red\n") + board
+                                     << QStringLiteral("line 3: unknown line");
+    QTest::newRow("cell without its code")
+        << header + withRow(0, QStringLiteral("?") + QString(24, u'.')) << QStringLiteral("cell 1 is \"?\"");
+    QTest::newRow("code for a drawn cell")
+        << header + board + QStringLiteral("code 2 15\n") << QStringLiteral("cell 2, which is not \"?\"");
+    QTest::newRow("code that has a symbol")
+        << header + withRow(0, QStringLiteral("?") + QString(24, u'.')) + QStringLiteral("code 1 20\n")
+        << QStringLiteral("code 20 has its own symbol \"a\"");
+    QTest::newRow("code twice") << header + withRow(0, QStringLiteral("?") + QString(24, u'.'))
+                                       + QStringLiteral("code 1 15\ncode 1 16\n")
+                                << QStringLiteral("line 24: cell 1 has a second code line");
+    QTest::newRow("code beyond a byte") << header + board + QStringLiteral("code 1 256\n")
+                                        << QStringLiteral("line 23: expected \"code CELL VALUE\"");
+    QTest::newRow("password too long") << QStringLiteral("level 0\npassword \"ABCDEFGHIJK\"\n") + board
+                                       << QStringLiteral("line 2: the password has 11 characters");
+    QTest::newRow("password without quotes") << QStringLiteral("level 0\npassword ABC\n") + board
+                                             << QStringLiteral("line 2: the password stands in double quotes");
+    QTest::newRow("bare quote in the password")
+        << QStringLiteral("level 0\npassword \"A\"B\"\n") + board << QStringLiteral("line 2: a double quote inside");
+    QTest::newRow("unknown escape") << QStringLiteral("level 0\npassword \"\\n\"\n") + board
+                                    << QStringLiteral("line 2: unknown escape");
+    QTest::newRow("short hex escape") << QStringLiteral("level 0\npassword \"\\x4\"\n") + board
+                                      << QStringLiteral("line 2: \\x in the password");
+    QTest::newRow("character without a byte") << QStringLiteral("level 0\npassword \"☺\"\n") + board
+                                              << QStringLiteral("line 2: \"☺\" has no Windows-1252 byte");
+    QTest::newRow("worm without names") << header + QStringLiteral("worm 1 2 3 -1\n") + board
+                                        << QStringLiteral("line 3: expected \"worm head H");
+    QTest::newRow("heading beyond a byte") << header + QStringLiteral("worm head 1 mid 2 tail 3 heading 200\n") + board
+                                           << QStringLiteral("line 3: expected \"worm head H");
+    QTest::newRow("byte inside the board")
+        << header + board + QStringLiteral("byte 20 1\n") << QStringLiteral("line 23: expected \"byte OFFSET VALUE\"");
 }
 
 void TextLevelTest::faultyTextsAreRefusedWithTheirLine()

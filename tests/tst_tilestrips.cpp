@@ -22,12 +22,22 @@ enum Side { Top = 1, Right = 2, Bottom = 4, Left = 8 };
 // The cell edges each Wurm tile joins its neighbours on, tiles 1..16.
 constexpr int WurmJoins[17] = {
     0,
-    Bottom, Left, Top, Right,               // heads
-    Top | Bottom, Left | Right,             // straight pieces
-    Top | Bottom, Left | Right,
-    Right | Bottom, Left | Bottom,          // corners
-    Left | Top, Right | Top,
-    Top, Right, Bottom, Left,               // tails
+    Bottom,
+    Left,
+    Top,
+    Right, // heads
+    Top | Bottom,
+    Left | Right, // straight pieces
+    Top | Bottom,
+    Left | Right,
+    Right | Bottom,
+    Left | Bottom, // corners
+    Left | Top,
+    Right | Top,
+    Top,
+    Right,
+    Bottom,
+    Left, // tails
 };
 
 QImage tileImage(const TileStrips &strips, Strip strip, int number)
@@ -41,7 +51,10 @@ QList<QRgb> edge(const QImage &tile, Side side)
     QList<QRgb> pixels;
     const int last = tile.width() - 1;
     for (int i = 0; i <= last; ++i) {
-        const QPoint at = side == Top ? QPoint(i, 0) : side == Bottom ? QPoint(i, last) : side == Left ? QPoint(0, i) : QPoint(last, i);
+        const QPoint at = side == Top      ? QPoint(i, 0)
+                          : side == Bottom ? QPoint(i, last)
+                          : side == Left   ? QPoint(0, i)
+                                           : QPoint(last, i);
         pixels.append(tile.pixel(at));
     }
     return pixels;
@@ -72,7 +85,11 @@ void compareImages(const QImage &actual, const QImage &expected, const QString &
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != b.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("%1 differs first at (%2, %3): %4 instead of %5")
-                                     .arg(name).arg(x).arg(y).arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16)));
+                                     .arg(name)
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(a.pixel(x, y), 8, 16)
+                                     .arg(b.pixel(x, y), 8, 16)));
         }
     }
 }
@@ -204,7 +221,8 @@ void TileStripsTest::wormPiecesMeetWithoutSeams()
         for (const Side side : {Top, Right, Bottom, Left}) {
             const QList<QRgb> line = edge(tileA, side);
             if (!(WurmJoins[a] & side)) {
-                QVERIFY2(line == QList<QRgb>(line.size(), OliveFloor), qPrintable(QStringLiteral("tile %1 leaks over side %2").arg(a).arg(side)));
+                QVERIFY2(line == QList<QRgb>(line.size(), OliveFloor),
+                         qPrintable(QStringLiteral("tile %1 leaks over side %2").arg(a).arg(side)));
                 continue;
             }
             for (int b = 1; b <= WurmTileCount; ++b) {
@@ -252,7 +270,8 @@ void TileStripsTest::windingWormJoinsExactlyItsNeighbours()
             neighbours |= sideTowards(cells[i + 1] - cells[i]);
         QCOMPARE(WurmJoins[tiles[i]], neighbours);
         const QRect rect(cellPixel(cells[i]) * scale, QSize(CellSize, CellSize) * scale);
-        compareImages(board.copy(rect), tileImage(strips, Strip::Wurm, tiles[i]), QStringLiteral("cell %1").arg(cells[i]));
+        compareImages(board.copy(rect), tileImage(strips, Strip::Wurm, tiles[i]),
+                      QStringLiteral("cell %1").arg(cells[i]));
     }
 }
 
@@ -293,7 +312,9 @@ code 474 15
     const QImage picture = levelPicture(level, strips);
     QCOMPARE(picture.size(), QSize(500, 400) * scale);
 
-    const auto cellImage = [&](int n) { return picture.copy(QRect(cellPixel(n) * scale, QSize(CellSize, CellSize) * scale)); };
+    const auto cellImage = [&](int n) {
+        return picture.copy(QRect(cellPixel(n) * scale, QSize(CellSize, CellSize) * scale));
+    };
     const auto expect = [&](int n, Strip strip, int tile) {
         QCOMPARE(cellImage(n), tileImage(strips, strip, tile).convertToFormat(picture.format()));
     };
@@ -386,24 +407,30 @@ void TileStripsTest::committedPicturesAreWhatTilegenDraws_data()
         const TileStrips game = TileStrips::load(TileSet::Game, scale);
         const TileStrips editor = TileStrips::load(TileSet::Editor, scale);
         QTest::addRow("Rahmen %dx", scale) << game.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Game, scale);
-        QTest::addRow("editor Rahmen %dx", scale) << editor.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Editor, scale);
+        QTest::addRow("editor Rahmen %dx", scale)
+            << editor.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Editor, scale);
         QTest::addRow("Things %dx", scale) << game.strip(Strip::Things) << drawThings(scale);
         QTest::addRow("Wurm %dx", scale) << game.strip(Strip::Wurm) << drawWurm(scale);
         QTest::addRow("IWurm %dx", scale) << sidePanelPicture(scale) << drawIWurm(scale);
         for (const ToolGlyphFiles &files : ToolGlyphTable) {
             // Read through the icon, as the tool bar asks for it on a screen of this density.
             const auto shown = [&](QIcon::Mode mode) {
-                return toolGlyphIcon(files.glyph).pixmap(QSize(ToolGlyphSize, ToolGlyphSize), qreal(scale), mode).toImage();
+                return toolGlyphIcon(files.glyph)
+                    .pixmap(QSize(ToolGlyphSize, ToolGlyphSize), qreal(scale), mode)
+                    .toImage();
             };
             const QImage glyph = drawToolGlyph(files.glyph, scale);
             QTest::newRow(qPrintable(files.fileName(GlyphLook::Coloured, scale))) << shown(QIcon::Normal) << glyph;
             if (files.hasGreyed)
-                QTest::newRow(qPrintable(files.fileName(GlyphLook::Greyed, scale))) << shown(QIcon::Disabled) << greyedGlyph(glyph);
+                QTest::newRow(qPrintable(files.fileName(GlyphLook::Greyed, scale)))
+                    << shown(QIcon::Disabled) << greyedGlyph(glyph);
         }
     }
     for (const int size : {16, 32, 256}) {
-        QTest::addRow("game icon %d", size) << programIcon(TileSet::Game).pixmap(size).toImage() << drawProgramIcon(Program::Game, size);
-        QTest::addRow("editor icon %d", size) << programIcon(TileSet::Editor).pixmap(size).toImage() << drawProgramIcon(Program::Editor, size);
+        QTest::addRow("game icon %d", size)
+            << programIcon(TileSet::Game).pixmap(size).toImage() << drawProgramIcon(Program::Game, size);
+        QTest::addRow("editor icon %d", size)
+            << programIcon(TileSet::Editor).pixmap(size).toImage() << drawProgramIcon(Program::Editor, size);
     }
 }
 

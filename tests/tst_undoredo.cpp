@@ -16,7 +16,10 @@ using Answer = EditorDialogs::Answer;
 namespace {
 
 // Level 1 of these has its worm at 263..265, a block at cell 31 and the password "STUFE 1".
-std::vector<TLevel> levels() { return test::distinctLevels(3); }
+std::vector<TLevel> levels()
+{
+    return test::distinctLevels(3);
+}
 
 // One line of an edit script: "paint N" puts a block on cell N, "drag A B" arrows from cell A
 // to cell B in one move, "move N" goes on with the left button to cell N, "worm N" places the
@@ -102,18 +105,21 @@ void UndoRedoTest::editSequences_data()
     QTest::newRow("a drag is one step") << QStringList{"drag 227 235", "undo", "redo"} << QStringList{"0:R", "1:U"};
     QTest::newRow("a drag still held after its undo does nothing more")
         << QStringList{"drag 212 214", "undo", "move 218", "redo", "undo"} << QStringList{"0:R", "1:U", "0:R"};
-    QTest::newRow("a drag begun on the border") << QStringList{"drag 226 230", "undo", "redo"} << QStringList{"0:R", "1:U"};
+    QTest::newRow("a drag begun on the border")
+        << QStringList{"drag 226 230", "undo", "redo"} << QStringList{"0:R", "1:U"};
     QTest::newRow("a clear") << QStringList{"paint 212", "clear 212", "undo", "undo"} << QStringList{"1:UR", "0:R"};
     QTest::newRow("the worm moved") << QStringList{"worm 212", "undo", "redo"} << QStringList{"0:R", "1:U"};
-    QTest::newRow("the worm moved one cell left") << QStringList{"worm 262", "undo", "redo"} << QStringList{"0:R", "1:U"};
+    QTest::newRow("the worm moved one cell left")
+        << QStringList{"worm 262", "undo", "redo"} << QStringList{"0:R", "1:U"};
     QTest::newRow("the worm removed") << QStringList{"clear 264", "undo", "redo"} << QStringList{"0:R", "1:U"};
     QTest::newRow("a password") << QStringList{"password NEU", "undo", "redo"} << QStringList{"0:R", "1:U"};
     QTest::newRow("presses that change nothing are no steps")
         << QStringList{"paint 212", "paint 264", "paint 212", "clear 300", "password STUFE 1", "undo", "undo"}
         << QStringList{"0:R", "0:R"};
     QTest::newRow("all the way back and forward")
-        << QStringList{"paint 212", "drag 227 235", "worm 170", "password NEU", "clear 171", "undo", "undo", "undo",
-                       "undo",      "undo",         "undo",     "redo",         "redo",      "redo", "redo", "redo", "redo"}
+        << QStringList{"paint 212", "drag 227 235", "worm 170", "password NEU", "clear 171", "undo",
+                       "undo",      "undo",         "undo",     "undo",         "undo",      "redo",
+                       "redo",      "redo",         "redo",     "redo",         "redo"}
         << QStringList{"4:UR", "3:UR", "2:UR", "1:UR", "0:R", "0:R", "1:UR", "2:UR", "3:UR", "4:UR", "5:U", "5:U"};
     QTest::newRow("a new edit drops what could be redone")
         << QStringList{"paint 212", "paint 213", "undo", "paint 214", "redo", "undo", "undo"}
@@ -183,7 +189,8 @@ void UndoRedoTest::freshHistory()
     QFETCH(bool, fresh);
     const test::ScratchFolder folder;
     EditorFixture editor(levels(), 1);
-    for (const QString &line : {QStringLiteral("paint 212"), QStringLiteral("password NEU"), QStringLiteral("clear 264")})
+    for (const QString &line :
+         {QStringLiteral("paint 212"), QStringLiteral("password NEU"), QStringLiteral("clear 264")})
         run(editor, line);
 
     if (command == u"view") {

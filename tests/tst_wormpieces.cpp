@@ -77,7 +77,8 @@ void WormPiecesTest::startWormLiesBehindItsHead_data()
     QTest::addColumn<int>("heading");
     QTest::addColumn<std::vector<WormPiece>>("pieces");
 
-    QTest::newRow("the editor's worm, heading left") << 263 << -1 << std::vector<WormPiece>{{263, 4}, {264, 8}, {265, 16}};
+    QTest::newRow("the editor's worm, heading left")
+        << 263 << -1 << std::vector<WormPiece>{{263, 4}, {264, 8}, {265, 16}};
     QTest::newRow("heading right") << 265 << 1 << std::vector<WormPiece>{{265, 2}, {264, 6}, {263, 14}};
     QTest::newRow("heading up") << 238 << -25 << std::vector<WormPiece>{{238, 1}, {263, 5}, {288, 13}};
     QTest::newRow("heading down") << 288 << 25 << std::vector<WormPiece>{{288, 3}, {263, 7}, {238, 15}};

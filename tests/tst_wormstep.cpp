@@ -12,8 +12,14 @@ namespace {
 // The levels' worms start at 263..265 heading left, so that the cell in front of the head is 262.
 constexpr int Front = 262;
 
-Tile floorTile() { return {Strip::Rahmen, FloorTileNumber}; }
-Tile wurm(int tile) { return {Strip::Wurm, tile}; }
+Tile floorTile()
+{
+    return {Strip::Rahmen, FloorTileNumber};
+}
+Tile wurm(int tile)
+{
+    return {Strip::Wurm, tile};
+}
 
 } // namespace
 
@@ -52,10 +58,13 @@ void WormStepTest::cellInFrontDecidesTheStep_data()
     QTest::newRow("wall: death") << 1 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:1")};
     QTest::newRow("corner: death") << 6 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:1")};
     QTest::newRow("block: death") << 7 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:1")};
-    QTest::newRow("arrow right entered leftwards: death") << 8 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:4")};
-    QTest::newRow("arrow down entered leftwards: death") << 9 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:4")};
+    QTest::newRow("arrow right entered leftwards: death")
+        << 8 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:4")};
+    QTest::newRow("arrow down entered leftwards: death")
+        << 9 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:4")};
     QTest::newRow("arrow left entered leftwards: move") << 10 << 262 << 3 << 0 << 60 << 3 << none;
-    QTest::newRow("arrow up entered leftwards: death") << 11 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:4")};
+    QTest::newRow("arrow up entered leftwards: death")
+        << 11 << 263 << 3 << 0 << 60 << 2 << QStringList{QStringLiteral("end:4")};
     QTest::newRow("apple") << 20 << 262 << 4 << 50 << 60 << 3 << none;
     QTest::newRow("cherries") << 21 << 262 << 4 << 25 << 60 << 3 << none;
     QTest::newRow("alarm clock") << 22 << 262 << 4 << 0 << 75 << 3 << none;
@@ -109,7 +118,8 @@ void WormStepTest::ordinaryStepRedrawsTailNeckAndHead()
     game.playWithoutFood();
     game.rules.ShowWurm();
 
-    const QList<Drawn> expected{{265, floorTile(), true}, {264, wurm(16), true}, {263, wurm(8), true}, {262, wurm(4), true}};
+    const QList<Drawn> expected{
+        {265, floorTile(), true}, {264, wurm(16), true}, {263, wurm(8), true}, {262, wurm(4), true}};
     QCOMPARE(game.view.drawn, expected);
     QCOMPARE(game.state.Board[265], Floor);
     QCOMPARE(game.state.Board[262], WormCell);
@@ -317,7 +327,8 @@ void WormStepTest::levelWithoutWormDiesWithoutHarm()
     GameFixture game({NewLevelTemplate(), NewLevelTemplate()});
     game.newGame();
     game.run(QStringLiteral("t t t"));
-    QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("password"), QStringLiteral("end:1"), QStringLiteral("end:1"), QStringLiteral("end:1")}));
+    QCOMPARE(game.dialogs.shown, (QStringList{QStringLiteral("password"), QStringLiteral("end:1"),
+                                              QStringLiteral("end:1"), QStringLiteral("end:1")}));
     QVERIFY(!game.state.GameInPlay);
     QCOMPARE(game.view.banner, Banner::GameOver);
 }

@@ -25,13 +25,8 @@ struct Contact {
 };
 
 constexpr Contact Maker{
-    "Ein Spiel vom Tarso-Team",
-    "Wurmweg 7",
-    "12345 Apfelstadt",
-    "Tel. : 01234 / 56 78 90",
-    "tarso@example.org",
-    "example.org/tarso",
-    "https://example.org/tarso",
+    "Ein Spiel vom Tarso-Team", "Wurmweg 7",         "12345 Apfelstadt",          "Tel. : 01234 / 56 78 90",
+    "tarso@example.org",        "example.org/tarso", "https://example.org/tarso",
 };
 
 QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int pixelSize, bool bold = false)
@@ -64,15 +59,19 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
 
     platform::bevelLine(mainPanel, QRect(13, 70, 234, 5));
     label(mainPanel, QString::fromUtf8(Maker.author), QRect(15, 77, 200, 13), 11);
-    label(mainPanel, QString::fromUtf8(Maker.street), QRect(70, 92, 170, 13), 11)->setObjectName(QStringLiteral("Strasse"));
+    label(mainPanel, QString::fromUtf8(Maker.street), QRect(70, 92, 170, 13), 11)
+        ->setObjectName(QStringLiteral("Strasse"));
     label(mainPanel, QString::fromUtf8(Maker.town), QRect(70, 107, 170, 13), 11)->setObjectName(QStringLiteral("Ort"));
-    label(mainPanel, QString::fromUtf8(Maker.phone), QRect(70, 122, 170, 13), 11)->setObjectName(QStringLiteral("Telefon"));
+    label(mainPanel, QString::fromUtf8(Maker.phone), QRect(70, 122, 170, 13), 11)
+        ->setObjectName(QStringLiteral("Telefon"));
     label(mainPanel, QStringLiteral("EMail :"), QRect(70, 145, 32, 13), 11);
     label(mainPanel, QStringLiteral("Homepage :"), QRect(70, 160, 58, 13), 11);
 
-    EMailAdresse = new LinkLabel(QString::fromUtf8(Maker.mail), QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Maker.mail)), mainPanel);
+    EMailAdresse = new LinkLabel(QString::fromUtf8(Maker.mail),
+                                 QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Maker.mail)), mainPanel);
     EMailAdresse->setGeometry(107, 145, 139, 13);
-    Homepageadresse = new LinkLabel(QString::fromUtf8(Maker.homepageText), QUrl(QString::fromUtf8(Maker.homepage)), mainPanel);
+    Homepageadresse =
+        new LinkLabel(QString::fromUtf8(Maker.homepageText), QUrl(QString::fromUtf8(Maker.homepage)), mainPanel);
     Homepageadresse->setGeometry(130, 160, 116, 13);
     for (LinkLabel *link : {EMailAdresse, Homepageadresse})
         link->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 11));

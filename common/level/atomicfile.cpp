@@ -19,7 +19,8 @@ QString replaceFile(const QString &path, qint64 expectedSize, const std::functio
         return file.errorString();
     QString error = writeAll(file);
     if (error.isEmpty() && (!file.flush() || file.size() != expectedSize))
-        error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the disk took only part of the data");
+        error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                     : QStringLiteral("the disk took only part of the data");
     if (!error.isEmpty()) {
         file.cancelWriting();
         return error;

@@ -29,10 +29,22 @@ constexpr bool isStep(int value)
     return value == StepLeft || value == StepRight || value == StepUp || value == StepDown;
 }
 
-constexpr bool isCell(int n) { return n >= 1 && n <= CellCount; }
-constexpr int cellColumn(int n) { return (n - 1) % BoardColumns; }
-constexpr int cellRow(int n) { return (n - 1) / BoardColumns; }
-constexpr int cellAt(int column, int row) { return BoardColumns * row + column + 1; }
+constexpr bool isCell(int n)
+{
+    return n >= 1 && n <= CellCount;
+}
+constexpr int cellColumn(int n)
+{
+    return (n - 1) % BoardColumns;
+}
+constexpr int cellRow(int n)
+{
+    return (n - 1) / BoardColumns;
+}
+constexpr int cellAt(int column, int row)
+{
+    return BoardColumns * row + column + 1;
+}
 
 // The top-left pixel of a cell, and the cell's rectangle on the board.
 QPoint cellPixel(int n);
@@ -49,6 +61,9 @@ constexpr bool isBorderCell(int n)
     const int row = cellRow(n);
     return row == 0 || row == BoardRows - 1 || column == 0 || column == BoardColumns - 1;
 }
-constexpr bool isInnerCell(int n) { return isCell(n) && !isBorderCell(n); }
+constexpr bool isInnerCell(int n)
+{
+    return isCell(n) && !isBorderCell(n);
+}
 
 } // namespace tarso

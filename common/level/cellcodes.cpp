@@ -1,6 +1,5 @@
 #include "cellcodes.h"
 
-
 #include <algorithm>
 #include <array>
 
@@ -44,8 +43,8 @@ constexpr std::array<CodeTile, 24> CodeTiles{{
 
 std::optional<Tile> tileForCode(int code)
 {
-    const auto found = std::find_if(CodeTiles.begin(), CodeTiles.end(),
-                                    [code](const CodeTile &entry) { return entry.code == code; });
+    const auto found =
+        std::find_if(CodeTiles.begin(), CodeTiles.end(), [code](const CodeTile &entry) { return entry.code == code; });
     if (found == CodeTiles.end())
         return std::nullopt;
     return found->tile;

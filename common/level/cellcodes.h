@@ -38,8 +38,14 @@ enum CellCode : quint8 {
 
 // Walls, corners and the block: the codes that keep the worm on the board when they close the
 // border, since nothing ever opens them.
-constexpr bool isWallCode(int code) { return code >= WallHorizontal && code <= Block; }
-constexpr bool isArrowCode(int code) { return code >= ArrowRight && code <= ArrowUp; }
+constexpr bool isWallCode(int code)
+{
+    return code >= WallHorizontal && code <= Block;
+}
+constexpr bool isArrowCode(int code)
+{
+    return code >= ArrowRight && code <= ArrowUp;
+}
 
 // The three strips every picture on the board is composed of.
 enum class Strip { Rahmen, Things, Wurm };

@@ -45,7 +45,9 @@ public:
         if (level.HeadCell != 0 || level.MidCell != 0 || level.TailCell != 0)
             report(LevelFault::WormInTitle, 0,
                    QStringLiteral("the title picture has a worm (head %1, middle %2, tail %3)")
-                       .arg(level.HeadCell).arg(level.MidCell).arg(level.TailCell));
+                       .arg(level.HeadCell)
+                       .arg(level.MidCell)
+                       .arg(level.TailCell));
         for (int n = 1; n <= CellCount; ++n) {
             if (level.cell(n) == WormCell)
                 report(LevelFault::WormInTitle, n, QStringLiteral("the title picture holds a worm cell"));
@@ -108,16 +110,17 @@ public:
         if (level.Password.Length > ShortString10::Capacity) {
             report(LevelFault::BadPasswordLength, 0,
                    QStringLiteral("password length %1 exceeds %2")
-                       .arg(level.Password.Length).arg(ShortString10::Capacity));
+                       .arg(level.Password.Length)
+                       .arg(ShortString10::Capacity));
         }
         if (password.size() > TypablePasswordLength)
             report(LevelFault::UntypablePassword, 0,
                    QStringLiteral("password \"%1\" is longer than the %2 characters the game takes")
-                       .arg(shown).arg(TypablePasswordLength));
+                       .arg(shown)
+                       .arg(TypablePasswordLength));
         if (shown != shown.toUpper())
             report(LevelFault::UntypablePassword, 0,
-                   QStringLiteral("password \"%1\" has lower-case letters, which the game cannot take")
-                       .arg(shown));
+                   QStringLiteral("password \"%1\" has lower-case letters, which the game cannot take").arg(shown));
         // An empty field starts level 1, so only level 1 may go without a password.
         if (password.isEmpty() && record > 1)
             report(LevelFault::UntypablePassword, 0, QStringLiteral("the level has no password"));
@@ -126,7 +129,8 @@ public:
                 report(LevelFault::DuplicatePassword, 0,
                        QStringLiteral("password \"%1\" is already the password of record %2, "
                                       "so this level can never be reached by it")
-                           .arg(shown).arg(k));
+                           .arg(shown)
+                           .arg(k));
                 break;
             }
         }
@@ -164,13 +168,16 @@ QList<LevelProblem> checkLevelFile(const LevelFileContents &contents)
         problems.append({LevelFault::PartRecord, -1, 0,
                          QStringLiteral("file: %1 bytes are not a whole number of %2-byte records "
                                         "(%3 bytes left over)")
-                             .arg(contents.size).arg(RecordSize).arg(contents.trailingBytes())});
+                             .arg(contents.size)
+                             .arg(RecordSize)
+                             .arg(contents.trailingBytes())});
     if (contents.wholeRecords() == 0)
         problems.append({LevelFault::NoRecord, -1, 0, QStringLiteral("file: no record, not even the title picture")});
     if (contents.surplusRecords() > 0)
         problems.append({LevelFault::TooManyRecords, -1, 0,
                          QStringLiteral("file: %1 records, more than the %2 the game reads")
-                             .arg(contents.wholeRecords()).arg(LevelCapacity)});
+                             .arg(contents.wholeRecords())
+                             .arg(LevelCapacity)});
     problems.append(checkLevels(contents.records));
     return problems;
 }

@@ -12,20 +12,20 @@ namespace tarso {
 
 // Everything that can be wrong with a level file that the game relies on being right.
 enum class LevelFault {
-    PartRecord,          // the size is not a whole number of records
-    NoRecord,            // not even the title record
-    TooManyRecords,      // more records than the table holds
-    OpenBorder,          // a border cell of a playable level without a wall
-    NoWorm,              // a playable level without a worm
-    BadHeading,          // a heading that is not one of the four steps
-    CrookedWorm,         // the worm does not lie straight behind its head on inner cells
-    StrayWormCell,       // a cell that holds the worm code outside the worm, or a worm cell without it
-    BlockedStart,        // the cell in front of the head is not empty
-    UnknownCode,         // a cell code without a meaning
-    WormInTitle,         // the title picture holds a worm
-    BadPasswordLength,   // a password length byte beyond the field's capacity
-    UntypablePassword,   // a playable level's password that the game's password field cannot take
-    DuplicatePassword,   // a password that an earlier level already has
+    PartRecord,        // the size is not a whole number of records
+    NoRecord,          // not even the title record
+    TooManyRecords,    // more records than the table holds
+    OpenBorder,        // a border cell of a playable level without a wall
+    NoWorm,            // a playable level without a worm
+    BadHeading,        // a heading that is not one of the four steps
+    CrookedWorm,       // the worm does not lie straight behind its head on inner cells
+    StrayWormCell,     // a cell that holds the worm code outside the worm, or a worm cell without it
+    BlockedStart,      // the cell in front of the head is not empty
+    UnknownCode,       // a cell code without a meaning
+    WormInTitle,       // the title picture holds a worm
+    BadPasswordLength, // a password length byte beyond the field's capacity
+    UntypablePassword, // a playable level's password that the game's password field cannot take
+    DuplicatePassword, // a password that an earlier level already has
 };
 
 struct LevelProblem {

@@ -88,9 +88,8 @@ std::optional<quint8> hexByte(QStringView digits)
 
 QString quotedPassword(const ShortString10 &password)
 {
-    const QByteArray bytes =
-        QByteArray(reinterpret_cast<const char *>(password.Chars.data()),
-                   std::min<int>(password.Length, ShortString10::Capacity));
+    const QByteArray bytes = QByteArray(reinterpret_cast<const char *>(password.Chars.data()),
+                                        std::min<int>(password.Length, ShortString10::Capacity));
     QString quoted = QStringLiteral("\"");
     for (const char byte : bytes) {
         const QChar character = fromWindows1252(QByteArrayView(&byte, 1)).at(0);
@@ -238,7 +237,8 @@ private:
                 }
                 character = quoted[++i];
                 if (character == u'x') {
-                    const auto value = hexByte(quoted.sliced(i + 1).first(std::min<qsizetype>(2, quoted.size() - i - 1)));
+                    const auto value =
+                        hexByte(quoted.sliced(i + 1).first(std::min<qsizetype>(2, quoted.size() - i - 1)));
                     if (!value) {
                         fail(QStringLiteral("\\x in the password takes two hex digits"));
                         return;
@@ -261,7 +261,8 @@ private:
         }
         if (bytes.size() > ShortString10::Capacity) {
             fail(QStringLiteral("the password has %1 characters, more than %2")
-                     .arg(bytes.size()).arg(ShortString10::Capacity));
+                     .arg(bytes.size())
+                     .arg(ShortString10::Capacity));
             return;
         }
         current->level.Password.assign(bytes);
@@ -279,8 +280,8 @@ private:
                 values[i] = words[qsizetype(2 * i + 1)].toInt(&ok);
         }
         const auto isCellField = [](int value) { return value >= 0 && value <= 0xFFFF; };
-        if (!ok || !isCellField(values[0]) || !isCellField(values[1]) || !isCellField(values[2])
-            || values[3] < -128 || values[3] > 127) {
+        if (!ok || !isCellField(values[0]) || !isCellField(values[1]) || !isCellField(values[2]) || values[3] < -128
+            || values[3] > 127) {
             fail(QStringLiteral("expected \"worm head H mid M tail T heading D\" with cells 0..65535 "
                                 "and a heading -128..127"));
             return;
@@ -292,8 +293,7 @@ private:
     }
 
     // "N VALUE" with N within [low, high] and VALUE a byte.
-    std::optional<std::pair<int, quint8>> parsePlaceAndByte(QStringView rest, int low, int high,
-                                                            const QString &usage)
+    std::optional<std::pair<int, quint8>> parsePlaceAndByte(QStringView rest, int low, int high, const QString &usage)
     {
         const QList<QStringView> words = rest.split(u' ', Qt::SkipEmptyParts);
         bool placeOk = false;
@@ -316,7 +316,8 @@ private:
             return;
         if (symbolForCode(entry->second)) {
             fail(QStringLiteral("code %1 has its own symbol \"%2\"")
-                     .arg(entry->second).arg(*symbolForCode(entry->second)));
+                     .arg(entry->second)
+                     .arg(*symbolForCode(entry->second)));
             return;
         }
         if (!otherCodes.emplace(entry->first, entry->second).second)
@@ -335,7 +336,10 @@ private:
     void finishLevel()
     {
         if (rows != BoardRows) {
-            fail(QStringLiteral("the level of line %1 has %2 board rows, not %3").arg(levelLine).arg(rows).arg(BoardRows));
+            fail(QStringLiteral("the level of line %1 has %2 board rows, not %3")
+                     .arg(levelLine)
+                     .arg(rows)
+                     .arg(BoardRows));
             return;
         }
         for (const int n : unresolvedCells) {
@@ -348,7 +352,8 @@ private:
             otherCodes.erase(code);
         }
         if (!otherCodes.empty()) {
-            fail(QStringLiteral("code line for cell %1, which is not \"?\" on the board").arg(otherCodes.begin()->first));
+            fail(QStringLiteral("code line for cell %1, which is not \"?\" on the board")
+                     .arg(otherCodes.begin()->first));
             return;
         }
         for (const auto &[offset, value] : hiddenBytes)
@@ -398,7 +403,10 @@ QString formatTextLevel(int number, const TLevel &level)
     QString text = QStringLiteral("level %1\n").arg(number);
     text += QStringLiteral("password %1\n").arg(quotedPassword(level.Password));
     text += QStringLiteral("worm head %1 mid %2 tail %3 heading %4\n")
-                .arg(level.HeadCell).arg(level.MidCell).arg(level.TailCell).arg(level.Direction);
+                .arg(level.HeadCell)
+                .arg(level.MidCell)
+                .arg(level.TailCell)
+                .arg(level.Direction);
     QString codeLines;
     for (int n = 1; n <= CellCount; ++n) {
         const auto symbol = symbolForCode(level.cell(n));

@@ -42,12 +42,12 @@ struct TLevel {
 
     std::array<quint8, CellCount> Cells{}; // the cell codes of cells 1..500, row by row
     ShortString10 Password;
-    quint8 Spare511 = 0;                   // unused byte, carried along unchanged
-    quint16 HeadCell = 0;                  // 0: the record holds no worm
-    quint16 MidCell = 0;                   // written by the editor, never read by the game
+    quint8 Spare511 = 0;  // unused byte, carried along unchanged
+    quint16 HeadCell = 0; // 0: the record holds no worm
+    quint16 MidCell = 0;  // written by the editor, never read by the game
     quint16 TailCell = 0;
-    qint8 Direction = 0;                   // the worm's heading as a cell-number step
-    quint8 Spare519 = 0;                   // unused byte, carried along unchanged
+    qint8 Direction = 0; // the worm's heading as a cell-number step
+    quint8 Spare519 = 0; // unused byte, carried along unchanged
 
     // Cells are numbered from 1, as everywhere on the board.
     quint8 cell(int n) const { return Cells[std::size_t(n - 1)]; }
@@ -60,8 +60,7 @@ struct TLevel {
 
 inline constexpr int RecordSize = 520;
 
-static_assert(std::endian::native == std::endian::little,
-              "TLevel is read and written as raw little-endian bytes");
+static_assert(std::endian::native == std::endian::little, "TLevel is read and written as raw little-endian bytes");
 static_assert(std::is_trivially_copyable_v<TLevel> && std::is_standard_layout_v<TLevel>);
 static_assert(sizeof(TLevel) == RecordSize);
 static_assert(offsetof(TLevel, Cells) == 0);

@@ -17,7 +17,9 @@ struct FaceFamilies {
 const FaceFamilies &familiesOf(FontFace face)
 {
     static const std::array<FaceFamilies, 3> faces{{
-        {{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, QFont::SansSerif},
+        {{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+          QStringLiteral("DejaVu Sans")},
+         QFont::SansSerif},
         {{QStringLiteral("MS Serif"), QStringLiteral("DejaVu Serif")}, QFont::Serif},
         {{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")}, QFont::Serif},
     }};

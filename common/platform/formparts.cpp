@@ -70,7 +70,6 @@ void spaceGlyph(QPushButton *button, int spacing)
     button->setIconSize(padded);
 }
 
-
 } // namespace
 
 QFrame *loweredPanel(QWidget *parent, const QRect &geometry)
@@ -140,7 +139,8 @@ void centreMainWindow(QMainWindow *window)
 {
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center() - QPoint(window->sizeHint().width() / 2, window->sizeHint().height() / 2));
+        window->move(screen->availableGeometry().center()
+                     - QPoint(window->sizeHint().width() / 2, window->sizeHint().height() / 2));
 }
 
 } // namespace tarso::platform

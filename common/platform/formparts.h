@@ -55,5 +55,4 @@ QWidget *setUpMainWindow(QMainWindow *window, const QString &title, QSize client
 // Once the controls stand: the window keeps its size and stands in the middle of its screen.
 void centreMainWindow(QMainWindow *window);
 
-
 } // namespace tarso::platform

@@ -61,8 +61,10 @@ void moveOnScreen(QWidget *window, QPoint topLeft)
         return;
     }
     const QRect available = screen->availableGeometry();
-    const int left = std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1));
-    const int top = std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1));
+    const int left =
+        std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1));
+    const int top =
+        std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1));
     moveFrameTo(window, QPoint(left, top));
 }
 

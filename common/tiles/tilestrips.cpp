@@ -14,7 +14,8 @@ int scaleFor(qreal devicePixelRatio)
 
 QImage loadPicture(const QString &name, int scale)
 {
-    QImage image = readTilePicture(QStringLiteral("%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString()));
+    QImage image =
+        readTilePicture(QStringLiteral("%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString()));
     image.setDevicePixelRatio(scale);
     return image;
 }

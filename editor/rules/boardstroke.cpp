@@ -9,7 +9,9 @@ namespace {
 // Column and row of a pixel, rounded down also left of and above the board.
 QPoint cellOfPixel(QPoint pixel)
 {
-    const auto floorDivide = [](int value) { return value >= 0 ? value / CellSize : (value - CellSize + 1) / CellSize; };
+    const auto floorDivide = [](int value) {
+        return value >= 0 ? value / CellSize : (value - CellSize + 1) / CellSize;
+    };
     return {floorDivide(pixel.x()), floorDivide(pixel.y())};
 }
 
@@ -17,7 +19,8 @@ QPoint cellOfPixel(QPoint pixel)
 // next row.
 int editableCell(QPoint columnRow)
 {
-    const bool onBoard = columnRow.x() >= 0 && columnRow.x() < BoardColumns && columnRow.y() >= 0 && columnRow.y() < BoardRows;
+    const bool onBoard =
+        columnRow.x() >= 0 && columnRow.x() < BoardColumns && columnRow.y() >= 0 && columnRow.y() < BoardRows;
     const int n = onBoard ? cellAt(columnRow.x(), columnRow.y()) : 0;
     return isInnerCell(n) ? n : 0;
 }

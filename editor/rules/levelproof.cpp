@@ -20,7 +20,8 @@ void LevelProof::start(const LevelTable &levels, int lastLevel, int record, cons
         LevelProofResult result = proveLevel(levels, lastLevel, record, workingCopy, stop);
         // Queued to this object's thread; the destructor cancels, and so waits for this thread,
         // before the object goes.
-        QMetaObject::invokeMethod(this, [this, run, result = std::move(result)] { deliver(run, result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, run, result = std::move(result)] { deliver(run, result); }, Qt::QueuedConnection);
     }));
     worker->start();
 }

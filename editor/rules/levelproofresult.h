@@ -19,7 +19,7 @@ struct LevelProofResult {
     };
 
     Verdict verdict = Verdict::Refused;
-    QString refusal;    // why, when Refused
+    QString refusal; // why, when Refused
     // The faults that concern the record, worded as `tarso-levels check` words them. A password
     // fault spoils no play, so it may come with any verdict but Refused.
     QStringList faults;

@@ -51,13 +51,9 @@ void EditorRules::LevelAnsicht()
 bool EditorRules::changePromptAllows()
 {
     switch (dialogs.ask(ChangePrompt, true, ChangePromptAt)) {
-    case EditorDialogs::Answer::Yes:
-        SaveLevelClick();
-        return !state.SaveFailed;
-    case EditorDialogs::Answer::No:
-        return true;
-    case EditorDialogs::Answer::Abort:
-        break;
+    case EditorDialogs::Answer::Yes: SaveLevelClick(); return !state.SaveFailed;
+    case EditorDialogs::Answer::No: return true;
+    case EditorDialogs::Answer::Abort: break;
     }
     return false;
 }
@@ -146,7 +142,9 @@ void EditorRules::EraseLevelClick()
 
 std::optional<QByteArray> EditorRules::testPlayFile()
 {
-    const QString refusal = state.LevelNo == 0 ? TitleNotPlayable : !state.CurLevel.hasWorm() ? TestWithoutWorm : QString();
+    const QString refusal = state.LevelNo == 0          ? TitleNotPlayable
+                            : !state.CurLevel.hasWorm() ? TestWithoutWorm
+                                                        : QString();
     if (!refusal.isEmpty()) {
         dialogs.showMessage(EditorDialogs::Icon::Error, refusal, TestRefusedAt);
         return std::nullopt;

@@ -23,10 +23,8 @@ bool hindersPlay(LevelFault fault)
     switch (fault) {
     case LevelFault::BadPasswordLength:
     case LevelFault::UntypablePassword:
-    case LevelFault::DuplicatePassword:
-        return false;
-    default:
-        return true;
+    case LevelFault::DuplicatePassword: return false;
+    default: return true;
     }
 }
 
@@ -52,7 +50,8 @@ LevelProofResult refused(const QString &reason)
 
 } // namespace
 
-LevelProofResult proveLevel(const LevelTable &levels, int lastLevel, int record, const TLevel &workingCopy, std::stop_token stop)
+LevelProofResult proveLevel(const LevelTable &levels, int lastLevel, int record, const TLevel &workingCopy,
+                            std::stop_token stop)
 {
     if (record == 0)
         return refused(ProofOfTitle);
@@ -67,7 +66,8 @@ LevelProofResult proveLevel(const LevelTable &levels, int lastLevel, int record,
     const QList<LevelProblem> faults = faultsConcerning(records, record);
     for (const LevelProblem &problem : faults)
         result.faults.append(problem.text);
-    if (std::any_of(faults.begin(), faults.end(), [](const LevelProblem &problem) { return hindersPlay(problem.fault); })) {
+    if (std::any_of(faults.begin(), faults.end(),
+                    [](const LevelProblem &problem) { return hindersPlay(problem.fault); })) {
         result.verdict = Verdict::Unplayable;
         return result;
     }

@@ -95,7 +95,8 @@ void GameRules::TestGameOver()
         gameOverEntry();
         return;
     }
-    dialogs.showLevelResult(state.LevelNo, state.Score - state.LevelStartScore, state.Levels[state.LevelNo].Password.text());
+    dialogs.showLevelResult(state.LevelNo, state.Score - state.LevelStartScore,
+                            state.Levels[state.LevelNo].Password.text());
     state.LevelStartScore = state.Score;
     state.FreshLevel = true;
     ShowFrame();

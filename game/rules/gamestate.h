@@ -21,16 +21,16 @@ struct GameState {
     quint16 HeadCell = 0;
     quint16 TailCell = 0;
     quint16 WormLength = 0;
-    qint8 Direction = 0;          // the heading for the next step; 32 while a pause is requested
+    qint8 Direction = 0; // the heading for the next step; 32 while a pause is requested
     bool KeyTaken = false;
     quint16 FreeCells = 0;
     quint8 Lives = 0;
     bool FreshLevel = false;
     quint16 TickMs = 0;
-    qint32 Score = 0;             // shown in LScr
-    qint32 Clock = 0;             // the level clock in seconds, shown in LTime
-    qint32 LevelStartScore = 0;   // the score when the level started
-    qint32 LowestHighScore = 0;   // the lowest score of the high-score table
+    qint32 Score = 0;           // shown in LScr
+    qint32 Clock = 0;           // the level clock in seconds, shown in LTime
+    qint32 LevelStartScore = 0; // the score when the level started
+    qint32 LowestHighScore = 0; // the lowest score of the high-score table
     quint8 DeathReason = 0;
     // A game runs from "Neu" to its end; on the title screen and after game over keys do nothing.
     bool GameInPlay = false;

@@ -45,14 +45,19 @@ HighScoreReading readHighScores(const QString &path)
     std::memcpy(&reading.list, bytes.constData(), std::size_t(bytes.size()));
     if (bytes.size() < HighScoreFileSize)
         reading.error = QStringLiteral("Die Highscore-Datei %1 ist unvollständig: nur %2 von %3 Bytes gelesen.")
-                            .arg(path).arg(bytes.size()).arg(HighScoreFileSize);
+                            .arg(path)
+                            .arg(bytes.size())
+                            .arg(HighScoreFileSize);
     return reading;
 }
 
 QString writeHighScores(const QString &path, const THighScoreList &list)
 {
-    const QString error = writeFileAtomically(path, QByteArrayView(reinterpret_cast<const char *>(&list), HighScoreFileSize));
-    return error.isEmpty() ? QString() : QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, error);
+    const QString error =
+        writeFileAtomically(path, QByteArrayView(reinterpret_cast<const char *>(&list), HighScoreFileSize));
+    return error.isEmpty()
+               ? QString()
+               : QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, error);
 }
 
 } // namespace tarso::game

@@ -34,7 +34,6 @@ int rankFor(const THighScoreList &list, qint32 score);
 // the last one. Returns the rank, or 0 when the score does not enter.
 int insertScore(THighScoreList &list, qint32 score, int level);
 
-
 struct HighScoreReading {
     THighScoreList list;
     bool fileFound = false;

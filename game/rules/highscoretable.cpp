@@ -4,9 +4,7 @@
 
 namespace tarso::game {
 
-HighScoreTable::HighScoreTable(QString path, bool fromCdRom) : path(std::move(path)), fromCdRom(fromCdRom)
-{
-}
+HighScoreTable::HighScoreTable(QString path, bool fromCdRom) : path(std::move(path)), fromCdRom(fromCdRom) {}
 
 QString HighScoreTable::read()
 {

@@ -8,26 +8,17 @@ namespace tarso::game {
 Effect effectOf(quint8 code, int heading)
 {
     switch (code) {
-    case Floor:
-        return {Outcome::Move};
-    case ArrowRight:
-        return heading == StepRight ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowDown:
-        return heading == StepDown ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowLeft:
-        return heading == StepLeft ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowUp:
-        return heading == StepUp ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case Poison:
-        return {Outcome::Die, Poisoned};
+    case Floor: return {Outcome::Move};
+    case ArrowRight: return heading == StepRight ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case ArrowDown: return heading == StepDown ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case ArrowLeft: return heading == StepLeft ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case ArrowUp: return heading == StepUp ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case Poison: return {Outcome::Die, Poisoned};
     case BlueDoor:
     case OrangeDoor:
-    case VioletDoor:
-        return {Outcome::Die, HitWall};
-    case WormCell:
-        return {Outcome::Die, AteItself};
-    default:
-        break;
+    case VioletDoor: return {Outcome::Die, HitWall};
+    case WormCell: return {Outcome::Die, AteItself};
+    default: break;
     }
     if (isWallCode(code))
         return {Outcome::Die, HitWall};

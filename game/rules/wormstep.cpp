@@ -26,17 +26,10 @@ bool GameRules::ShowWurm()
     const quint8 code = state.Board[std::size_t(target)];
     const Effect effect = effectOf(code, state.Direction);
     switch (effect.outcome) {
-    case Outcome::Die:
-        die(effect.deathReason);
-        return true;
-    case Outcome::Move:
-        moveWorm();
-        break;
-    case Outcome::Grow:
-        growWorm(code);
-        break;
-    case Outcome::Wait:
-        break;
+    case Outcome::Die: die(effect.deathReason); return true;
+    case Outcome::Move: moveWorm(); break;
+    case Outcome::Grow: growWorm(code); break;
+    case Outcome::Wait: break;
     }
     return false;
 }
@@ -111,8 +104,7 @@ void GameRules::growWorm(quint8 code)
         addScore(100);
         openDoors(quint8(code - 1));
         break;
-    default:
-        break;
+    default: break;
     }
 
     shiftTrail();

@@ -12,7 +12,8 @@ HeadlessGame::HeadlessGame(std::span<const TLevel> records, quint32 seed) : rule
 }
 
 HeadlessGame::HeadlessGame(const HeadlessGame &other)
-    : gameState(other.gameState), rules(gameState, *this, *this), timerOn(other.timerOn), placed(other.placed), dialogs(other.dialogs)
+    : gameState(other.gameState), rules(gameState, *this, *this), timerOn(other.timerOn), placed(other.placed),
+      dialogs(other.dialogs)
 {
 }
 

@@ -34,9 +34,9 @@ int roomNeeded(int wormLength)
 }
 
 struct Candidate {
-    int key;     // 0: no key, keep the heading
+    int key; // 0: no key, keep the heading
     int heading;
-    int score;   // higher is tried first
+    int score; // higher is tried first
 };
 
 // Whether an effect lets the worm go on: it moves or grows onto the cell, rather than dying
@@ -49,7 +49,8 @@ bool goesOn(game::Effect effect)
 // Whether the rules let the worm step from `cell` in `heading` and go on.
 bool canStep(const GameState &state, int cell, int heading)
 {
-    return !game::leavesBoard(cell, heading) && goesOn(game::effectOf(state.Board[std::size_t(cell + heading)], heading));
+    return !game::leavesBoard(cell, heading)
+           && goesOn(game::effectOf(state.Board[std::size_t(cell + heading)], heading));
 }
 
 // Whether the worm could go on onto a cell holding `code` from one side or another. The room
@@ -57,7 +58,8 @@ bool canStep(const GameState &state, int cell, int heading)
 // the measure reaches it from, as the worm may yet come round to its open side.
 bool openFromSomeSide(quint8 code)
 {
-    return std::any_of(Steps.begin(), Steps.end(), [code](Step heading) { return goesOn(game::effectOf(code, heading)); });
+    return std::any_of(Steps.begin(), Steps.end(),
+                       [code](Step heading) { return goesOn(game::effectOf(code, heading)); });
 }
 
 // Visits the cells open to the worm from `start` as the board stands, nearest first, with
@@ -116,8 +118,9 @@ std::vector<Candidate> candidatesFor(const GameState &state)
     std::vector<Candidate> candidates;
     for (const int key : CursorKeys) {
         const int heading = game::headingAfterKey(key, state.Direction, state.Trail[1]);
-        const bool offered = std::any_of(candidates.begin(), candidates.end(),
-                                         [heading](const Candidate &candidate) { return candidate.heading == heading; });
+        const bool offered = std::any_of(candidates.begin(), candidates.end(), [heading](const Candidate &candidate) {
+            return candidate.heading == heading;
+        });
         if (offered || !canStep(state, state.HeadCell, heading))
             continue;
         const bool keepsHeading = heading == state.Direction;
@@ -135,7 +138,8 @@ std::vector<Candidate> candidatesFor(const GameState &state)
             score -= FoodPenalty;
         candidates.push_back({keepsHeading ? 0 : key, heading, score});
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) { return a.score > b.score; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.score > b.score; });
     return candidates;
 }
 
@@ -190,7 +194,8 @@ QStringList playEvents(std::span<const RouteStep> route)
     return events;
 }
 
-std::optional<std::vector<RouteStep>> planRoute(std::span<const TLevel> records, int level, quint32 seed, std::stop_token stop)
+std::optional<std::vector<RouteStep>> planRoute(std::span<const TLevel> records, int level, quint32 seed,
+                                                std::stop_token stop)
 {
     HeadlessGame start(records, seed);
     start.start(level);

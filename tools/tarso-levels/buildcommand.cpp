@@ -22,15 +22,14 @@ int runBuild(const QStringList &arguments, const Console &console)
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly))
             return console.fail(QStringLiteral("cannot open %1: %2").arg(source, file.errorString()));
-        const TextLevelParse parse =
-            parseTextLevels(QString::fromUtf8(file.readAll()), int(records.size()));
+        const TextLevelParse parse = parseTextLevels(QString::fromUtf8(file.readAll()), int(records.size()));
         if (!parse.error.isEmpty())
             return console.fail(source + QStringLiteral(": ") + parse.error);
         for (const NumberedLevel &numbered : parse.levels)
             records.push_back(numbered.level);
         if (records.size() > std::size_t(LevelCapacity))
-            return console.fail(QStringLiteral("%1: more than %2 records, the most a level file holds")
-                                    .arg(source).arg(LevelCapacity));
+            return console.fail(
+                QStringLiteral("%1: more than %2 records, the most a level file holds").arg(source).arg(LevelCapacity));
     }
     const QString error = writeLevelFile(target, records);
     if (!error.isEmpty())

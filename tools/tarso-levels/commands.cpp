@@ -12,7 +12,8 @@ int Console::fail(const QString &message) const
     return BadUsage;
 }
 
-std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage, const Console &console)
+std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage,
+                                               const Console &console)
 {
     QStringList positional;
     GameArguments game;
@@ -45,7 +46,9 @@ std::optional<GameArguments> readGameArguments(const QStringList &arguments, con
     bool ok = false;
     game.level = positional[1].toInt(&ok);
     if (!ok || game.level < 1 || game.level > lastLevel) {
-        console.fail(QStringLiteral("level %1 is not in %2, which holds levels 1..%3").arg(positional[1], positional[0]).arg(lastLevel));
+        console.fail(QStringLiteral("level %1 is not in %2, which holds levels 1..%3")
+                         .arg(positional[1], positional[0])
+                         .arg(lastLevel));
         return std::nullopt;
     }
     game.records = reading.contents.records;

@@ -31,7 +31,8 @@ struct GameArguments {
 };
 
 // None when the arguments or the file do not serve; the reason has been reported.
-std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage, const Console &console);
+std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage,
+                                               const Console &console);
 
 int runCheck(const QStringList &arguments, const Console &console);
 int runDump(const QStringList &arguments, const Console &console);

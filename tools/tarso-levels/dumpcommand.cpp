@@ -22,15 +22,16 @@ int runDump(const QStringList &arguments, const Console &console)
         first = last = arguments[1].toInt(&ok);
         if (!ok || first < 0 || first >= count)
             return console.fail(QStringLiteral("record %1 is not in %2, which holds records 0..%3")
-                                    .arg(arguments[1], arguments.first()).arg(count - 1));
+                                    .arg(arguments[1], arguments.first())
+                                    .arg(count - 1));
     }
     // The text shows whole records only; say what it leaves out.
     if (contents.trailingBytes() != 0)
         console.err << "tarso-levels: warning: the last " << contents.trailingBytes()
                     << " bytes are no whole record and are not shown\n";
     if (contents.surplusRecords() != 0)
-        console.err << "tarso-levels: warning: " << contents.surplusRecords()
-                    << " records beyond record " << HighestLevelIndex << " are not shown\n";
+        console.err << "tarso-levels: warning: " << contents.surplusRecords() << " records beyond record "
+                    << HighestLevelIndex << " are not shown\n";
 
     for (int k = first; k <= last; ++k) {
         if (k != first)

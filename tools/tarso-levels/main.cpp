@@ -11,26 +11,25 @@ using namespace tarso::tool;
 
 namespace {
 
-const char Usage[] =
-    "usage: tarso-levels COMMAND ARGUMENTS\n"
-    "\n"
-    "  check FILE               list every fault of a level file, one per line;\n"
-    "                           exit code 1 when there is one\n"
-    "  dump FILE [RECORD]       print the file's records (or one record) as level text\n"
-    "  build SOURCE... -o FILE  turn level texts into a level file\n"
-    "  render FILE RECORD -o OUT.png [--scale 2]\n"
-    "                           draw a record as the game shows it at level start\n"
-    "                           (500 x 400 pixels, or 1000 x 800 at scale 2)\n"
-    "  play FILE LEVEL [--seed N]\n"
-    "                           play a new game from LEVEL by the game's rules, with events\n"
-    "                           from standard input, one per line: \"tick\" (250 ms pass) or\n"
-    "                           \"key CODE\" (37..40 cursor keys, 32 space); one JSON line of\n"
-    "                           state per event, then the board\n"
-    "  route FILE LEVEL [--seed N]\n"
-    "                           find events for play that complete LEVEL without losing\n"
-    "                           a life; exit code 1 when none turns up\n"
-    "\n"
-    "Exit codes: 0 success, 1 a check failed, 2 bad usage or a file that cannot be read or written.\n";
+const char Usage[] = "usage: tarso-levels COMMAND ARGUMENTS\n"
+                     "\n"
+                     "  check FILE               list every fault of a level file, one per line;\n"
+                     "                           exit code 1 when there is one\n"
+                     "  dump FILE [RECORD]       print the file's records (or one record) as level text\n"
+                     "  build SOURCE... -o FILE  turn level texts into a level file\n"
+                     "  render FILE RECORD -o OUT.png [--scale 2]\n"
+                     "                           draw a record as the game shows it at level start\n"
+                     "                           (500 x 400 pixels, or 1000 x 800 at scale 2)\n"
+                     "  play FILE LEVEL [--seed N]\n"
+                     "                           play a new game from LEVEL by the game's rules, with events\n"
+                     "                           from standard input, one per line: \"tick\" (250 ms pass) or\n"
+                     "                           \"key CODE\" (37..40 cursor keys, 32 space); one JSON line of\n"
+                     "                           state per event, then the board\n"
+                     "  route FILE LEVEL [--seed N]\n"
+                     "                           find events for play that complete LEVEL without losing\n"
+                     "                           a life; exit code 1 when none turns up\n"
+                     "\n"
+                     "Exit codes: 0 success, 1 a check failed, 2 bad usage or a file that cannot be read or written.\n";
 
 } // namespace
 
@@ -42,12 +41,8 @@ int main(int argc, char *argv[])
     const Console console{out, err};
 
     const std::map<QString, std::function<int(const QStringList &, const Console &)>> commands{
-        {QStringLiteral("check"), runCheck},
-        {QStringLiteral("dump"), runDump},
-        {QStringLiteral("build"), runBuild},
-        {QStringLiteral("render"), runRender},
-        {QStringLiteral("play"), runPlay},
-        {QStringLiteral("route"), runRoute},
+        {QStringLiteral("check"), runCheck},   {QStringLiteral("dump"), runDump}, {QStringLiteral("build"), runBuild},
+        {QStringLiteral("render"), runRender}, {QStringLiteral("play"), runPlay}, {QStringLiteral("route"), runRoute},
     };
 
     QStringList arguments = application.arguments().mid(1);

@@ -30,9 +30,19 @@ QString eventLine(int number, const QString &event, HeadlessGame &game)
     return QStringLiteral("{\"n\":%1,\"ev\":\"%2\",\"level\":%3,\"lives\":%4,\"score\":%5,\"clock\":%6,"
                           "\"tickms\":%7,\"dir\":%8,\"head\":%9,\"tail\":%10,\"len\":%11,\"death\":%12,"
                           "\"state\":\"%13\",\"placed\":[%14],\"dialogs\":[%15]}")
-        .arg(number).arg(event).arg(state.LevelNo).arg(state.Lives).arg(state.Score).arg(state.Clock)
-        .arg(state.TickMs).arg(state.Direction).arg(state.HeadCell).arg(state.TailCell).arg(state.WormLength)
-        .arg(state.DeathReason).arg(stateName(game), placed.join(u','), dialogs.join(u','));
+        .arg(number)
+        .arg(event)
+        .arg(state.LevelNo)
+        .arg(state.Lives)
+        .arg(state.Score)
+        .arg(state.Clock)
+        .arg(state.TickMs)
+        .arg(state.Direction)
+        .arg(state.HeadCell)
+        .arg(state.TailCell)
+        .arg(state.WormLength)
+        .arg(state.DeathReason)
+        .arg(stateName(game), placed.join(u','), dialogs.join(u','));
 }
 
 QString boardLine(const game::GameState &state)
@@ -47,7 +57,8 @@ QString boardLine(const game::GameState &state)
 
 int runPlay(const QStringList &arguments, const Console &console)
 {
-    const auto setup = readGameArguments(arguments, QStringLiteral("usage: tarso-levels play FILE LEVEL [--seed N] < EVENTS"), console);
+    const auto setup = readGameArguments(
+        arguments, QStringLiteral("usage: tarso-levels play FILE LEVEL [--seed N] < EVENTS"), console);
     if (!setup)
         return BadUsage;
     HeadlessGame game(setup->records, setup->seed);
@@ -72,7 +83,8 @@ int runPlay(const QStringList &arguments, const Console &console)
             game.key(words[1].toInt());
         } else {
             console.out.flush();
-            return console.fail(QStringLiteral("line %1: \"%2\" is neither \"tick\" nor \"key CODE\"").arg(lineNumber).arg(line));
+            return console.fail(
+                QStringLiteral("line %1: \"%2\" is neither \"tick\" nor \"key CODE\"").arg(lineNumber).arg(line));
         }
         console.out << eventLine(++eventNumber, words[0], game) << '\n';
     }

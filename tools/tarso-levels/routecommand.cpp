@@ -6,12 +6,14 @@ namespace tarso::tool {
 
 int runRoute(const QStringList &arguments, const Console &console)
 {
-    const auto game = readGameArguments(arguments, QStringLiteral("usage: tarso-levels route FILE LEVEL [--seed N]"), console);
+    const auto game =
+        readGameArguments(arguments, QStringLiteral("usage: tarso-levels route FILE LEVEL [--seed N]"), console);
     if (!game)
         return BadUsage;
     const auto route = proof::planRoute(game->records, game->level, game->seed);
     if (!route) {
-        console.err << "tarso-levels: found no route through level " << game->level << " with seed " << game->seed << '\n';
+        console.err << "tarso-levels: found no route through level " << game->level << " with seed " << game->seed
+                    << '\n';
         return CheckFailed;
     }
     console.out << "# Level " << game->level << ", seed " << game->seed << ": completed in " << route->size()

@@ -45,7 +45,8 @@ QPainterPath broadStroke(const QPainterPath &line)
 // A sheet of paper with its upper right corner folded over.
 void paintSheet(QPainter &painter)
 {
-    paintOutlined(painter, polygon({{2.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 14.5}, {2.5, 14.5}}), Qt::white, Qt::black);
+    paintOutlined(painter, polygon({{2.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 14.5}, {2.5, 14.5}}), Qt::white,
+                  Qt::black);
     paintOutlined(painter, polygon({{9.5, 1.5}, {9.5, 4.5}, {12.5, 4.5}}), Qt::lightGray, Qt::black);
 }
 
@@ -107,15 +108,26 @@ void paintLevelBack(QPainter &painter)
 void paintEraseLevel(QPainter &painter)
 {
     paintOutlined(painter,
-                  polygon({{1.5, 3.5}, {3.5, 1.5}, {7.5, 5.5}, {11.5, 1.5}, {13.5, 3.5}, {9.5, 7.5},
-                           {13.5, 11.5}, {11.5, 13.5}, {7.5, 9.5}, {3.5, 13.5}, {1.5, 11.5}, {5.5, 7.5}}),
+                  polygon({{1.5, 3.5},
+                           {3.5, 1.5},
+                           {7.5, 5.5},
+                           {11.5, 1.5},
+                           {13.5, 3.5},
+                           {9.5, 7.5},
+                           {13.5, 11.5},
+                           {11.5, 13.5},
+                           {7.5, 9.5},
+                           {3.5, 13.5},
+                           {1.5, 11.5},
+                           {5.5, 7.5}}),
                   Qt::red, Qt::darkRed);
 }
 
 // A floppy disk with its metal shutter and its label.
 void paintSaveLevel(QPainter &painter)
 {
-    paintOutlined(painter, polygon({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}}), Qt::darkBlue, Qt::black);
+    paintOutlined(painter, polygon({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}}), Qt::darkBlue,
+                  Qt::black);
     painter.fillRect(QRectF(4, 2, 7, 5), Qt::lightGray);
     painter.fillRect(QRectF(8, 3, 2, 3), Qt::darkBlue);
     painter.fillRect(QRectF(3, 9, 10, 5), Qt::white);

@@ -4,9 +4,9 @@
 
 namespace tarso::art {
 
-inline const QColor Olive{132, 132, 0};        // the board's floor
-inline const QColor OliveShadow{82, 82, 0};    // floor in the shade of a wall
-inline const QColor GridGrey{174, 174, 174};   // the editor's cell border
+inline const QColor Olive{132, 132, 0};      // the board's floor
+inline const QColor OliveShadow{82, 82, 0};  // floor in the shade of a wall
+inline const QColor GridGrey{174, 174, 174}; // the editor's cell border
 inline const QColor Mortar{204, 204, 196};
 inline const QColor Brick{198, 86, 38};
 inline const QColor BrickLight{232, 132, 78};

@@ -117,7 +117,13 @@ void paintBlock(QPainter &painter)
 void paintArrow(QPainter &painter, int quarterTurns)
 {
     const std::array<QPointF, 7> outline{{
-        {2.5, 7.5}, {10.5, 7.5}, {10.5, 3.0}, {17.5, 10.0}, {10.5, 17.0}, {10.5, 12.5}, {2.5, 12.5},
+        {2.5, 7.5},
+        {10.5, 7.5},
+        {10.5, 3.0},
+        {17.5, 10.0},
+        {10.5, 17.0},
+        {10.5, 12.5},
+        {2.5, 12.5},
     }};
     QPolygonF arrow;
     for (const QPointF &point : outline)
@@ -140,22 +146,25 @@ QImage drawRahmen(RahmenVariant variant, int scale)
     const bool editor = variant == RahmenVariant::Editor;
     // The editor's strip is one pixel wider; the spare column takes the grid colour.
     const int extraWidth = editor ? 1 : 0;
-    QImage strip = paintStrip(12, scale, Olive, [editor](QPainter &painter, int tile) {
-        if (tile == 1)
-            paintWall(painter, false, {BottomStrip});
-        else if (tile == 2)
-            paintWall(painter, true, {RightStrip});
-        else if (tile <= 6)
-            paintCorner(painter, tile);
-        else if (tile == 7)
-            paintBlock(painter);
-        else if (tile <= 11)
-            paintArrow(painter, tile - 8);
-        else if (editor)
-            paintEditorFloor(painter);
-        else
-            painter.fillRect(QRectF(0, 0, Unit, Unit), Olive);
-    }, extraWidth);
+    QImage strip = paintStrip(
+        12, scale, Olive,
+        [editor](QPainter &painter, int tile) {
+            if (tile == 1)
+                paintWall(painter, false, {BottomStrip});
+            else if (tile == 2)
+                paintWall(painter, true, {RightStrip});
+            else if (tile <= 6)
+                paintCorner(painter, tile);
+            else if (tile == 7)
+                paintBlock(painter);
+            else if (tile <= 11)
+                paintArrow(painter, tile - 8);
+            else if (editor)
+                paintEditorFloor(painter);
+            else
+                painter.fillRect(QRectF(0, 0, Unit, Unit), Olive);
+        },
+        extraWidth);
     if (editor)
         QPainter(&strip).fillRect(QRect(12 * Unit * scale, 0, scale, Unit * scale), GridGrey);
     return strip;

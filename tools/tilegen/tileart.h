@@ -15,11 +15,11 @@ enum class RahmenVariant { Game, Editor };
 enum class Program { Game, Editor };
 
 QImage drawRahmen(RahmenVariant variant, int scale); // 240 x 20 (the editor's 241 x 20), times scale
-QImage drawThings(int scale);                         // 240 x 20, times scale
-QImage drawWurm(int scale);                           // 320 x 20, times scale
-QImage drawIWurm(int scale);                          // 90 x 90, times scale
-QImage drawProgramIcon(Program program, int size);    // size x size, with a transparent surround
-QImage drawToolGlyph(ToolGlyph glyph, int scale);     // 16 x 16, times scale, with a transparent surround
+QImage drawThings(int scale);                        // 240 x 20, times scale
+QImage drawWurm(int scale);                          // 320 x 20, times scale
+QImage drawIWurm(int scale);                         // 90 x 90, times scale
+QImage drawProgramIcon(Program program, int size);   // size x size, with a transparent surround
+QImage drawToolGlyph(ToolGlyph glyph, int scale);    // 16 x 16, times scale, with a transparent surround
 
 // A glyph's look on a disabled button, as classic tool bars show it: its shape in grey over
 // a white copy of it one unit lower and further right, the colours gone.

@@ -18,7 +18,7 @@ enum Side { Top, Right, Bottom, Left };
 
 const QColor BandEdge(196, 88, 0);
 const QColor BandMiddle(255, 206, 70);
-constexpr qreal BandNear = 4;  // the band runs between these two lines across the cell
+constexpr qreal BandNear = 4; // the band runs between these two lines across the cell
 constexpr qreal BandFar = 16;
 constexpr qreal Centre = Unit / 2.0;
 
@@ -33,7 +33,8 @@ int quarterTurnsTo(Side side)
 QLinearGradient bandShading(Side side)
 {
     const bool upright = side == Top || side == Bottom;
-    QLinearGradient gradient = upright ? QLinearGradient(BandNear, 0, BandFar, 0) : QLinearGradient(0, BandNear, 0, BandFar);
+    QLinearGradient gradient =
+        upright ? QLinearGradient(BandNear, 0, BandFar, 0) : QLinearGradient(0, BandNear, 0, BandFar);
     gradient.setColorAt(0, BandEdge);
     gradient.setColorAt(0.5, BandMiddle);
     gradient.setColorAt(1, BandEdge);
@@ -97,7 +98,8 @@ void paintTail(QPainter &painter, Side join)
 {
     const int turns = quarterTurnsTo(join);
     const std::vector<QPointF> outline{
-        {BandNear, 0}, {BandFar, 0}, {BandFar, 2.5}, {14.6, 9.0}, {11.6, 15.4}, {10, 17.2}, {8.4, 15.4}, {5.4, 9.0}, {BandNear, 2.5},
+        {BandNear, 0}, {BandFar, 0}, {BandFar, 2.5}, {14.6, 9.0},     {11.6, 15.4},
+        {10, 17.2},    {8.4, 15.4},  {5.4, 9.0},     {BandNear, 2.5},
     };
     QPainterPath tail;
     tail.moveTo(turned(outline.front(), turns));
