@@ -39,6 +39,14 @@ std::vector<TLevel> titleAndTwoLevels()
     return {NewLevelTemplate(), validLevel("EINS"), validLevel("ZWEI")};
 }
 
+std::vector<TLevel> decoratedTitleAndTwoLevels()
+{
+    std::vector<TLevel> levels = titleAndTwoLevels();
+    levels[0].cell(60) = Heart;
+    levels[0].cell(61) = Block;
+    return levels;
+}
+
 TLevel randomRecord(QRandomGenerator &random)
 {
     TLevel level;

@@ -33,6 +33,9 @@ void writeFileBytes(const QString &path, const QByteArray &bytes);
 // The title from the template and two levels that keep every rule, "EINS" and "ZWEI".
 std::vector<TLevel> titleAndTwoLevels();
 
+// The same with a heart and a block in the title picture, as a level file from elsewhere may hold.
+std::vector<TLevel> decoratedTitleAndTwoLevels();
+
 // A record of random bytes, as a damaged file may hold.
 TLevel randomRecord(QRandomGenerator &random);
 

@@ -27,13 +27,6 @@ using namespace tarso::editor;
 
 namespace {
 
-std::vector<TLevel> smallLevelSet()
-{
-    std::vector<TLevel> levels = test::titleAndTwoLevels();
-    levels[0].cell(60) = Heart;
-    return levels;
-}
-
 QByteArray writeLevels(const std::vector<TLevel> &levels)
 {
     const QByteArray bytes = levelBytes(levels);
@@ -123,7 +116,7 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem()
     QFETCH(QRect, geometry);
     QFETCH(QString, hint);
     const test::ScratchFolder folder;
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
 
     const auto *widget = window.findChild<QWidget *>(control);
@@ -139,7 +132,7 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem()
 void EditorWindowTest::startsOnLevelOneWithItsBackup()
 {
     const test::ScratchFolder folder;
-    const QByteArray file = writeLevels(smallLevelSet());
+    const QByteArray file = writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
 
     QCOMPARE(test::fileBytes(QStringLiteral("Tarso.bak")), file);
@@ -150,13 +143,13 @@ void EditorWindowTest::startsOnLevelOneWithItsBackup()
     QVERIFY(!window.LevelBack->isEnabled());
     QVERIFY(window.SpielFeldPanel->isEnabled());
     QVERIFY(!window.Pfeil->isEnabled());
-    QCOMPARE(window.kopie(), levelPicture(smallLevelSet()[1], TileStrips::load(TileSet::Editor, 1)));
+    QCOMPARE(window.kopie(), levelPicture(test::decoratedTitleAndTwoLevels()[1], TileStrips::load(TileSet::Editor, 1)));
 }
 
 void EditorWindowTest::palettesShowTheirEntriesWithSilverGaps()
 {
     const test::ScratchFolder folder;
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     const TileStrips strips = TileStrips::load(TileSet::Editor, 1);
     const QColor silver(192, 192, 192);
@@ -196,7 +189,7 @@ void EditorWindowTest::palettesShowTheirEntriesWithSilverGaps()
 void EditorWindowTest::paletteClickBoardPressAndSaveChangeExactlyThoseBytes()
 {
     const test::ScratchFolder folder;
-    QByteArray expected = writeLevels(smallLevelSet());
+    QByteArray expected = writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -220,7 +213,7 @@ void EditorWindowTest::paletteClickBoardPressAndSaveChangeExactlyThoseBytes()
 void EditorWindowTest::dragAndItsUndoChangeAndRestoreExactlyThoseCells()
 {
     const test::ScratchFolder folder;
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showActive(window);
     window.EditPasswort->setFocus();
@@ -270,7 +263,7 @@ void EditorWindowTest::dragAndItsUndoChangeAndRestoreExactlyThoseCells()
 void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()
 {
     const test::ScratchFolder folder;
-    const QByteArray file = writeLevels(smallLevelSet());
+    const QByteArray file = writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -302,7 +295,7 @@ void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()
 void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
 {
     const test::ScratchFolder folder;
-    std::vector<TLevel> levels = smallLevelSet();
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
     levels[2].Password.assign("STUFE 100");
     writeLevels(levels);
     TMainForm window(false);
@@ -330,7 +323,7 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
 void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
 {
     const test::ScratchFolder folder;
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showActive(window);
 
@@ -364,7 +357,7 @@ void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
 void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
 {
     const test::ScratchFolder folder;
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showActive(window);
 
@@ -402,7 +395,7 @@ void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
 void EditorWindowTest::infoStandsCentredOverTheWindow()
 {
     const test::ScratchFolder folder;
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showActive(window);
     window.move(150, 100);
@@ -425,7 +418,7 @@ void EditorWindowTest::infoStandsCentredOverTheWindow()
 void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
 {
     const test::ScratchFolder folder;
-    const QByteArray file = writeLevels(smallLevelSet());
+    const QByteArray file = writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showActive(window);
     const TLevel before = window.editorState().CurLevel;

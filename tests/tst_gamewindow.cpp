@@ -31,15 +31,6 @@ using namespace tarso::game;
 
 namespace {
 
-// A title picture with a heart, and two levels.
-std::vector<TLevel> smallLevelSet()
-{
-    std::vector<TLevel> levels = test::titleAndTwoLevels();
-    levels[0].cell(60) = Heart;
-    levels[0].cell(61) = Block;
-    return levels;
-}
-
 // The window on the screen, during play or not.
 void showWithStepTimer(TMainForm &window, bool running)
 {
@@ -101,7 +92,7 @@ void GameWindowTest::writeLevels(const std::vector<TLevel> &records)
 
 void GameWindowTest::startsOnTheTitlePicture()
 {
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     QVERIFY(window.levelFileLoaded());
 
@@ -117,7 +108,7 @@ void GameWindowTest::startsOnTheTitlePicture()
     QVERIFY(window.GameOver->isHidden());
 
     // The title's heart shows as floor: no level has been entered yet.
-    TLevel shown = smallLevelSet().front();
+    TLevel shown = test::decoratedTitleAndTwoLevels().front();
     shown.cell(60) = Floor;
     QCOMPARE(window.kopie(), levelPicture(shown, TileStrips::load(TileSet::Game, 1)));
 }
@@ -143,7 +134,7 @@ void GameWindowTest::controlsStandWhereTheLayoutPutsThem()
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
 
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     const std::map<QString, QWidget *> controls{
         {QStringLiteral("SpielFeldPanel"), window.SpielFeldPanel},
@@ -171,7 +162,7 @@ void GameWindowTest::controlsStandWhereTheLayoutPutsThem()
 
 void GameWindowTest::menuHoldsTheGameCommands()
 {
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     const QList<QAction *> bar = window.menuBar()->actions();
     QCOMPARE(bar.size(), 3);
@@ -196,7 +187,7 @@ void GameWindowTest::unreadableLevelFileEndsTheProgram_data()
 
     QTest::newRow("missing file") << QByteArray() << false;
     QTest::newRow("empty file") << QByteArray() << true;
-    QTest::newRow("a piece of a record at the end") << (levelBytes(smallLevelSet()) + QByteArray(100, '\0')) << true;
+    QTest::newRow("a piece of a record at the end") << (levelBytes(test::decoratedTitleAndTwoLevels()) + QByteArray(100, '\0')) << true;
 }
 
 void GameWindowTest::unreadableLevelFileEndsTheProgram()
@@ -237,7 +228,7 @@ void GameWindowTest::titleAloneLeavesNothingToPlay()
 // The window reads the high scores when it builds its dialogs; what a short file holds stays.
 void GameWindowTest::shortHighScoreFileIsReportedAtStart()
 {
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     const THighScoreList stored = test::tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50});
     QFile file(QStringLiteral("TarsoScore.dat"));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -268,7 +259,7 @@ void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer_data()
 void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer()
 {
     QFETCH(bool, running);
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showWithStepTimer(window, running);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -297,7 +288,7 @@ void GameWindowTest::highscoresHoldTheStepTimer_data()
 void GameWindowTest::highscoresHoldTheStepTimer()
 {
     QFETCH(bool, running);
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showWithStepTimer(window, running);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -318,7 +309,7 @@ void GameWindowTest::highscoresHoldTheStepTimer()
 
 void GameWindowTest::helpOpensBesideTheGame()
 {
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     window.Hilfe->trigger();
     QWidget *help = nullptr;
@@ -336,7 +327,7 @@ void GameWindowTest::helpOpensBesideTheGame()
 
 void GameWindowTest::newGameFromTheMenuTakesKeysAtTheWindow()
 {
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -375,7 +366,7 @@ void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus_data()
 void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus()
 {
     QFETCH(QString, loss);
-    writeLevels(smallLevelSet());
+    writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     window.show();
     window.activateWindow();
