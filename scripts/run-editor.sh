@@ -9,8 +9,8 @@ scratch="$build/editor-scratch"
 
 bash "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$build"
-# Only what this program needs: a first start does not wait for the tests and benchmarks.
-cmake --build "$build" --parallel "$(nproc)" --target TarsoEdit stock_levels
+# Only what the programs need: a first start does not wait for the tests and benchmarks.
+cmake --build "$build" --parallel "$(nproc)" --target TarsoEdit Tarso stock_levels
 mkdir -p "$scratch"
 if [[ ! -e "$scratch/Tarso.dat" ]]; then
     cp "$build/bin/Tarso.dat" "$scratch/Tarso.dat"
