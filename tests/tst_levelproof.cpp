@@ -4,6 +4,7 @@
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "levelproof.h"
+#include "proofreport.h"
 #include "routeplanner.h"
 
 #include <QDir>
@@ -98,6 +99,8 @@ private slots:
     void reportsNoRouteWhereTheWormCannotSurvive();
     void cancelledProofReportsNothing();
     void stoppedSearchFindsNoRoute();
+    void reportTellsTheVerdictAndTheFaults_data();
+    void reportTellsTheVerdictAndTheFaults();
 };
 
 void LevelProofTest::refusesWhatIsNoLevelToPlay_data()
@@ -240,6 +243,47 @@ void LevelProofTest::stoppedSearchFindsNoRoute()
     std::stop_source stopSource;
     stopSource.request_stop();
     QVERIFY(!proof::planRoute(stockRecords(), 1, proof::DefaultSeed, stopSource.get_token()));
+}
+
+void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
+{
+    using Icon = editor::EditorDialogs::Icon;
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+
+    const QStringList none;
+    const QStringList password{QStringLiteral("record 1: password \"EINS\" is also the password of record 2")};
+    QTest::newRow("refused") << int(Verdict::Refused) << none << int(Icon::Error) << editor::ProofWithoutWorm;
+    QTest::newRow("faults") << int(Verdict::Unplayable) << QStringList{QStringLiteral("record 1, cell 26: open border")}
+                            << int(Icon::Error)
+                            << QStringLiteral("Der Level hat Fehler:\r\rrecord 1, cell 26: open border");
+    QTest::newRow("solvable") << int(Verdict::Solvable) << none << int(Icon::Information)
+                              << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.");
+    QTest::newRow("solvable, with a password fault")
+        << int(Verdict::Solvable) << password << int(Icon::Warning)
+        << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r") + password.first();
+    QTest::newRow("no route") << int(Verdict::NoRoute) << none << int(Icon::Warning)
+                              << QStringLiteral("In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust "
+                                                "eines Lebens schafft.");
+}
+
+void LevelProofTest::reportTellsTheVerdictAndTheFaults()
+{
+    QFETCH(int, verdict);
+    QFETCH(QStringList, faults);
+    LevelProofResult result;
+    result.verdict = LevelProofResult::Verdict(verdict);
+    result.refusal = editor::ProofWithoutWorm;
+    result.faults = faults;
+    if (result.verdict == LevelProofResult::Verdict::Solvable)
+        result.route = {{0, 262}, {0, 261}, {0, 260}};
+
+    const editor::ProofReport report = editor::proofReport(result);
+
+    QTEST(int(report.icon), "icon");
+    QTEST(report.text, "text");
 }
 
 QTEST_GUILESS_MAIN(LevelProofTest)
