@@ -4,8 +4,11 @@
 #include "levelfixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace tarso;
 
@@ -34,6 +37,7 @@ private slots:
     void failedWriteReportsAndCreatesNothing();
     void writeCutShortLeavesTheOldFile();
     void copyIsByteForByteAndCutShortLeavesTheOld();
+    void aTargetThatIsNoRegularFileIsLeftAlone();
 
 private:
     QTemporaryDir directory;
@@ -166,6 +170,21 @@ void LevelFileTest::copyIsByteForByteAndCutShortLeavesTheOld()
     QFile copy(target);
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), found);
+}
+
+// The rename that completes a save would put a plain file in the place of a pipe or a device.
+void LevelFileTest::aTargetThatIsNoRegularFileIsLeftAlone()
+{
+    const QString pipe = directory.filePath(QStringLiteral("pipe.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const TLevel title = NewLevelTemplate();
+
+    QVERIFY(writeLevelFile(pipe, std::span(&title, 1)).contains(QStringLiteral("no regular file")));
+    const QString source = directory.filePath(QStringLiteral("source.dat"));
+    test::writeFileBytes(source, patternBytes(RecordSize));
+    QVERIFY(copyFileAtomically(source, pipe).contains(QStringLiteral("no regular file")));
+    QVERIFY(!QFileInfo(pipe).isFile());
+    QVERIFY(QFileInfo(pipe).exists());
 }
 
 QTEST_GUILESS_MAIN(LevelFileTest)

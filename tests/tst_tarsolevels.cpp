@@ -50,6 +50,7 @@ private slots:
     void checkReportsAPartRecord();
     void dumpThenBuildReproducesTheStockFile();
     void dumpShowsOneRecord();
+    void outputThatCannotBeWrittenFails();
     void renderDrawsARecordAsTheGameShowsIt_data();
     void renderDrawsARecordAsTheGameShowsIt();
     void buildNamesTheSourceAndLineOfAnError();
@@ -166,6 +167,17 @@ void TarsoLevelsToolTest::dumpShowsOneRecord()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith(QStringLiteral("level 1\npassword \"")));
     QCOMPARE(run.out.count(QStringLiteral("level ")), 1);
+}
+
+// A full disk under standard output: the command must not report success.
+void TarsoLevelsToolTest::outputThatCannotBeWrittenFails()
+{
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("dump"), QStringLiteral(TARSO_STOCK_LEVEL_FILE)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardError().contains("cannot write the output"));
 }
 
 void TarsoLevelsToolTest::renderDrawsARecordAsTheGameShowsIt_data()

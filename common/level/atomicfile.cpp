@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <functional>
@@ -14,6 +15,11 @@ namespace {
 // come back as success; only the size of what reached the disk tells.
 QString replaceFile(const QString &path, qint64 expectedSize, const std::function<QString(QSaveFile &)> &writeAll)
 {
+    // The new file takes the old one's place by a rename, which would replace a device or a
+    // pipe standing there (even /dev/null) with a plain file.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("%1 is no regular file").arg(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <cstdio>
+
 #include <functional>
 #include <map>
 
@@ -57,6 +60,13 @@ int main(int argc, char *argv[])
     }
     const int exitCode = command->second(arguments, console);
     out.flush();
+    // Output that never reached its file (a full disk, a size limit) is no success: a route
+    // written to a file must not end cut short unnoticed.
+    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        err << "tarso-levels: cannot write the output: " << qt_error_string(errno) << '\n';
+        err.flush();
+        return BadUsage;
+    }
     err.flush();
     return exitCode;
 }
