@@ -2,6 +2,7 @@
 #include "cellcodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "textlevel.h"
 
 #include <QFile>
 #include <QImage>
@@ -51,6 +52,8 @@ private slots:
     void dumpThenBuildReproducesTheStockFile();
     void dumpShowsOneRecord();
     void outputThatCannotBeWrittenFails();
+    void outputNamingAnInputIsRefused_data();
+    void outputNamingAnInputIsRefused();
     void renderDrawsARecordAsTheGameShowsIt_data();
     void renderDrawsARecordAsTheGameShowsIt();
     void buildNamesTheSourceAndLineOfAnError();
@@ -178,6 +181,34 @@ void TarsoLevelsToolTest::outputThatCannotBeWrittenFails()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardError().contains("cannot write the output"));
+}
+
+void TarsoLevelsToolTest::outputNamingAnInputIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("build over its source") << QStringLiteral("build");
+    QTest::newRow("render over its level file") << QStringLiteral("render");
+}
+
+void TarsoLevelsToolTest::outputNamingAnInputIsRefused()
+{
+    QFETCH(QString, command);
+    QTemporaryDir directory;
+    const bool build = command == u"build";
+    const QString input = directory.filePath(build ? QStringLiteral("level.txt") : QStringLiteral("Tarso.dat"));
+    const QByteArray bytes =
+        build ? formatTextLevel(0, NewLevelTemplate()).toUtf8() : levelBytes(test::titleAndTwoLevels());
+    test::writeFileBytes(input, bytes);
+    // The same file by another name.
+    const QString alias = directory.filePath(QStringLiteral("alias"));
+    QVERIFY(QFile::link(input, alias));
+
+    const QStringList arguments = build ? QStringList{command, input, QStringLiteral("-o"), alias}
+                                        : QStringList{command, input, QStringLiteral("1"), QStringLiteral("-o"), alias};
+    const Run run = runTool(arguments);
+
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(test::fileBytes(input), bytes);
 }
 
 void TarsoLevelsToolTest::renderDrawsARecordAsTheGameShowsIt_data()

@@ -200,6 +200,15 @@ void TextLevelTest::faultyTextsAreRefusedWithTheirLine_data()
     QTest::newRow("code twice") << header + withRow(0, QStringLiteral("?") + QString(24, u'.'))
                                        + QStringLiteral("code 1 15\ncode 1 16\n")
                                 << QStringLiteral("line 24: cell 1 has a second code line");
+    QTest::newRow("password twice") << header + QStringLiteral("password \"B\"\n") + board
+                                    << QStringLiteral("line 3: a second \"password\" line");
+    QTest::newRow("worm twice") << header
+                                       + QStringLiteral("worm head 263 mid 264 tail 265 heading -1\n"
+                                                        "worm head 213 mid 214 tail 215 heading -1\n")
+                                       + board
+                                << QStringLiteral("line 4: a second \"worm\" line");
+    QTest::newRow("byte twice") << header + board + QStringLiteral("byte 511 1\nbyte 511 2\n")
+                                << QStringLiteral("line 24: offset 511 has a second byte line");
     QTest::newRow("code beyond a byte") << header + board + QStringLiteral("code 1 256\n")
                                         << QStringLiteral("line 23: expected \"code CELL VALUE\"");
     QTest::newRow("password too long") << QStringLiteral("level 0\npassword \"ABCDEFGHIJK\"\n") + board

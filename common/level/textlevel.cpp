@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace tarso {
 
@@ -152,7 +153,10 @@ private:
             fail(QStringLiteral("a level text starts with \"level N\""));
             return;
         }
-        if (keyword == u"password")
+        // A second line of one kind would silently replace the first: the text says two things.
+        if ((keyword == u"password" || keyword == u"worm") && !singleLinesSeen.insert(keyword.toString()).second)
+            fail(QStringLiteral("a second \"%1\" line in the level").arg(keyword));
+        else if (keyword == u"password")
             parsePassword(rest);
         else if (keyword == u"worm")
             parseWorm(rest);
@@ -181,6 +185,7 @@ private:
         unresolvedCells.clear();
         otherCodes.clear();
         hiddenBytes.clear();
+        singleLinesSeen.clear();
         levelLine = lineNumber;
     }
 
@@ -329,8 +334,8 @@ private:
         const auto entry = parsePlaceAndByte(rest, FirstHiddenOffset, LastHiddenOffset,
                                              QStringLiteral("expected \"byte OFFSET VALUE\" with an offset "
                                                             "500..519 and a value 0..255"));
-        if (entry)
-            hiddenBytes[entry->first] = entry->second;
+        if (entry && !hiddenBytes.emplace(entry->first, entry->second).second)
+            fail(QStringLiteral("offset %1 has a second byte line").arg(entry->first));
     }
 
     void finishLevel()
@@ -371,6 +376,7 @@ private:
     std::vector<int> unresolvedCells;
     std::map<int, quint8> otherCodes;
     std::map<int, quint8> hiddenBytes;
+    std::set<QString> singleLinesSeen;
 };
 
 } // namespace

@@ -16,6 +16,8 @@ int runBuild(const QStringList &arguments, const Console &console)
         return console.fail(QStringLiteral("usage: tarso-levels build SOURCE... -o FILE"));
     const QStringList sources = arguments.first(option);
     const QString &target = arguments.last();
+    if (overwritesAnInput(target, sources))
+        return console.fail(QStringLiteral("%1 is one of the sources; -o names the file to make").arg(target));
 
     std::vector<TLevel> records;
     for (const QString &source : sources) {

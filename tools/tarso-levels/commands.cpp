@@ -4,6 +4,10 @@
 
 #include "levelfile.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace tarso::tool {
 
 int Console::fail(const QString &message) const
@@ -53,6 +57,17 @@ std::optional<GameArguments> readGameArguments(const QStringList &arguments, con
     }
     game.records = reading.contents.records;
     return game;
+}
+
+bool overwritesAnInput(const QString &output, const QStringList &inputs)
+{
+    const QFileInfo target(output);
+    if (!target.exists())
+        return false;
+    return std::any_of(inputs.begin(), inputs.end(), [&target](const QString &input) {
+        const QFileInfo source(input);
+        return source.exists() && source.canonicalFilePath() == target.canonicalFilePath();
+    });
 }
 
 } // namespace tarso::tool

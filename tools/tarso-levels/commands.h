@@ -34,6 +34,10 @@ struct GameArguments {
 std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage,
                                                const Console &console);
 
+// Whether `output` names one of the `inputs` (the same file under any name), which a command
+// would overwrite with what it made of it.
+bool overwritesAnInput(const QString &output, const QStringList &inputs);
+
 int runCheck(const QStringList &arguments, const Console &console);
 int runDump(const QStringList &arguments, const Console &console);
 int runBuild(const QStringList &arguments, const Console &console);

@@ -31,6 +31,8 @@ int runRender(const QStringList &arguments, const Console &console)
     }
     if (positional.size() != 2 || output.isEmpty())
         return console.fail(usage);
+    if (overwritesAnInput(output, {positional[0]}))
+        return console.fail(QStringLiteral("%1 is the level file; -o names the picture to make").arg(output));
 
     const LevelFileReading reading = readLevelFile(positional[0]);
     if (!reading.error.isEmpty())
