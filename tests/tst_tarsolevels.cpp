@@ -79,6 +79,8 @@ void TarsoLevelsToolTest::badUsageExitsWithTwo_data()
     QTest::newRow("check of a missing file")
         << QStringList{QStringLiteral("check"), QStringLiteral("/no/such/Tarso.dat")} << 2;
     QTest::newRow("dump of a missing record") << QStringList{QStringLiteral("dump"), stock, QStringLiteral("101")} << 2;
+    QTest::newRow("dump of a record of an empty file")
+        << QStringList{QStringLiteral("dump"), QStringLiteral("/dev/null"), QStringLiteral("0")} << 2;
     QTest::newRow("dump of a record that is no number")
         << QStringList{QStringLiteral("dump"), stock, QStringLiteral("one")} << 2;
     QTest::newRow("build without a target") << QStringList{QStringLiteral("build"), QStringLiteral("a.txt")} << 2;
@@ -348,9 +350,19 @@ void TarsoLevelsToolTest::playRefusesBadInput_data()
                                           << QByteArray() << QStringLiteral("level 0 is not in");
     QTest::newRow("level beyond the file") << QStringList{QStringLiteral("play"), stock, QStringLiteral("99")}
                                            << QByteArray() << QStringLiteral("level 99 is not in");
-    QTest::newRow("seed that is no number") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1"),
-                                                           QStringLiteral("--seed"), QStringLiteral("x")}
-                                            << QByteArray() << QStringLiteral("usage");
+    QTest::newRow("seed that is no number")
+        << QStringList{QStringLiteral("play"), stock, QStringLiteral("1"), QStringLiteral("--seed"),
+                       QStringLiteral("x")}
+        << QByteArray() << QStringLiteral("--seed needs a number from 0 to 4294967295, not \"x\"");
+    QTest::newRow("a NUL byte in a line")
+        << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray("tick\nti\0ck\n", 10)
+        << QStringLiteral("line 2 holds a NUL byte");
+    QTest::newRow("a line starting with a NUL byte")
+        << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray("\0tick\n", 6)
+        << QStringLiteral("line 1 holds a NUL byte");
+    QTest::newRow("a long line is shown cut")
+        << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray(100000, 'x')
+        << QStringLiteral("line 1: \"") + QString(60, u'x') + QStringLiteral("...\" is neither");
 }
 
 void TarsoLevelsToolTest::playRefusesBadInput()

@@ -27,9 +27,11 @@ std::optional<GameArguments> readGameArguments(const QStringList &arguments, con
             continue;
         }
         bool ok = false;
-        game.seed = i + 1 < arguments.size() ? arguments[++i].toUInt(&ok) : 0;
+        const QString given = i + 1 < arguments.size() ? arguments[++i] : QString();
+        game.seed = given.toUInt(&ok);
         if (!ok) {
-            console.fail(usage);
+            console.fail(QStringLiteral("--seed needs a number from 0 to 4294967295, not \"%1\"\n%2")
+                             .arg(shownExcerpt(given), usage));
             return std::nullopt;
         }
     }
@@ -57,6 +59,22 @@ std::optional<GameArguments> readGameArguments(const QStringList &arguments, con
     }
     game.records = reading.contents.records;
     return game;
+}
+
+QString shownExcerpt(const QString &text)
+{
+    constexpr int ShownCharacters = 60;
+    return text.size() <= ShownCharacters ? text : text.first(ShownCharacters) + QStringLiteral("...");
+}
+
+int noSuchRecord(const Console &console, const QString &given, const QString &file, int count)
+{
+    if (count == 0)
+        return console.fail(
+            QStringLiteral("record %1 is not in %2, which holds no record").arg(shownExcerpt(given), file));
+    return console.fail(QStringLiteral("record %1 is not in %2, which holds records 0..%3")
+                            .arg(shownExcerpt(given), file)
+                            .arg(count - 1));
 }
 
 bool overwritesAnInput(const QString &output, const QStringList &inputs)

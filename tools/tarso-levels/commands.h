@@ -34,6 +34,12 @@ struct GameArguments {
 std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage,
                                                const Console &console);
 
+// The start of a text that may be of any length, as a message shows it.
+QString shownExcerpt(const QString &text);
+
+// The failure for a record number that `file`, holding `count` records, does not have.
+int noSuchRecord(const Console &console, const QString &given, const QString &file, int count);
+
 // Whether `output` names one of the `inputs` (the same file under any name), which a command
 // would overwrite with what it made of it.
 bool overwritesAnInput(const QString &output, const QStringList &inputs);

@@ -21,9 +21,7 @@ int runDump(const QStringList &arguments, const Console &console)
         bool ok = false;
         first = last = arguments[1].toInt(&ok);
         if (!ok || first < 0 || first >= count)
-            return console.fail(QStringLiteral("record %1 is not in %2, which holds records 0..%3")
-                                    .arg(arguments[1], arguments.first())
-                                    .arg(count - 1));
+            return noSuchRecord(console, arguments[1], arguments.first(), count);
     }
     // The text shows whole records only; say what it leaves out.
     if (contents.trailingBytes() != 0)

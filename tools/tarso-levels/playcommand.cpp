@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace tarso::tool {
 
 namespace {
@@ -53,6 +55,35 @@ QString boardLine(const game::GameState &state)
     return QStringLiteral("{\"board\":[%1]}").arg(cells.join(u','));
 }
 
+// The event lines of standard input, byte for byte: a NUL byte stays in its line, and no line
+// is held longer than an event can be, however long it runs on.
+class EventLines {
+public:
+    // Longer than any "tick" or "key CODE" with the blanks around it.
+    static constexpr qsizetype LongestKept = 256;
+
+    explicit EventLines(QIODevice &input) : input(input) {}
+
+    // The next line without its end, at most LongestKept bytes of it; none at the end.
+    std::optional<QByteArray> next()
+    {
+        QByteArray line;
+        char byte = 0;
+        bool any = false;
+        while (input.getChar(&byte)) {
+            any = true;
+            if (byte == '\n')
+                return line;
+            if (line.size() < LongestKept)
+                line.append(byte);
+        }
+        return any ? std::optional(line) : std::nullopt;
+    }
+
+private:
+    QIODevice &input;
+};
+
 } // namespace
 
 int runPlay(const QStringList &arguments, const Console &console)
@@ -66,25 +97,31 @@ int runPlay(const QStringList &arguments, const Console &console)
     console.out << eventLine(0, QStringLiteral("start"), game) << '\n';
 
     QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Text))
+    if (!input.open(stdin, QIODevice::ReadOnly))
         return console.fail(QStringLiteral("cannot read the events from standard input"));
     int lineNumber = 0;
     int eventNumber = 0;
-    while (!input.atEnd()) {
+    EventLines lines(input);
+    while (const std::optional<QByteArray> bytes = lines.next()) {
         ++lineNumber;
-        const QString line = QString::fromUtf8(input.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
+        const QString line = QString::fromUtf8(*bytes).trimmed();
+        // A NUL byte would end the line early for whoever reads it next: it is a bad line.
+        if (!bytes->contains('\0') && (line.isEmpty() || line.startsWith(u'#')))
             continue;
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
         bool codeOk = false;
-        if (words == QStringList{QStringLiteral("tick")}) {
+        if (bytes->contains('\0')) {
+            console.out.flush();
+            return console.fail(QStringLiteral("line %1 holds a NUL byte").arg(lineNumber));
+        } else if (words == QStringList{QStringLiteral("tick")}) {
             game.tick();
         } else if (words.size() == 2 && words[0] == u"key" && (words[1].toInt(&codeOk), codeOk)) {
             game.key(words[1].toInt());
         } else {
             console.out.flush();
-            return console.fail(
-                QStringLiteral("line %1: \"%2\" is neither \"tick\" nor \"key CODE\"").arg(lineNumber).arg(line));
+            return console.fail(QStringLiteral("line %1: \"%2\" is neither \"tick\" nor \"key CODE\"")
+                                    .arg(lineNumber)
+                                    .arg(shownExcerpt(line)));
         }
         console.out << eventLine(++eventNumber, words[0], game) << '\n';
     }

@@ -41,9 +41,7 @@ int runRender(const QStringList &arguments, const Console &console)
     bool ok = false;
     const int record = positional[1].toInt(&ok);
     if (!ok || record < 0 || record >= count)
-        return console.fail(QStringLiteral("record %1 is not in %2, which holds records 0..%3")
-                                .arg(positional[1], positional[0])
-                                .arg(count - 1));
+        return noSuchRecord(console, positional[1], positional[0], count);
 
     const TileStrips strips = TileStrips::load(TileSet::Game, scale);
     const QImage picture = levelPicture(reading.contents.records[std::size_t(record)], strips);
