@@ -18,4 +18,10 @@ inline game::THighScoreList tableOf(const QList<qint32> &scores)
     return list;
 }
 
+// The table's scores from rank 1 down.
+inline QList<qint32> scoresOf(const game::THighScoreList &list)
+{
+    return QList<qint32>(list.Scores.begin(), list.Scores.end());
+}
+
 } // namespace tarso::test

@@ -8,14 +8,10 @@
 
 using namespace tarso;
 using namespace tarso::game;
+using test::scoresOf;
 using test::tableOf;
 
 namespace {
-
-QList<qint32> scoresOf(const THighScoreList &list)
-{
-    return QList<qint32>(list.Scores.begin(), list.Scores.end());
-}
 
 QByteArray bytesOf(const THighScoreList &list)
 {
