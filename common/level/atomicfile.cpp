@@ -1,4 +1,5 @@
 #include "atomicfile.h"
+#include "saveleftovers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ QString replaceFile(const QString &path, qint64 expectedSize, const std::functio
     }
     if (!file.commit())
         return file.errorString();
+    removeSaveLeftovers(path);
     return {};
 }
 

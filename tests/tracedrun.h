@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tarso::test {
+
+// How a traced run of a program ended.
+struct TracedRunEnd {
+    QString failure;             // the run could not be traced as asked; empty otherwise
+    bool tracingRefused = false; // the system forbids tracing here
+    int syscallStops = 0;        // system-call stops after the program stopped itself
+    bool killed = false;         // killed at the stop asked for
+    int exitCode = -1;           // when it ended by itself, before its own stop too
+};
+
+// Starts `program` with `arguments` under ptrace and lets it run until it stops itself with
+// SIGSTOP, where its work begins. From there it goes on one system-call stop at a time, the
+// entry and the exit of each call counting apart, and is killed with SIGKILL at stop
+// `killAt`: 0 kills it before its first call, a negative number lets it run to its end. The
+// same program on the same input makes the same calls, so each stop is the same point of its
+// work on every run. `environment` holds "NAME=value" entries that the program gets in place
+// of the inherited ones of those names.
+TracedRunEnd runTraced(const QString &program, const QStringList &arguments, int killAt,
+                       const QStringList &environment = {});
+
+} // namespace tarso::test

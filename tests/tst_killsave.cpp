@@ -1,0 +1,186 @@
+#include "killedsaves.h"
+#include "levelfixtures.h"
+#include "tracedrun.h"
+#include "unnamedfilerefusal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarso;
+using test::TracedRunEnd;
+
+namespace {
+
+const QString Helper = QStringLiteral(KILLSAVE_HELPER);
+
+// LeakSanitizer checks a program at its end by tracing it, which a traced program refuses.
+QStringList helperEnvironment()
+{
+    QString options = qEnvironmentVariable("ASAN_OPTIONS");
+    if (!options.isEmpty())
+        options += u':';
+    return {QStringLiteral("ASAN_OPTIONS=") + options + QStringLiteral("detect_leaks=0")};
+}
+
+// What QSaveFile may leave of the save of `fileName`: its temporary file, named after the
+// target with a dot and six random letters.
+QRegularExpression temporaryNameOf(const QString &fileName)
+{
+    return QRegularExpression(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z]{6}")));
+}
+
+// One save of the helper in a scratch folder, run to its end or killed part way.
+class SaveRun {
+public:
+    SaveRun(const test::KilledSave &save, bool namedTemporaryFile) : save(save)
+    {
+        arguments = QStringList{save.name, folder.path()};
+        if (namedTemporaryFile)
+            arguments << QStringLiteral("named");
+    }
+
+    bool ready() const { return folder.isValid(); }
+    // The folder as before the save, with what a killed one left.
+    void restoreFiles() const
+    {
+        test::writeFileBytes(folder.filePath(save.fileName), save.before);
+        for (auto it = save.beside.cbegin(); it != save.beside.cend(); ++it)
+            test::writeFileBytes(folder.filePath(it.key()), it.value());
+    }
+    void removeLeftovers() const
+    {
+        for (const QString &entry : leftovers())
+            QFile::remove(folder.filePath(entry));
+    }
+    TracedRunEnd run(int killAt) const { return test::runTraced(Helper, arguments, killAt, helperEnvironment()); }
+
+    QByteArray target() const { return test::fileBytes(folder.filePath(save.fileName)); }
+    bool besideUnchanged() const
+    {
+        for (auto it = save.beside.cbegin(); it != save.beside.cend(); ++it) {
+            if (test::fileBytes(folder.filePath(it.key())) != it.value())
+                return false;
+        }
+        return true;
+    }
+    // What the folder holds besides the save's own files.
+    QStringList leftovers() const
+    {
+        QStringList names =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.removeOne(save.fileName);
+        for (const QString &name : save.beside.keys())
+            names.removeOne(name);
+        return names;
+    }
+
+private:
+    test::KilledSave save;
+    QStringList arguments;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+class KillSaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKillLeavesTheOldFileOrTheNew_data();
+    void everyKillLeavesTheOldFileOrTheNew();
+};
+
+void KillSaveTest::everyKillLeavesTheOldFileOrTheNew_data()
+{
+    QTest::addColumn<int>("saveIndex");
+    QTest::addColumn<bool>("namedTemporaryFile");
+
+    const QList<test::KilledSave> saves = test::killedSaves();
+    for (int i = 0; i < saves.size(); ++i) {
+        QTest::addRow("%s, unnamed temporary file", qPrintable(saves[i].name)) << i << false;
+        QTest::addRow("%s, named temporary file", qPrintable(saves[i].name)) << i << true;
+    }
+}
+
+// The helper is killed at every system-call stop of its save, from before the first to its
+// exit; each time the file holds the old bytes or the new ones, and what else the save left
+// is its temporary file, which the next whole save removes.
+void KillSaveTest::everyKillLeavesTheOldFileOrTheNew()
+{
+    QFETCH(int, saveIndex);
+    QFETCH(bool, namedTemporaryFile);
+    const test::KilledSave save = test::killedSaves().at(saveIndex);
+    QVERIFY(save.before != save.after);
+
+    const SaveRun run(save, namedTemporaryFile);
+    QVERIFY(run.ready());
+    run.restoreFiles();
+    const TracedRunEnd whole = run.run(-1);
+    if (whole.tracingRefused || whole.exitCode == test::UnnamedFilesNotRefusable)
+        QSKIP(qPrintable(whole.failure));
+    QCOMPARE(whole.failure, QString());
+    QCOMPARE(whole.exitCode, 0);
+    QVERIFY(run.target() == save.after);
+    QCOMPARE(run.leftovers(), QStringList());
+
+    const QRegularExpression temporaryName = temporaryNameOf(save.fileName);
+    int keptOld = 0;
+    int tookNew = 0;
+    int ranToItsEnd = 0;
+    QMap<int, QStringList> leftBehind; // by the stop the kill came at
+    for (int killAt = 0; killAt <= whole.syscallStops; ++killAt) {
+        run.removeLeftovers();
+        run.restoreFiles();
+        const TracedRunEnd end = run.run(killAt);
+        QCOMPARE(end.failure, QString());
+        if (!end.killed) {
+            QCOMPARE(end.exitCode, 0);
+            ++ranToItsEnd;
+        }
+
+        const QByteArray found = run.target();
+        QVERIFY2(found == save.before || found == save.after,
+                 qPrintable(QStringLiteral("killed at stop %1: the file holds %2 bytes, neither the old nor the new")
+                                .arg(killAt)
+                                .arg(found.size())));
+        ++(found == save.before ? keptOld : tookNew);
+        QVERIFY(run.besideUnchanged());
+
+        const QStringList left = run.leftovers();
+        if (left.isEmpty())
+            continue;
+        leftBehind.insert(killAt, left);
+        for (const QString &entry : left)
+            QVERIFY2(temporaryName.match(entry).hasMatch(), qPrintable(entry));
+        // The next save of the file, from the old one again, clears up.
+        run.restoreFiles();
+        const TracedRunEnd next = run.run(-1);
+        QCOMPARE(next.failure, QString());
+        QCOMPARE(next.exitCode, 0);
+        QVERIFY(run.target() == save.after);
+        QCOMPARE(run.leftovers(), QStringList());
+    }
+    // The kills reach from before the save's first step to after its last.
+    QVERIFY(keptOld > 0);
+    QVERIFY(tookNew > 0);
+
+    const QList<int> stops = leftBehind.keys();
+    const QString seen = stops.isEmpty()
+                             ? QStringLiteral("nothing")
+                             : QStringLiteral("a temporary file such as %1 after the %2 kills at stops %3 to %4")
+                                   .arg(leftBehind.first().join(u' '))
+                                   .arg(stops.size())
+                                   .arg(stops.first())
+                                   .arg(stops.last());
+    qInfo("%d system-call stops, %d kills (at each stop and before the first), %d ran to their end; "
+          "the old file after %d, the new after %d; left beside it: %s",
+          whole.syscallStops, whole.syscallStops + 1 - ranToItsEnd, ranToItsEnd, keptOld, tookNew, qPrintable(seen));
+}
+
+QTEST_GUILESS_MAIN(KillSaveTest)
+#include "tst_killsave.moc"

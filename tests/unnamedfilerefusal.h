@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tarso::test {
+
+// From now on, this process's opens of unnamed files (O_TMPFILE) fail as on a file system
+// without them, so that QSaveFile falls back on a named temporary file. False when the system
+// takes no such filter here.
+bool refuseUnnamedFiles();
+
+// The exit code of tst_killsave's helper when it was to save without unnamed files and cannot.
+inline constexpr int UnnamedFilesNotRefusable = 3;
+
+} // namespace tarso::test
