@@ -184,16 +184,25 @@ void GameWindowTest::unreadableLevelFileEndsTheProgram_data()
 {
     QTest::addColumn<QByteArray>("fileBytes");
     QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("leftoverBytes");
 
-    QTest::newRow("missing file") << QByteArray() << false;
-    QTest::newRow("empty file") << QByteArray() << true;
-    QTest::newRow("a piece of a record at the end") << (levelBytes(test::decoratedTitleAndTwoLevels()) + QByteArray(100, '\0')) << true;
+    const QByteArray none;
+    QTest::newRow("missing file") << QByteArray() << false << none;
+    QTest::newRow("empty file") << QByteArray() << true << none;
+    QTest::newRow("a piece of a record at the end")
+        << (levelBytes(test::decoratedTitleAndTwoLevels()) + QByteArray(100, '\0')) << true << none;
+    // What a save killed before its rename leaves beside the file is no level file.
+    QTest::newRow("missing file, a killed save's temporary file beside it")
+        << QByteArray() << false << levelBytes(test::decoratedTitleAndTwoLevels());
 }
 
 void GameWindowTest::unreadableLevelFileEndsTheProgram()
 {
     QFETCH(QByteArray, fileBytes);
     QFETCH(bool, fileExists);
+    QFETCH(QByteArray, leftoverBytes);
+    if (!leftoverBytes.isEmpty())
+        test::writeFileBytes(QStringLiteral("Tarso.dat.KqWzpB"), leftoverBytes);
     if (fileExists) {
         QFile file(QStringLiteral("Tarso.dat"));
         QVERIFY(file.open(QIODevice::WriteOnly));
