@@ -17,10 +17,11 @@ struct TracedRunEnd {
 // Starts `program` with `arguments` under ptrace and lets it run until it stops itself with
 // SIGSTOP, where its work begins. From there it goes on one system-call stop at a time, the
 // entry and the exit of each call counting apart, and is killed with SIGKILL at stop
-// `killAt`: 0 kills it before its first call, a negative number lets it run to its end. The
+// `killAt`: 0 kills it before its first call, NoKill lets it run to its end. The
 // same program on the same input makes the same calls, so each stop is the same point of its
 // work on every run. `environment` holds "NAME=value" entries that the program gets in place
 // of the inherited ones of those names.
+inline constexpr int NoKill = -1;
 TracedRunEnd runTraced(const QString &program, const QStringList &arguments, int killAt,
                        const QStringList &environment = {});
 

@@ -15,7 +15,7 @@ using test::TracedRunEnd;
 
 namespace {
 
-const QString Helper = QStringLiteral(KILLSAVE_HELPER);
+const QString HelperProgram = QStringLiteral(KILLSAVE_HELPER);
 
 // LeakSanitizer checks a program at its end by tracing it, which a traced program refuses.
 QStringList helperEnvironment()
@@ -35,9 +35,9 @@ QRegularExpression temporaryNameOf(const QString &fileName)
 }
 
 // One save of the helper in a scratch folder, run to its end or killed part way.
-class SaveRun {
+class HelperSave {
 public:
-    SaveRun(const test::KilledSave &save, bool namedTemporaryFile) : save(save)
+    HelperSave(const test::KilledSave &save, bool namedTemporaryFile) : save(save)
     {
         arguments = QStringList{save.name, folder.path()};
         if (namedTemporaryFile)
@@ -57,7 +57,10 @@ public:
         for (const QString &entry : leftovers())
             QFile::remove(folder.filePath(entry));
     }
-    TracedRunEnd run(int killAt) const { return test::runTraced(Helper, arguments, killAt, helperEnvironment()); }
+    TracedRunEnd run(int killAt) const
+    {
+        return test::runTraced(HelperProgram, arguments, killAt, helperEnvironment());
+    }
 
     QByteArray target() const { return test::fileBytes(folder.filePath(save.fileName)); }
     bool besideUnchanged() const
@@ -117,16 +120,16 @@ void KillSaveTest::everyKillLeavesTheOldFileOrTheNew()
     const test::KilledSave save = test::killedSaves().at(saveIndex);
     QVERIFY(save.before != save.after);
 
-    const SaveRun run(save, namedTemporaryFile);
-    QVERIFY(run.ready());
-    run.restoreFiles();
-    const TracedRunEnd whole = run.run(-1);
+    const HelperSave helper(save, namedTemporaryFile);
+    QVERIFY(helper.ready());
+    helper.restoreFiles();
+    const TracedRunEnd whole = helper.run(test::NoKill);
     if (whole.tracingRefused || whole.exitCode == test::UnnamedFilesNotRefusable)
         QSKIP(qPrintable(whole.failure));
     QCOMPARE(whole.failure, QString());
     QCOMPARE(whole.exitCode, 0);
-    QVERIFY(run.target() == save.after);
-    QCOMPARE(run.leftovers(), QStringList());
+    QVERIFY(helper.target() == save.after);
+    QCOMPARE(helper.leftovers(), QStringList());
 
     const QRegularExpression temporaryName = temporaryNameOf(save.fileName);
     int keptOld = 0;
@@ -134,36 +137,36 @@ void KillSaveTest::everyKillLeavesTheOldFileOrTheNew()
     int ranToItsEnd = 0;
     QMap<int, QStringList> leftBehind; // by the stop the kill came at
     for (int killAt = 0; killAt <= whole.syscallStops; ++killAt) {
-        run.removeLeftovers();
-        run.restoreFiles();
-        const TracedRunEnd end = run.run(killAt);
+        helper.removeLeftovers();
+        helper.restoreFiles();
+        const TracedRunEnd end = helper.run(killAt);
         QCOMPARE(end.failure, QString());
         if (!end.killed) {
             QCOMPARE(end.exitCode, 0);
             ++ranToItsEnd;
         }
 
-        const QByteArray found = run.target();
+        const QByteArray found = helper.target();
         QVERIFY2(found == save.before || found == save.after,
                  qPrintable(QStringLiteral("killed at stop %1: the file holds %2 bytes, neither the old nor the new")
                                 .arg(killAt)
                                 .arg(found.size())));
         ++(found == save.before ? keptOld : tookNew);
-        QVERIFY(run.besideUnchanged());
+        QVERIFY(helper.besideUnchanged());
 
-        const QStringList left = run.leftovers();
+        const QStringList left = helper.leftovers();
         if (left.isEmpty())
             continue;
         leftBehind.insert(killAt, left);
         for (const QString &entry : left)
             QVERIFY2(temporaryName.match(entry).hasMatch(), qPrintable(entry));
         // The next save of the file, from the old one again, clears up.
-        run.restoreFiles();
-        const TracedRunEnd next = run.run(-1);
+        helper.restoreFiles();
+        const TracedRunEnd next = helper.run(test::NoKill);
         QCOMPARE(next.failure, QString());
         QCOMPARE(next.exitCode, 0);
-        QVERIFY(run.target() == save.after);
-        QCOMPARE(run.leftovers(), QStringList());
+        QVERIFY(helper.target() == save.after);
+        QCOMPARE(helper.leftovers(), QStringList());
     }
     // The kills reach from before the save's first step to after its last.
     QVERIFY(keptOld > 0);
