@@ -22,13 +22,14 @@ QString levelFileIn(const QString &folder)
     return QDir(folder).filePath(QString::fromLatin1(LevelFileName));
 }
 
-} // namespace
-
+// $XDG_DATA_HOME/tarso, by default ~/.local/share/tarso.
 QString playerLevelFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("tarso"));
 }
+
+} // namespace
 
 QString stockLevelFile()
 {

@@ -19,9 +19,6 @@ struct LevelFolder {
 // be made, the program stays in `startFolder` and the problem says why.
 LevelFolder chooseLevelFolder(const QString &startFolder, const QString &stockLevelFile);
 
-// $XDG_DATA_HOME/tarso, by default ~/.local/share/tarso.
-QString playerLevelFolder();
-
 // The level file that came with the running program: the installed one in share/tarso, or in a
 // build folder the one beside the program. Empty when there is neither.
 QString stockLevelFile();
