@@ -12,7 +12,6 @@
 #include "game/mainform.h"
 #include "keycodes.h"
 #include "levelfile.h"
-#include "tilestrips.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -143,7 +142,6 @@ int main(int argc, char *argv[])
 
     QString error;
     {
-        QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
         tarso::game::TMainForm game(false);
         if (!game.levelFileLoaded())
             return 2;
@@ -156,7 +154,6 @@ int main(int argc, char *argv[])
             error = save(game, folder, QStringLiteral("tarso.png"));
     }
     if (error.isEmpty()) {
-        QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
         tarso::editor::TMainForm editor(false);
         editor.show();
         showLevel(editor, level);
