@@ -1,5 +1,6 @@
 // Tarso: the worm game.
 
+#include "levelfolder.h"
 #include "mainform.h"
 #include "medium.h"
 #include "tilestrips.h"
@@ -19,7 +20,10 @@ int main(int argc, char *argv[])
     // the game starts on its title picture.
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner."));
+        QStringLiteral("Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;\n"
+                       "ohne Tarso.dat dort aus ~/.local/share/tarso ($XDG_DATA_HOME/tarso), wohin beim\n"
+                       "ersten Start die mitgelieferten Level kopiert werden. Die Highscores stehen in\n"
+                       "TarsoScore.dat neben Tarso.dat."));
     parser.addHelpOption();
     const QCommandLineOption levelOption(
         QStringLiteral("level"),
@@ -34,6 +38,11 @@ int main(int argc, char *argv[])
         err << "Tarso: --level braucht eine Levelnummer.\n";
         return 2;
     }
+
+    const QString folderProblem = tarso::enterLevelFolder();
+    if (!folderProblem.isEmpty())
+        err << "Tarso: " << folderProblem << '\n';
+    err.flush();
 
     tarso::game::TMainForm mainForm(tarso::platform::isOnCdRom(QDir::currentPath()));
     if (!mainForm.levelFileLoaded())

@@ -6,6 +6,8 @@ packages=(
     g++ make cmake
     qt6-base-dev qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core
+    # the install test validates the menu entries and the metainfo with these
+    desktop-file-utils appstream
 )
 
 missing=()

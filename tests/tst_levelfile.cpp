@@ -3,6 +3,7 @@
 #include "levelfile.h"
 #include "levelfixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -38,6 +39,8 @@ private slots:
     void writeCutShortLeavesTheOldFile();
     void copyIsByteForByteAndCutShortLeavesTheOld();
     void aTargetThatIsNoRegularFileIsLeftAlone();
+    void copyToANewFileNeverReplacesOne();
+    void copyToANewFileCutShortLeavesNothing();
 
 private:
     QTemporaryDir directory;
@@ -185,6 +188,38 @@ void LevelFileTest::aTargetThatIsNoRegularFileIsLeftAlone()
     QVERIFY(copyFileAtomically(source, pipe).contains(QStringLiteral("no regular file")));
     QVERIFY(!QFileInfo(pipe).isFile());
     QVERIFY(QFileInfo(pipe).exists());
+}
+
+void LevelFileTest::copyToANewFileNeverReplacesOne()
+{
+    const QString source = directory.filePath(QStringLiteral("stock.dat"));
+    const QByteArray stock = patternBytes(3 * RecordSize);
+    test::writeFileBytes(source, stock);
+    const QString target = directory.filePath(QStringLiteral("first-use.dat"));
+
+    QCOMPARE(copyFileToNewFile(source, target), QString());
+    QCOMPARE(test::fileBytes(target), stock);
+
+    const QByteArray own = patternBytes(RecordSize);
+    test::writeFileBytes(target, own);
+    QVERIFY(!copyFileToNewFile(source, target).isEmpty());
+    QCOMPARE(test::fileBytes(target), own);
+}
+
+void LevelFileTest::copyToANewFileCutShortLeavesNothing()
+{
+    const QString source = directory.filePath(QStringLiteral("large-stock.dat"));
+    test::writeFileBytes(source, patternBytes(41 * RecordSize));
+    QTemporaryDir folder;
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("Tarso.dat"));
+
+    QString error;
+    {
+        const test::FileSizeLimit limit(3 * RecordSize);
+        error = copyFileToNewFile(source, target);
+    }
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(LevelFileTest)

@@ -14,4 +14,9 @@ QString writeFileAtomically(const QString &path, QByteArrayView bytes);
 // the source is. Returns the system's error text, empty on success.
 QString copyFileAtomically(const QString &source, const QString &target);
 
+// Makes `target` a byte-for-byte copy of `source`, whole or not at all, but only where no file
+// of that name exists yet: an existing file, even one made while the copy is written, is never
+// replaced. Returns the system's error text, empty on success.
+QString copyFileToNewFile(const QString &source, const QString &target);
+
 } // namespace tarso
