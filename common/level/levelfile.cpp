@@ -40,7 +40,10 @@ LevelFileReading readLevelFile(const FilePath &path)
     const qint64 wanted = std::min<qint64>(size, LargestLevelFile);
     const QByteArray bytes = file.read(wanted);
     if (bytes.size() != wanted) {
-        reading.error = QStringLiteral("cannot read %1: %2").arg(path.shown(), file.errorString());
+        // A failed read has the system's reason; a file cut short as it was read has none.
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("it ended early as it was read");
+        reading.error = QStringLiteral("cannot read %1: %2").arg(path.shown(), reason);
         return reading;
     }
     reading.contents = parseLevelBytes(bytes);
