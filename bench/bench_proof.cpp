@@ -1,7 +1,8 @@
 // The time "Level prüfen" takes for each stock level, and for a hopeless level that spends the
 // search's whole budget: the level check and the route search on their own thread, from the
 // start of the proof to its answer in the caller's thread, once per level as the user waits for
-// it; and how long a cancel of the hopeless search keeps the caller waiting.
+// it; and how long a cancel of the hopeless search keeps the caller waiting. For a level whose
+// route runs long, the peak resident size besides: the search keeps every position on its way.
 // Run: build/bin/bench_proof
 
 #include "levelfile.h"
@@ -11,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <utility>
@@ -61,16 +64,51 @@ worm head 211 mid 212 tail 213 heading -1
 L-----------------------J
 )";
 
-// Record 1 of the table is the clock field.
-LevelTable clockFieldTable()
+// A ring of corridor around a walled-off field, every other cell an alarm clock: the worm has
+// to eat each one on its rounds, and with 36 clocks its route runs 2400 ticks.
+const char16_t ClockRing[] = uR"(level 1
+password "RING"
+worm head 36 mid 37 tail 38 heading -1
+/-----------------------\
+|t.t.t.t..www..t.t.t.t.t|
+|.---------------------.|
+|t|...................|t|
+|.|...................|.|
+|t|...................|t|
+|.|...................|.|
+|t|...................|t|
+|.|...................|.|
+|t|...................|t|
+|.|...................|.|
+|t|...................|t|
+|.|...................|.|
+|t|...................|t|
+|.|...................|.|
+|t|...................|t|
+|.|...................|.|
+|t---------------------t|
+|.t.t.t.t.t.t.t.t.t.t.t.|
+L-----------------------J
+)";
+
+// Record 1 of the table is the level drawn in `text`.
+LevelTable tableWith(const char16_t *text)
 {
-    const TextLevelParse parse = parseTextLevels(ClockField, 1);
+    const TextLevelParse parse = parseTextLevels(text, 1);
     if (!parse.error.isEmpty())
-        qFatal("the clock field does not parse: %s", qPrintable(parse.error));
+        qFatal("the benchmark's level does not parse: %s", qPrintable(parse.error));
     LevelTable levels{};
     levels[0] = NewLevelTemplate();
     levels[1] = parse.levels.first().level;
     return levels;
+}
+
+// The most memory the process has held so far, in kilobytes.
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 } // namespace
@@ -82,6 +120,7 @@ private slots:
     void everyStockLevel();
     void hopelessLevel();
     void cancelOfTheHopelessLevel();
+    void longRoute();
 };
 
 void ProofBenchmark::everyStockLevel()
@@ -105,14 +144,14 @@ void ProofBenchmark::everyStockLevel()
 
 void ProofBenchmark::hopelessLevel()
 {
-    const auto [result, elapsed] = timedProof(clockFieldTable(), 1, 1);
+    const auto [result, elapsed] = timedProof(tableWith(ClockField), 1, 1);
     QCOMPARE(result.verdict, LevelProofResult::Verdict::NoRoute);
     qInfo("no route within %d moves: %lld ms", proof::RouteMoveBudget, elapsed);
 }
 
 void ProofBenchmark::cancelOfTheHopelessLevel()
 {
-    const LevelTable levels = clockFieldTable();
+    const LevelTable levels = tableWith(ClockField);
     LevelProof proof;
     proof.start(levels, 1, 1, levels[1]);
     QTest::qWait(300);
@@ -121,6 +160,16 @@ void ProofBenchmark::cancelOfTheHopelessLevel()
     timer.start();
     proof.cancel();
     qInfo("cancel after 300 ms of search: %lld us", timer.nsecsElapsed() / 1000);
+}
+
+void ProofBenchmark::longRoute()
+{
+    const long peakBefore = peakResidentKilobytes();
+    const auto [result, elapsed] = timedProof(tableWith(ClockRing), 1, 1);
+    QCOMPARE(result.verdict, LevelProofResult::Verdict::Solvable);
+    const long peakAfter = peakResidentKilobytes();
+    qInfo("a route of %d steps: %lld ms, peak resident size %ld KB (grew by %ld KB during the search)", result.steps(),
+          elapsed, peakAfter, peakAfter - peakBefore);
 }
 
 QTEST_GUILESS_MAIN(ProofBenchmark)

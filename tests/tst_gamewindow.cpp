@@ -202,7 +202,7 @@ void GameWindowTest::unreadableLevelFileEndsTheProgram()
     QFETCH(bool, fileExists);
     QFETCH(QByteArray, leftoverBytes);
     if (!leftoverBytes.isEmpty())
-        test::writeFileBytes(QStringLiteral("Tarso.dat.KqWzpB"), leftoverBytes);
+        test::writeFileBytes(QStringLiteral("Tarso.dat.tarso-save.KqWzpB"), leftoverBytes);
     if (fileExists) {
         QFile file(QStringLiteral("Tarso.dat"));
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -1,9 +1,16 @@
+#include "filesizelimit.h"
 #include "highscorefixtures.h"
 #include "highscoretable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace tarso;
 using namespace tarso::game;
@@ -29,7 +36,9 @@ private slots:
     void changesReachTheFileOnSave_data();
     void changesReachTheFileOnSave();
     void shortFileIsReportedAndKeepsWhatWasRead();
-    void failedSaveNamesTheFile();
+    void failedSaveNamesTheFileAndTheReason_data();
+    void failedSaveNamesTheFileAndTheReason();
+    void fifoInPlaceOfTheFileIsLeftAlone();
 
 private:
     QString path() const { return directory.filePath(QStringLiteral("TarsoScore.dat")); }
@@ -112,17 +121,52 @@ void HighScoreTableTest::shortFileIsReportedAndKeepsWhatWasRead()
     QCOMPARE(table.lowest(), 0);
 }
 
-void HighScoreTableTest::failedSaveNamesTheFile()
+void HighScoreTableTest::failedSaveNamesTheFileAndTheReason_data()
 {
-    const QString unwritable = directory.filePath(QStringLiteral("no such folder/TarsoScore.dat"));
-    HighScoreTable table(unwritable, false);
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("sizeLimit"); // 0: none
+    QTest::addColumn<int>("reason");
+
+    QTest::newRow("no such folder") << QStringLiteral("no such folder/TarsoScore.dat") << qint64(0) << ENOENT;
+    QTest::newRow("a full disk") << QStringLiteral("TarsoScore.dat") << qint64(100) << EFBIG;
+}
+
+void HighScoreTableTest::failedSaveNamesTheFileAndTheReason()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(int, reason);
+    const QString target = directory.filePath(file);
+    HighScoreTable table(target, false);
     QCOMPARE(table.read(), QString());
     QCOMPARE(table.insert(10, 1), 1);
 
-    const HighScoreSaving saving = table.save();
+    HighScoreSaving saving;
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (sizeLimit > 0)
+            limit.emplace(rlim_t(sizeLimit));
+        saving = table.save();
+    }
 
     QVERIFY(!saving.refusedOnCdRom);
-    QVERIFY2(saving.error.contains(unwritable), qPrintable(saving.error));
+    QVERIFY2(saving.error.contains(target), qPrintable(saving.error));
+    QVERIFY2(saving.error.endsWith(qt_error_string(reason)), qPrintable(saving.error));
+    QVERIFY(!QFile::exists(target));
+}
+
+// Opening a FIFO for reading waits for a writer: the game would hang at start.
+void HighScoreTableTest::fifoInPlaceOfTheFileIsLeftAlone()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    HighScoreTable table(path(), false);
+    QCOMPARE(table.read(), QString());
+    QCOMPARE(table.lowest(), 0);
+    QCOMPARE(table.insert(10, 1), 1);
+
+    QVERIFY(table.save().error.contains(QStringLiteral("no regular file")));
+    QVERIFY(QFileInfo(path()).exists());
+    QVERIFY(!QFileInfo(path()).isFile());
 }
 
 QTEST_GUILESS_MAIN(HighScoreTableTest)

@@ -26,12 +26,12 @@ QStringList helperEnvironment()
     return {QStringLiteral("ASAN_OPTIONS=") + options + QStringLiteral("detect_leaks=0")};
 }
 
-// What QSaveFile may leave of the save of `fileName`: its temporary file, named after the
-// target with a dot and six random letters.
+// What a killed save of `fileName` may leave: its draft, named after the target with a mark
+// and six random letters or digits.
 QRegularExpression temporaryNameOf(const QString &fileName)
 {
-    return QRegularExpression(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z]{6}")));
+    return QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(fileName)
+                                                                  + QStringLiteral("\\.tarso-save\\.[A-Za-z0-9]{6}")));
 }
 
 // One save of the helper in a scratch folder, run to its end or killed part way.

@@ -1,15 +1,22 @@
 #include "atomicfile.h"
+#include "filepath.h"
 #include "filesizelimit.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <filesystem>
+#include <iterator>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tarso;
 
@@ -22,6 +29,13 @@ QByteArray patternBytes(qint64 size)
     for (qint64 i = 0; i < size; ++i)
         bytes[i] = char((i / RecordSize) * 7 + i % 251);
     return bytes;
+}
+
+// How many files a folder holds. QDir leaves out those whose names are no UTF-8.
+int filesIn(const QString &folder)
+{
+    const std::filesystem::directory_iterator files(QFile::encodeName(folder).toStdString());
+    return int(std::distance(begin(files), end(files)));
 }
 
 } // namespace
@@ -41,6 +55,13 @@ private slots:
     void aTargetThatIsNoRegularFileIsLeftAlone();
     void copyToANewFileNeverReplacesOne();
     void copyToANewFileCutShortLeavesNothing();
+    void fifoWithoutAWriterIsRefusedAtOnce();
+    void streamReadsLikeAFileUpToTheLargestLevelFile_data();
+    void streamReadsLikeAFileUpToTheLargestLevelFile();
+    void endlessStreamIsReadOnlyPastTheLargestLevelFile();
+    void nameKeepsBytesThatAreNoUtf8_data();
+    void nameKeepsBytesThatAreNoUtf8();
+    void fileNamedByBytesThatAreNoUtf8IsWrittenCopiedAndRead();
 
 private:
     QTemporaryDir directory;
@@ -143,6 +164,7 @@ void LevelFileTest::writeCutShortLeavesTheOldFile()
         error = writeLevelFile(path, larger.records);
     }
     QVERIFY(error.contains(path));
+    QVERIFY2(error.endsWith(qt_error_string(EFBIG)), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
@@ -163,7 +185,7 @@ void LevelFileTest::copyIsByteForByteAndCutShortLeavesTheOld()
         const test::FileSizeLimit limit(3 * RecordSize);
         error = copyFileAtomically(source, target);
     }
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, qt_error_string(EFBIG));
     QFile cut(target);
     QVERIFY(cut.open(QIODevice::ReadOnly));
     QCOMPARE(cut.readAll(), old);
@@ -220,6 +242,103 @@ void LevelFileTest::copyToANewFileCutShortLeavesNothing()
     }
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Opening a FIFO for reading waits for a writer: the game and the editor would hang at start.
+void LevelFileTest::fifoWithoutAWriterIsRefusedAtOnce()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("Tarso.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const LevelFileReading reading = readLevelFile(fifo);
+    QVERIFY2(reading.error.contains(fifo) && reading.error.contains(QStringLiteral("no regular file")),
+             qPrintable(reading.error));
+    QVERIFY(reading.contents.records.empty());
+    const QString backup = folder.filePath(QStringLiteral("Tarso.bak"));
+    QVERIFY(copyFileAtomically(fifo, backup).contains(QStringLiteral("no regular file")));
+    QVERIFY(!QFile::exists(backup));
+}
+
+void LevelFileTest::streamReadsLikeAFileUpToTheLargestLevelFile_data()
+{
+    readsWholeRecordsAndJudgesTheLayout_data();
+}
+
+void LevelFileTest::streamReadsLikeAFileUpToTheLargestLevelFile()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, recordsRead);
+    QFETCH(qint64, trailingBytes);
+
+    QByteArray bytes = patternBytes(size);
+    QBuffer stream(&bytes);
+    QVERIFY(stream.open(QIODevice::ReadOnly));
+    const LevelFileReading reading = readLevelStream(stream, QStringLiteral("the pipe"));
+    if (size > LargestLevelFile) {
+        QVERIFY2(reading.error.startsWith(QStringLiteral("the pipe holds more than 52520 bytes")),
+                 qPrintable(reading.error));
+        QVERIFY(reading.contents.records.empty());
+        return;
+    }
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(int(reading.contents.records.size()), recordsRead);
+    QCOMPARE(reading.contents.size, size);
+    QCOMPARE(reading.contents.trailingBytes(), trailingBytes);
+    QCOMPARE(levelBytes(reading.contents.records), bytes.first(qsizetype(recordsRead) * RecordSize));
+}
+
+void LevelFileTest::endlessStreamIsReadOnlyPastTheLargestLevelFile()
+{
+    QFile endless(QStringLiteral("/dev/zero"));
+    QVERIFY(endless.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    const LevelFileReading reading = readLevelStream(endless, QStringLiteral("/dev/zero"));
+    QVERIFY2(reading.error.startsWith(QStringLiteral("/dev/zero holds more than")), qPrintable(reading.error));
+}
+
+void LevelFileTest::nameKeepsBytesThatAreNoUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("UTF-8 throughout") << QByteArray("Stufen \xC3\xA4\xE2\x82\xAC.dat")
+                                      << QStringLiteral(u"Stufen ä€.dat");
+    QTest::newRow("a byte that starts nothing") << QByteArray("a\xFF.dat") << QStringLiteral("a\\xFF.dat");
+    QTest::newRow("a Latin-1 umlaut") << QByteArray("Gr\xFCn") << QStringLiteral("Gr\\xFCn");
+    QTest::newRow("a sequence cut short") << QByteArray("\xE2\x82") << QStringLiteral("\\xE2\\x82");
+    QTest::newRow("an overlong slash") << QByteArray("\xC0\xAF") << QStringLiteral("\\xC0\\xAF");
+    QTest::newRow("an encoded surrogate") << QByteArray("\xED\xB2\x80") << QStringLiteral("\\xED\\xB2\\x80");
+    QTest::newRow("a character beyond 16 bits") << QByteArray("\xF0\x9F\x90\x9B") << QStringLiteral(u"\U0001F41B");
+}
+
+// A name is bytes: text that stands for it turns back into the very bytes, and a message shows
+// the bytes that are no UTF-8 one by one.
+void LevelFileTest::nameKeepsBytesThatAreNoUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+
+    const FilePath path = FilePath::fromNative(bytes);
+    QCOMPARE(path.shown(), shown);
+    QCOMPARE(FilePath(path.text()).native(), bytes);
+}
+
+void LevelFileTest::fileNamedByBytesThatAreNoUtf8IsWrittenCopiedAndRead()
+{
+    QTemporaryDir folder;
+    const QByteArray native = QFile::encodeName(folder.path());
+    const FilePath levels = FilePath::fromNative(native + "/Stufen\xFF.dat");
+    const FilePath backup = FilePath::fromNative(native + "/Stufen\xFE.bak");
+    const std::vector<TLevel> records = test::titleAndTwoLevels();
+
+    QCOMPARE(writeLevelFile(levels, records), QString());
+    QCOMPARE(copyFileAtomically(levels, backup), QString());
+    QCOMPARE(::access(levels.native().constData(), F_OK), 0);
+    QCOMPARE(::access(backup.native().constData(), F_OK), 0);
+    QCOMPARE(filesIn(folder.path()), 2);
+    const LevelFileReading reading = readLevelFile(backup);
+    QCOMPARE(reading.error, QString());
+    QVERIFY(reading.contents.records == records);
 }
 
 QTEST_GUILESS_MAIN(LevelFileTest)

@@ -96,6 +96,7 @@ private slots:
     void reportsTheFaultsThatConcernTheRecord();
     void stockLevelHasTheStoredRouteWhichCompletesIt_data();
     void stockLevelHasTheStoredRouteWhichCompletesIt();
+    void restoredPositionPlaysOnAsBefore();
     void reportsNoRouteWhereTheWormCannotSurvive();
     void cancelledProofReportsNothing();
     void stoppedSearchFindsNoRoute();
@@ -205,6 +206,41 @@ void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt()
         level < int(records.size()) - 1 ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
     QCOMPARE(game.takeDialogs(), QStringList{completed});
     QVERIFY(game.state().Lives >= 3);
+}
+
+// The search comes back to a position to try another move there: from it the game plays on as
+// it did the first time, down to the food it draws (the next level's food at the end).
+void LevelProofTest::restoredPositionPlaysOnAsBefore()
+{
+    const QStringList events = storedRoute(1);
+    QVERIFY(!events.isEmpty());
+    proof::HeadlessGame game(stockRecords(), proof::DefaultSeed);
+    game.start(1);
+    game.takePlaced();
+    const proof::HeadlessGame::Position start = game.position();
+
+    const auto playRoute = [&game, &events] {
+        QStringList trace;
+        for (const QString &event : events) {
+            if (event == u"tick")
+                game.tick();
+            else
+                game.key(event.section(u' ', 1).toInt());
+            const game::GameState &state = game.state();
+            trace.append(QStringLiteral("level %1 head %2 score %3 clock %4 placed %5")
+                             .arg(state.LevelNo)
+                             .arg(state.HeadCell)
+                             .arg(state.Score)
+                             .arg(state.Clock)
+                             .arg(game.takePlaced().size()));
+        }
+        return std::pair(trace, game.state().Board);
+    };
+    const auto firstTime = playRoute();
+    QCOMPARE(game.state().LevelNo, 2);
+    game.restore(start);
+    QCOMPARE(game.state().LevelNo, 1);
+    QCOMPARE(playRoute(), firstTime);
 }
 
 void LevelProofTest::reportsNoRouteWhereTheWormCannotSurvive()

@@ -15,10 +15,10 @@ using namespace tarso;
 
 namespace {
 
-// A name QSaveFile may give the temporary file of a save of `fileName`.
+// A name a save of `fileName` may give its draft.
 QString leftoverOf(const QString &fileName)
 {
-    return fileName + QStringLiteral(".KqWzpB");
+    return fileName + QStringLiteral(".tarso-save.Kq3zpB");
 }
 
 } // namespace
@@ -41,23 +41,19 @@ void SaveLeftoversTest::saveRemovesItsOwnLeftoversOnly_data()
 
     const QString dat = QStringLiteral("Tarso.dat");
     QTest::newRow("the target's leftover") << dat << leftoverOf(dat) << true;
-    QTest::newRow("lower-case letters") << dat << QStringLiteral("Tarso.dat.kqwzpb") << true;
-    QTest::newRow("upper-case letters") << dat << QStringLiteral("Tarso.dat.KQWZPB") << true;
+    QTest::newRow("letters only") << dat << QStringLiteral("Tarso.dat.tarso-save.kqwzpb") << true;
+    QTest::newRow("digits only") << dat << QStringLiteral("Tarso.dat.tarso-save.123456") << true;
     QTest::newRow("a hidden target's leftover")
         << QStringLiteral(".tarso") << leftoverOf(QStringLiteral(".tarso")) << true;
-    QTest::newRow("five letters") << dat << QStringLiteral("Tarso.dat.KqWzp") << false;
-    QTest::newRow("seven letters") << dat << QStringLiteral("Tarso.dat.KqWzpBx") << false;
-    QTest::newRow("a digit") << dat << QStringLiteral("Tarso.dat.KqWz1B") << false;
-    QTest::newRow("a letter beyond ASCII") << dat << QStringLiteral("Tarso.dat.KqWzpÄ") << false;
-    QTest::newRow("no dot") << dat << QStringLiteral("Tarso.datKqWzpB") << false;
-    QTest::newRow("another separator") << dat << QStringLiteral("Tarso.dat-KqWzpB") << false;
-    QTest::newRow("the target's name in another case") << dat << QStringLiteral("tarso.dat.KqWzpB") << false;
-    QTest::newRow("a longer name ending alike") << dat << QStringLiteral("xTarso.dat.KqWzpB") << false;
+    QTest::newRow("five drawn") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq3zp") << false;
+    QTest::newRow("seven drawn") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq3zpBx") << false;
+    QTest::newRow("a sign among them") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq-zpB") << false;
+    QTest::newRow("a letter beyond ASCII") << dat << QStringLiteral("Tarso.dat.tarso-save.KqWzpÄ") << false;
+    QTest::newRow("without the mark") << dat << QStringLiteral("Tarso.dat.KqWzpB") << false;
+    QTest::newRow("a user's backup") << dat << QStringLiteral("Tarso.dat.backup") << false;
+    QTest::newRow("the target's name in another case") << dat << QStringLiteral("tarso.dat.tarso-save.Kq3zpB") << false;
+    QTest::newRow("a longer name ending alike") << dat << QStringLiteral("xTarso.dat.tarso-save.Kq3zpB") << false;
     QTest::newRow("another file's leftover") << dat << leftoverOf(QStringLiteral("Tarso.bak")) << false;
-    // Six X in a target's name take the random letters in their place, among the user's names.
-    const QString placeholder = QStringLiteral("levelsXXXXXX.dat");
-    QTest::newRow("placeholder in the name: its letters") << placeholder << QStringLiteral("levelsKqWzpB.dat") << false;
-    QTest::newRow("placeholder in the name: a suffix") << placeholder << leftoverOf(placeholder) << false;
 }
 
 void SaveLeftoversTest::saveRemovesItsOwnLeftoversOnly()
@@ -76,7 +72,7 @@ void SaveLeftoversTest::saveRemovesItsOwnLeftoversOnly()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), removed ? 1 : 2);
 }
 
-// QSaveFile writes through a link, so its temporary file lies beside the file it leads to.
+// A save writes through a link, so its draft lies beside the file it leads to.
 // Entries of a leftover's name that are no regular file are none.
 void SaveLeftoversTest::leftoversAreLookedForBesideTheFileALinkLeadsTo()
 {
@@ -85,19 +81,19 @@ void SaveLeftoversTest::leftoversAreLookedForBesideTheFileALinkLeadsTo()
     const QDir dir(folder.path());
     test::writeFileBytes(folder.filePath(QStringLiteral("stock.dat")), "old");
     QVERIFY(QFile::link(QStringLiteral("stock.dat"), folder.filePath(QStringLiteral("Tarso.dat"))));
-    test::writeFileBytes(folder.filePath(QStringLiteral("stock.dat.KqWzpB")), "leftover");
-    test::writeFileBytes(folder.filePath(QStringLiteral("Tarso.dat.KqWzpB")), "the user's");
-    QVERIFY(dir.mkdir(QStringLiteral("stock.dat.FolDer")));
+    test::writeFileBytes(folder.filePath(QStringLiteral("stock.dat.tarso-save.KqWzpB")), "leftover");
+    test::writeFileBytes(folder.filePath(QStringLiteral("Tarso.dat.tarso-save.KqWzpB")), "the user's");
+    QVERIFY(dir.mkdir(QStringLiteral("stock.dat.tarso-save.FolDer")));
     test::writeFileBytes(folder.filePath(QStringLiteral("elsewhere")), "the user's");
-    QVERIFY(QFile::link(QStringLiteral("elsewhere"), folder.filePath(QStringLiteral("stock.dat.LinKed"))));
+    QVERIFY(QFile::link(QStringLiteral("elsewhere"), folder.filePath(QStringLiteral("stock.dat.tarso-save.LinKed"))));
 
     QCOMPARE(writeFileAtomically(folder.filePath(QStringLiteral("Tarso.dat")), "new"), QString());
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("Tarso.dat"))).isSymLink());
     QCOMPARE(test::fileBytes(folder.filePath(QStringLiteral("stock.dat"))), QByteArray("new"));
     QStringList left = dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     left.sort();
-    QCOMPARE(left, QStringList({"Tarso.dat", "Tarso.dat.KqWzpB", "elsewhere", "stock.dat", "stock.dat.FolDer",
-                                "stock.dat.LinKed"}));
+    QCOMPARE(left, QStringList({"Tarso.dat", "Tarso.dat.tarso-save.KqWzpB", "elsewhere", "stock.dat",
+                                "stock.dat.tarso-save.FolDer", "stock.dat.tarso-save.LinKed"}));
     QCOMPARE(test::fileBytes(folder.filePath(QStringLiteral("elsewhere"))), QByteArray("the user's"));
 }
 

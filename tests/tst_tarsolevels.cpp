@@ -13,6 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/stat.h>
+
 using namespace tarso;
 
 namespace {
@@ -23,10 +31,10 @@ struct Run {
     QString err;
 };
 
-Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray())
+Run runProgram(const QString &program, const QStringList &arguments, const QByteArray &input)
 {
     QProcess process;
-    process.start(QStringLiteral(TARSO_LEVELS_TOOL), arguments);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
     Run run;
@@ -36,6 +44,41 @@ Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray()
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray())
+{
+    return runProgram(QStringLiteral(TARSO_LEVELS_TOOL), arguments, input);
+}
+
+// Runs `script` in the shell, which puts together names that are no UTF-8 (QProcess would pass
+// them on as UTF-8); the script finds the tool in $0 and `folder` in $1.
+Run runToolInShell(const QString &script, const QString &folder)
+{
+    return runProgram(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral(TARSO_LEVELS_TOOL), folder}, QByteArray());
+}
+
+// A file by the bytes of its name, which std::fstream passes on as they are.
+void writeNativeFile(const QByteArray &name, const QByteArray &bytes)
+{
+    std::ofstream file(name.constData(), std::ios::binary);
+    file.write(bytes.constData(), bytes.size());
+    if (!file)
+        qFatal("cannot write the fixture %s", name.constData());
+}
+
+// How many files a folder holds. QDir leaves out those whose names are no UTF-8.
+int filesIn(const QString &folder)
+{
+    const std::filesystem::directory_iterator files(QFile::encodeName(folder).toStdString());
+    return int(std::distance(begin(files), end(files)));
+}
+
+QByteArray nativeFileBytes(const QByteArray &name)
+{
+    std::ifstream file(name.constData(), std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 } // namespace
@@ -52,6 +95,12 @@ private slots:
     void dumpThenBuildReproducesTheStockFile();
     void dumpShowsOneRecord();
     void outputThatCannotBeWrittenFails();
+    void fileNamesThatAreNoUtf8ReachTheFileSystem_data();
+    void fileNamesThatAreNoUtf8ReachTheFileSystem();
+    void inputThatIsNoRegularFileIsRefusedAtOnce_data();
+    void inputThatIsNoRegularFileIsRefusedAtOnce();
+    void standardInputIsReadAsAStream_data();
+    void standardInputIsReadAsAStream();
     void outputNamingAnInputIsRefused_data();
     void outputNamingAnInputIsRefused();
     void renderDrawsARecordAsTheGameShowsIt_data();
@@ -79,8 +128,10 @@ void TarsoLevelsToolTest::badUsageExitsWithTwo_data()
     QTest::newRow("check of a missing file")
         << QStringList{QStringLiteral("check"), QStringLiteral("/no/such/Tarso.dat")} << 2;
     QTest::newRow("dump of a missing record") << QStringList{QStringLiteral("dump"), stock, QStringLiteral("101")} << 2;
+    const QString empty = directory.filePath(QStringLiteral("empty.dat"));
+    test::writeFileBytes(empty, QByteArray());
     QTest::newRow("dump of a record of an empty file")
-        << QStringList{QStringLiteral("dump"), QStringLiteral("/dev/null"), QStringLiteral("0")} << 2;
+        << QStringList{QStringLiteral("dump"), empty, QStringLiteral("0")} << 2;
     QTest::newRow("dump of a record that is no number")
         << QStringList{QStringLiteral("dump"), stock, QStringLiteral("one")} << 2;
     QTest::newRow("build without a target") << QStringList{QStringLiteral("build"), QStringLiteral("a.txt")} << 2;
@@ -183,6 +234,122 @@ void TarsoLevelsToolTest::outputThatCannotBeWrittenFails()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardError().contains("cannot write the output"));
+}
+
+void TarsoLevelsToolTest::fileNamesThatAreNoUtf8ReachTheFileSystem_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QByteArray>("made");      // the name of the file made in the folder, if any
+    QTest::addColumn<QByteArray>("madeStart"); // its first bytes
+
+    QTest::newRow("an input") << QStringLiteral(R"sh(exec "$0" check "$1/$(printf 'Stufen\377.dat')")sh") << 0
+                              << QStringLiteral("Stufen\\xFF.dat: 3 records, no faults") << QByteArray()
+                              << QByteArray();
+    QTest::newRow("a missing input") << QStringLiteral(R"sh(exec "$0" check "$1/$(printf 'fehlt\377.dat')")sh") << 2
+                                     << QStringLiteral("fehlt\\xFF.dat: ") + qt_error_string(ENOENT) << QByteArray()
+                                     << QByteArray();
+    QTest::newRow("the output of build") << QStringLiteral(
+        R"sh(exec "$0" build "$1/title.txt" -o "$1/$(printf 'Neu\377.dat')")sh")
+                                         << 0 << QString() << QByteArray("Neu\xFF.dat")
+                                         << levelBytes(std::vector{NewLevelTemplate()});
+    QTest::newRow("the output of render")
+        << QStringLiteral(R"sh(exec "$0" render "$1/$(printf 'Stufen\377.dat')" 1 -o "$1/$(printf 'Bild\377.png')")sh")
+        << 0 << QString() << QByteArray("Bild\xFF.png") << QByteArray("\x89PNG");
+}
+
+// A name reaches the file system byte for byte, and the messages show it readably.
+void TarsoLevelsToolTest::fileNamesThatAreNoUtf8ReachTheFileSystem()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QFETCH(QByteArray, made);
+    QFETCH(QByteArray, madeStart);
+    QTemporaryDir folder;
+    const QByteArray native = QFile::encodeName(folder.path()) + '/';
+    writeNativeFile(native + "Stufen\xFF.dat", levelBytes(test::titleAndTwoLevels()));
+    test::writeFileBytes(folder.filePath(QStringLiteral("title.txt")), formatTextLevel(0, NewLevelTemplate()).toUtf8());
+
+    const Run run = runToolInShell(script, folder.path());
+
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
+    QCOMPARE(filesIn(folder.path()), made.isEmpty() ? 2 : 3);
+    if (!made.isEmpty())
+        QVERIFY(nativeFileBytes(native + made).startsWith(madeStart));
+}
+
+void TarsoLevelsToolTest::inputThatIsNoRegularFileIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // FIFO stands for a FIFO without a writer
+
+    const QString fifo = QStringLiteral("FIFO");
+    QTest::newRow("check") << QStringList{QStringLiteral("check"), fifo};
+    QTest::newRow("dump") << QStringList{QStringLiteral("dump"), fifo};
+    QTest::newRow("render") << QStringList{QStringLiteral("render"), fifo, QStringLiteral("1"), QStringLiteral("-o"),
+                                           QStringLiteral("x.png")};
+    QTest::newRow("route") << QStringList{QStringLiteral("route"), fifo, QStringLiteral("1")};
+    QTest::newRow("a source of build") << QStringList{QStringLiteral("build"), fifo, QStringLiteral("-o"),
+                                                      QStringLiteral("x.dat")};
+    QTest::newRow("a folder") << QStringList{QStringLiteral("check"), QStringLiteral(".")};
+}
+
+// Opening a FIFO for reading waits for a writer, which may never come.
+void TarsoLevelsToolTest::inputThatIsNoRegularFileIsRefusedAtOnce()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("Tarso.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    arguments.replaceInStrings(QStringLiteral("FIFO"), fifo);
+
+    const Run run = runTool(arguments);
+
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("no regular file")), qPrintable(run.err));
+}
+
+void TarsoLevelsToolTest::standardInputIsReadAsAStream_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+
+    const QByteArray stock = test::fileBytes(QStringLiteral(TARSO_STOCK_LEVEL_FILE));
+    const QString dash = QStringLiteral("-");
+    QTest::newRow("check") << QStringList{QStringLiteral("check"), dash} << stock << 0
+                           << QStringLiteral("standard input: 41 records, no faults");
+    QTest::newRow("dump of a record") << QStringList{QStringLiteral("dump"), dash, QStringLiteral("2")} << stock << 0
+                                      << QStringLiteral("level 2\npassword \"KIESEL\"");
+    QTest::newRow("route") << QStringList{QStringLiteral("route"), dash, QStringLiteral("1")} << stock << 0
+                           << QStringLiteral("# Level 1, seed 1: completed in");
+    QTest::newRow("an empty pipe") << QStringList{QStringLiteral("check"), dash} << QByteArray() << 1
+                                   << QStringLiteral("standard input: file: no record");
+    QTest::newRow("more than a level file holds")
+        << QStringList{QStringLiteral("check"), dash} << QByteArray(4 * LargestLevelFile, '\0') << 2
+        << QStringLiteral("standard input holds more than 52520 bytes");
+    QTest::newRow("play, whose events come from there")
+        << QStringList{QStringLiteral("play"), dash, QStringLiteral("1")} << stock << 2
+        << QStringLiteral("the events come from standard input");
+    QTest::newRow("its name, which is no regular file")
+        << QStringList{QStringLiteral("check"), QStringLiteral("/dev/stdin")} << stock << 2
+        << QStringLiteral("no regular file");
+}
+
+void TarsoLevelsToolTest::standardInputIsReadAsAStream()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+
+    const Run run = runTool(arguments, input);
+
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
 }
 
 void TarsoLevelsToolTest::outputNamingAnInputIsRefused_data()

@@ -3,7 +3,7 @@
 namespace tarso::test {
 
 // From now on, this process's opens of unnamed files (O_TMPFILE) fail as on a file system
-// without them, so that QSaveFile falls back on a named temporary file. False when the system
+// without them, so that a save falls back on a named draft beside its target. False when the system
 // takes no such filter here.
 bool refuseUnnamedFiles();
 

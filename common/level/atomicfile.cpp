@@ -1,102 +1,242 @@
 #include "atomicfile.h"
+
+#include "regularfile.h"
 #include "saveleftovers.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The file names need not be UTF-8, which QSaveFile cannot take: the steps it would take are taken
+// here on the names' bytes, and each failure gives the system's own reason for it.
 
 namespace tarso {
 
 namespace {
 
-// Writes through `writeAll` into a temporary file that replaces `path` only when all
-// `expectedSize` bytes reached the disk. A write cut short by a full disk or a size limit can
-// come back as success; only the size of what reached the disk tells.
-QString replaceFile(const QString &path, qint64 expectedSize, const std::function<QString(QSaveFile &)> &writeAll)
+QString systemError()
 {
-    // The new file takes the old one's place by a rename, which would replace a device or a
-    // pipe standing there (even /dev/null) with a plain file.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("%1 is no regular file").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QString error = writeAll(file);
-    if (error.isEmpty() && (!file.flush() || file.size() != expectedSize))
-        error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("the disk took only part of the data");
-    if (!error.isEmpty()) {
-        file.cancelWriting();
-        return error;
+    return qt_error_string(errno);
+}
+
+// The folder a file lies in, where its new content is made, so that a rename can replace it.
+QByteArray folderOf(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : file.first(slash);
+}
+
+// Gives `take` draft names of `target` that no file has yet until it takes one. Returns that
+// name, empty with errno set when none could be taken.
+QByteArray takeDraftName(const QByteArray &target, const std::function<bool(const QByteArray &)> &take)
+{
+    constexpr int Attempts = 100;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        QByteArray name = saveDraftName(target);
+        if (take(name))
+            return name;
+        if (errno != EEXIST)
+            return {};
     }
-    if (!file.commit())
-        return file.errorString();
-    removeSaveLeftovers(path);
     return {};
 }
 
-// Copies what is left of `input` into `output`, a chunk at a time, so that no file has to fit
-// into memory whole.
-QString copyContents(QFile &input, QFileDevice &output)
+// The new content on its way to the target's place. It goes into a file no one sees: an
+// unnamed one where the file system has them, so that a program killed while it writes leaves
+// nothing behind, else a named one beside the target. Only when the content is whole and on
+// the disk does the file get a name.
+class Draft {
+public:
+    Draft() = default;
+    Draft(const Draft &) = delete;
+    Draft &operator=(const Draft &) = delete;
+    ~Draft()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+    }
+
+    // `permissions`: those of the file the draft replaces, none for a new file.
+    QString create(const QByteArray &target, std::optional<mode_t> permissions)
+    {
+        // A new file gets what the user's umask allows, a replacement first none beyond the user.
+        const mode_t mode = permissions ? 0600 : 0666;
+        descriptor = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (descriptor < 0) {
+            name = takeDraftName(target, [this, mode](const QByteArray &fresh) {
+                descriptor = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                return descriptor >= 0;
+            });
+            if (name.isEmpty())
+                return systemError();
+        }
+        if (permissions && ::fchmod(descriptor, *permissions) != 0)
+            return systemError();
+        return {};
+    }
+
+    // Writes all the bytes however the system splits them up. A write cut short by a full disk
+    // or a size limit fails on the next try, with the reason.
+    QString write(QByteArrayView bytes)
+    {
+        qsizetype written = 0;
+        while (written < bytes.size()) {
+            const ssize_t count = ::write(descriptor, bytes.data() + written, std::size_t(bytes.size() - written));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0)
+                return systemError();
+            if (count == 0)
+                return QStringLiteral("the disk took only part of the data");
+            written += count;
+        }
+        return {};
+    }
+
+    // Puts the draft in the place of `target` at once, by a rename.
+    QString replace(const QByteArray &target)
+    {
+        if (QString error = finish(); !error.isEmpty())
+            return error;
+        if (name.isEmpty()) {
+            name = takeDraftName(target, [this](const QByteArray &fresh) { return linkAs(fresh); });
+            if (name.isEmpty())
+                return systemError();
+        }
+        if (::close(std::exchange(descriptor, -1)) != 0 || ::rename(name.constData(), target.constData()) != 0)
+            return systemError();
+        name.clear();
+        removeSaveLeftovers(target);
+        return {};
+    }
+
+    // Gives the draft the name `target` where no file has it yet; an existing file, even one
+    // made while the draft was written, stays as it is.
+    QString placeNew(const QByteArray &target)
+    {
+        if (QString error = finish(); !error.isEmpty())
+            return error;
+        const bool placed = name.isEmpty() ? linkAs(target) : ::link(name.constData(), target.constData()) == 0;
+        if (!placed)
+            return systemError();
+        return ::close(std::exchange(descriptor, -1)) == 0 ? QString() : systemError();
+    }
+
+private:
+    QString finish() { return ::fdatasync(descriptor) == 0 ? QString() : systemError(); }
+
+    // Links the unnamed draft under `fresh`; fails with EEXIST where a file has that name.
+    bool linkAs(const QByteArray &fresh) const
+    {
+        const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(descriptor);
+        return ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, fresh.constData(), AT_SYMLINK_FOLLOW) == 0;
+    }
+
+    int descriptor = -1;
+    QByteArray name; // the draft's own name, empty while it has none or once it is the target
+};
+
+// Where a save goes, and the permissions the new file keeps from the one it replaces.
+struct Target {
+    QByteArray file;
+    std::optional<mode_t> permissions;
+};
+
+// A rename would put a plain file in the place of a device or a pipe standing there (even
+// /dev/null), and in the place of a symbolic link, which stays and leads to the file replaced.
+// A file that may not be written is not replaced either, as the rename would get round that.
+QString findTarget(const FilePath &path, Target &target)
 {
-    constexpr qint64 ChunkSize = 1 << 16;
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(ChunkSize);
-        if (chunk.isEmpty())
-            return input.errorString();
-        if (output.write(chunk) != chunk.size())
-            return output.errorString();
+    target.file = path.native();
+    struct stat status {};
+    if (::stat(target.file.constData(), &status) != 0)
+        return {};
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("%1 is no regular file").arg(path.shown());
+    if (::access(target.file.constData(), W_OK) != 0)
+        return systemError();
+    target.permissions = status.st_mode & 07777;
+    if (char *resolved = ::realpath(target.file.constData(), nullptr)) {
+        target.file = resolved;
+        std::free(resolved);
     }
     return {};
+}
+
+// Puts the content `fill` gives the draft in the place of `path`, whole or not at all.
+QString replaceFile(const FilePath &path, const std::function<QString(Draft &)> &fill)
+{
+    Target target;
+    QString error = findTarget(path, target);
+    if (!error.isEmpty())
+        return error;
+    Draft draft;
+    error = draft.create(target.file, target.permissions);
+    if (error.isEmpty())
+        error = fill(draft);
+    if (error.isEmpty())
+        error = draft.replace(target.file);
+    return error;
+}
+
+// Fills a draft with what is left of `input`, a chunk at a time, so that no file has to fit
+// into memory whole.
+std::function<QString(Draft &)> contentsOf(QFile &input)
+{
+    return [&input](Draft &draft) {
+        constexpr qint64 ChunkSize = 1 << 16;
+        while (!input.atEnd()) {
+            const QByteArray chunk = input.read(ChunkSize);
+            if (chunk.isEmpty())
+                return input.errorString();
+            if (QString error = draft.write(chunk); !error.isEmpty())
+                return error;
+        }
+        return QString();
+    };
 }
 
 } // namespace
 
-QString writeFileAtomically(const QString &path, QByteArrayView bytes)
+QString writeFileAtomically(const FilePath &path, QByteArrayView bytes)
 {
-    return replaceFile(path, bytes.size(), [bytes](QSaveFile &file) {
-        return file.write(bytes.data(), bytes.size()) == bytes.size() ? QString() : file.errorString();
-    });
+    return replaceFile(path, [bytes](Draft &draft) { return draft.write(bytes); });
 }
 
-QString copyFileAtomically(const QString &source, const QString &target)
+QString copyFileAtomically(const FilePath &source, const FilePath &target)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return input.errorString();
-    return replaceFile(target, input.size(), [&input](QSaveFile &file) { return copyContents(input, file); });
-}
-
-QString copyFileToNewFile(const QString &source, const QString &target)
-{
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return input.errorString();
-    if (QFileInfo::exists(target))
-        return QStringLiteral("%1 exists already").arg(target);
-    // The copy is made under a temporary name beside the target and then given the target's name
-    // by a rename that refuses to replace a file, so that a file made meanwhile by someone else
-    // stays as it is.
-    QTemporaryFile file(
-        QFileInfo(target).dir().filePath(QStringLiteral(".%1.XXXXXX").arg(QFileInfo(target).fileName())));
-    if (!file.open())
-        return file.errorString();
-    QString error = copyContents(input, file);
-    if (error.isEmpty() && (!file.flush() || file.size() != input.size()))
-        error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("the disk took only part of the data");
+    QFile input;
+    const QString error = openRegularFile(input, source);
     if (!error.isEmpty())
         return error;
-    if (!file.rename(target))
-        return file.errorString();
-    // Renamed, the file is the target and no longer a temporary one to clear away.
-    file.setAutoRemove(false);
-    return {};
+    return replaceFile(target, contentsOf(input));
+}
+
+QString copyFileToNewFile(const FilePath &source, const FilePath &target)
+{
+    QFile input;
+    QString error = openRegularFile(input, source);
+    if (!error.isEmpty())
+        return error;
+    Draft draft;
+    error = draft.create(target.native(), std::nullopt);
+    if (error.isEmpty())
+        error = contentsOf(input)(draft);
+    if (error.isEmpty())
+        error = draft.placeNew(target.native());
+    return error;
 }
 
 } // namespace tarso

@@ -1,6 +1,7 @@
 #include "levelfile.h"
 
 #include "atomicfile.h"
+#include "regularfile.h"
 
 #include <QFile>
 
@@ -25,24 +26,56 @@ LevelFileContents parseLevelBytes(QByteArrayView bytes)
     return contents;
 }
 
-LevelFileReading readLevelFile(const QString &path)
+LevelFileReading readLevelFile(const FilePath &path)
 {
     LevelFileReading reading;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+    QFile file;
+    const QString error = openRegularFile(file, path);
+    if (!error.isEmpty()) {
+        reading.error = QStringLiteral("cannot open %1: %2").arg(path.shown(), error);
         return reading;
     }
     // Only the records the table has room for are read, however large the file is.
     const qint64 size = file.size();
-    const qint64 wanted = std::min<qint64>(size, qint64(LevelCapacity) * RecordSize);
+    const qint64 wanted = std::min<qint64>(size, LargestLevelFile);
     const QByteArray bytes = file.read(wanted);
     if (bytes.size() != wanted) {
-        reading.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        // A failed read has the system's reason; a file cut short as it was read has none.
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("it ended early as it was read");
+        reading.error = QStringLiteral("cannot read %1: %2").arg(path.shown(), reason);
         return reading;
     }
     reading.contents = parseLevelBytes(bytes);
     reading.contents.size = size;
+    return reading;
+}
+
+LevelFileReading readLevelStream(QIODevice &stream, const QString &name)
+{
+    // A stream tells its size only at its end, which may never come: it is read no further than
+    // it takes to tell that it holds more than any level file.
+    LevelFileReading reading;
+    QByteArray bytes(LargestLevelFile + 1, Qt::Uninitialized);
+    qint64 received = 0;
+    while (received < bytes.size()) {
+        const qint64 count = stream.read(bytes.data() + received, bytes.size() - received);
+        if (count < 0) {
+            reading.error = QStringLiteral("cannot read %1: %2").arg(name, stream.errorString());
+            return reading;
+        }
+        if (count == 0)
+            break;
+        received += count;
+    }
+    if (received > LargestLevelFile) {
+        reading.error = QStringLiteral("%1 holds more than %2 bytes, the %3 records a level file holds at most")
+                            .arg(name)
+                            .arg(LargestLevelFile)
+                            .arg(LevelCapacity);
+        return reading;
+    }
+    reading.contents = parseLevelBytes(QByteArrayView(bytes).first(received));
     return reading;
 }
 
@@ -54,10 +87,10 @@ QByteArray levelBytes(std::span<const TLevel> records)
     return bytes;
 }
 
-QString writeLevelFile(const QString &path, std::span<const TLevel> records)
+QString writeLevelFile(const FilePath &path, std::span<const TLevel> records)
 {
     const QString error = writeFileAtomically(path, levelBytes(records));
-    return error.isEmpty() ? QString() : QStringLiteral("cannot write %1: %2").arg(path, error);
+    return error.isEmpty() ? QString() : QStringLiteral("cannot write %1: %2").arg(path.shown(), error);
 }
 
 } // namespace tarso

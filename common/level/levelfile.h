@@ -1,9 +1,11 @@
 #pragma once
 
+#include "filepath.h"
 #include "tlevel.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 #include <span>
@@ -12,6 +14,9 @@
 namespace tarso {
 
 inline constexpr char LevelFileName[] = "Tarso.dat";
+
+// The most bytes a level file's records fill: one whole table.
+inline constexpr qint64 LargestLevelFile = qint64(LevelCapacity) * RecordSize;
 
 // What a level file holds: its whole records as far as the table has room, and its size,
 // from which the faults of its layout follow.
@@ -33,12 +38,16 @@ struct LevelFileReading {
 };
 
 LevelFileContents parseLevelBytes(QByteArrayView bytes);
-LevelFileReading readLevelFile(const QString &path);
+// Reads a regular file, without waiting on one that is none (see openRegularFile).
+LevelFileReading readLevelFile(const FilePath &path);
+// Reads a stream (a pipe on standard input) to its end; one that holds more than
+// LargestLevelFile bytes is refused, read no further than that. `name` names it in messages.
+LevelFileReading readLevelStream(QIODevice &stream, const QString &name);
 
 QByteArray levelBytes(std::span<const TLevel> records);
 
 // Replaces the file whole or not at all, so a failed save leaves the old file as it was.
 // Returns an error text, empty on success.
-QString writeLevelFile(const QString &path, std::span<const TLevel> records);
+QString writeLevelFile(const FilePath &path, std::span<const TLevel> records);
 
 } // namespace tarso

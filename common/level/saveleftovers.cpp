@@ -1,48 +1,64 @@
 #include "saveleftovers.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArrayView>
+#include <QRandomGenerator>
 
 #include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarso {
 
 namespace {
 
-// QTemporaryFile's placeholder when the template holds none of its own, and what replaces it.
-constexpr QStringView PlaceholderMark = u"XXXXXX";
-constexpr qsizetype PlaceholderLength = PlaceholderMark.size();
+constexpr QByteArrayView DraftMark = ".tarso-save.";
+constexpr int DrawnLength = 6;
+constexpr char DrawnCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-bool isAsciiLetter(QChar c)
+bool isDrawnCharacter(char c)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-bool isLeftoverOf(QStringView name, QStringView targetName)
+bool isDraftOf(QByteArrayView name, QByteArrayView targetName)
 {
-    // A name decoded with a replacement character may stand for several names on disk.
-    if (targetName.contains(PlaceholderMark) || targetName.contains(QChar::ReplacementCharacter))
+    if (name.size() != targetName.size() + DraftMark.size() + DrawnLength || !name.startsWith(targetName)
+        || name.sliced(targetName.size(), DraftMark.size()) != DraftMark)
         return false;
-    if (name.size() != targetName.size() + 1 + PlaceholderLength || !name.startsWith(targetName)
-        || name[targetName.size()] != u'.')
-        return false;
-    const QStringView drawn = name.last(PlaceholderLength);
-    return std::all_of(drawn.begin(), drawn.end(), isAsciiLetter);
+    const QByteArrayView drawn = name.last(DrawnLength);
+    return std::all_of(drawn.begin(), drawn.end(), isDrawnCharacter);
 }
 
 } // namespace
 
-void removeSaveLeftovers(const QString &path)
+QByteArray saveDraftName(const QByteArray &target)
 {
-    const QFileInfo saved(QFileInfo(path).canonicalFilePath());
-    if (!saved.isFile())
+    QByteArray name = target;
+    name += DraftMark;
+    for (int i = 0; i < DrawnLength; ++i)
+        name += DrawnCharacters[QRandomGenerator::global()->bounded(int(sizeof(DrawnCharacters) - 1))];
+    return name;
+}
+
+void removeSaveLeftovers(const QByteArray &target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folderName = slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? "/" : target.first(slash);
+    const QByteArrayView targetName = QByteArrayView(target).sliced(slash + 1);
+    DIR *folder = ::opendir(folderName.constData());
+    if (folder == nullptr)
         return;
-    const QDir folder = saved.absoluteDir();
-    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (isLeftoverOf(entry.fileName(), saved.fileName()))
-            QFile::remove(entry.filePath());
+    const int folderDescriptor = ::dirfd(folder);
+    while (const dirent *entry = ::readdir(folder)) {
+        struct stat status {};
+        if (isDraftOf(entry->d_name, targetName)
+            && ::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            ::unlinkat(folderDescriptor, entry->d_name, 0);
     }
+    ::closedir(folder);
 }
 
 } // namespace tarso

@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace tarso {
 
-// A save killed between creating its temporary file and renaming it over the target leaves
-// that file beside the target under the name QSaveFile drew for it: the target's name, a dot
-// and six random letters. No program reads such a name; the next save of the same target
-// removes them.
-//
-// Removes the leftovers of earlier saves of the file at `path`, which a save has just
-// written: regular files of exactly that name pattern, beside the file a symbolic link at
-// `path` leads to, as that is where QSaveFile wrote. Nothing else goes, not even another
-// file's leftovers. A target whose own name holds six X in a row gets its random letters in
-// their place, where they cannot be told from a name of the user's: its leftovers stay. A
-// save of the same file running in another process at that moment fails and says so; the
-// file stays whole.
-void removeSaveLeftovers(const QString &path);
+// A save writes the new content beside its target and renames it over the target once it is
+// whole. A save killed in between leaves that file under its draft name: the target's name,
+// ".tarso-save." and six random letters or digits. No program reads such a name, and the next
+// save of the same target removes them. The mark in the middle keeps the pattern clear of the
+// names a user gives files, "Tarso.dat.backup" say.
+
+// A fresh draft name for a save of `target` (a path as the file system spells it).
+QByteArray saveDraftName(const QByteArray &target);
+
+// Removes the drafts that earlier saves of `target` left: regular files of exactly that name
+// pattern beside it, nothing else, not even the drafts of another file. `target` is the file
+// itself, not a link leading to it, as drafts are made beside the file a save writes. A save
+// of the same file running in another process at that moment fails and says so; the file
+// stays whole.
+void removeSaveLeftovers(const QByteArray &target);
 
 } // namespace tarso

@@ -10,11 +10,9 @@
 
 namespace tarso::game {
 
-// Everything the game's parts share, under the names its rules use. Board and Trail are
-// indexed by cell number and segment number from 1; their element 0 is never used.
-struct GameState {
-    LevelTable Levels{};
-    quint16 LastLevel = 0;
+// What a game changes as it plays, under the names its rules use. Board and Trail are indexed
+// by cell number and segment number from 1; their element 0 is never used.
+struct PlayState {
     quint16 LevelNo = 0;
     std::array<quint8, CellCount + 1> Board{};
     std::array<qint8, CellCount + 1> Trail{};
@@ -34,6 +32,14 @@ struct GameState {
     quint8 DeathReason = 0;
     // A game runs from "Neu" to its end; on the title screen and after game over keys do nothing.
     bool GameInPlay = false;
+};
+
+// Everything the game's parts share. The level table and the random generator stand apart
+// from the play: a search that tries a move and goes back keeps many positions, and the table
+// (fifty times the rest) never changes while the generator does only when food is placed.
+struct GameState : PlayState {
+    LevelTable Levels{};
+    quint16 LastLevel = 0;
     // The one random generator of the run, kept with the state so that a copy of the state
     // plays on exactly as the original would.
     QRandomGenerator Random;

@@ -1,6 +1,7 @@
 #include "highscorelist.h"
 
 #include "atomicfile.h"
+#include "regularfile.h"
 
 #include <QFile>
 
@@ -37,8 +38,8 @@ int insertScore(THighScoreList &list, qint32 score, int level)
 HighScoreReading readHighScores(const QString &path)
 {
     HighScoreReading reading;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path).isEmpty())
         return reading;
     reading.fileFound = true;
     const QByteArray bytes = file.read(HighScoreFileSize);

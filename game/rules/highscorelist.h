@@ -40,8 +40,8 @@ struct HighScoreReading {
     QString error; // the file is shorter than a table; `list` keeps what was read
 };
 
-// A missing or unopenable file gives an empty table and no error; a longer file is read up to
-// the table's size.
+// A missing or unopenable file gives an empty table and no error, and so does one that is no
+// regular file (a FIFO would keep the game waiting); a longer file is read up to the table's size.
 HighScoreReading readHighScores(const QString &path);
 
 // Replaces the file whole or not at all. Returns an error text, empty on success.

@@ -11,10 +11,20 @@ HeadlessGame::HeadlessGame(std::span<const TLevel> records, quint32 seed) : rule
     rules.seedRandom(seed);
 }
 
-HeadlessGame::HeadlessGame(const HeadlessGame &other)
-    : gameState(other.gameState), rules(gameState, *this, *this), timerOn(other.timerOn), placed(other.placed),
-      dialogs(other.dialogs)
+HeadlessGame::Position HeadlessGame::position(const Position *previous) const
 {
+    const bool sameRandom = previous != nullptr && *previous->random == gameState.Random;
+    return {gameState, sameRandom ? previous->random : std::make_shared<const QRandomGenerator>(gameState.Random),
+            timerOn};
+}
+
+void HeadlessGame::restore(const Position &position)
+{
+    static_cast<game::PlayState &>(gameState) = position.play;
+    gameState.Random = *position.random;
+    timerOn = position.timerOn;
+    placed.clear();
+    dialogs.clear();
 }
 
 void HeadlessGame::start(int level)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -20,9 +21,18 @@ namespace tarso::proof {
 // table is read, shown or written). It notes what each event placed and showed.
 class HeadlessGame : private game::GameView, private game::GameDialogs {
 public:
+    // Where a game stands, without the level table, which no event changes: what a search keeps
+    // of each position it may come back to. Positions reached one from another share their
+    // random generator as long as no food has drawn from it.
+    struct Position {
+        game::PlayState play;
+        std::shared_ptr<const QRandomGenerator> random;
+        bool timerOn = false;
+    };
+
     HeadlessGame(std::span<const TLevel> records, quint32 seed);
-    // A copy plays on exactly as the original would, so that a search can try a move and go back.
-    HeadlessGame(const HeadlessGame &other);
+    // The rules hold on to this very game; a search goes back by restoring a position.
+    HeadlessGame(const HeadlessGame &) = delete;
     HeadlessGame &operator=(const HeadlessGame &) = delete;
 
     // A new game straight at `level`, one of the file's levels.
@@ -32,6 +42,11 @@ public:
     void key(int code);
 
     const game::GameState &state() const { return gameState; }
+    // Where the game stands now; it shares the generator of `previous` where that is the same.
+    Position position(const Position *previous = nullptr) const;
+    // Plays on from `position` exactly as the game did from there. What was placed and shown
+    // since the last call is dropped.
+    void restore(const Position &position);
     bool stepTimerEnabled() const override { return timerOn; }
 
     // What happened since the last call: food placed as (cell, code), dialogs shown.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <utility>
 
 namespace tarso::proof {
 
@@ -143,7 +144,7 @@ std::vector<Candidate> candidatesFor(const GameState &state)
     return candidates;
 }
 
-// The planner reads nothing of what the game records; dropped, so that the copies stay small.
+// The planner reads nothing of what the game records.
 void dropRecord(HeadlessGame &game)
 {
     game.takeDialogs();
@@ -152,9 +153,7 @@ void dropRecord(HeadlessGame &game)
 
 // A position on the way and the moves from it, `next` being the first not yet tried.
 struct Frame {
-    explicit Frame(const HeadlessGame &game) : game(game) {}
-
-    HeadlessGame game;
+    HeadlessGame::Position position;
     std::vector<Candidate> candidates;
     std::size_t next = 0;
 };
@@ -176,7 +175,7 @@ std::vector<RouteStep> stepsAlong(const std::vector<Frame> &path)
     std::vector<RouteStep> steps;
     for (const Frame &frame : path) {
         const Candidate &taken = frame.candidates[frame.next - 1];
-        steps.push_back({taken.key, frame.game.state().HeadCell + taken.heading});
+        steps.push_back({taken.key, frame.position.play.HeadCell + taken.heading});
     }
     return steps;
 }
@@ -197,31 +196,34 @@ QStringList playEvents(std::span<const RouteStep> route)
 std::optional<std::vector<RouteStep>> planRoute(std::span<const TLevel> records, int level, quint32 seed,
                                                 std::stop_token stop)
 {
-    HeadlessGame start(records, seed);
-    start.start(level);
-    dropRecord(start);
+    HeadlessGame game(records, seed);
+    game.start(level);
+    dropRecord(game);
 
-    // A game is copied once per move, straight into the frame that holds it: the copy of a game
-    // is large, and the search's time goes mostly into copying.
+    // One game plays every move; the way keeps only the positions to come back to, which leave
+    // out the level table and share the random generator until food draws from it.
     std::vector<Frame> path;
-    path.emplace_back(start).candidates = candidatesFor(start.state());
+    path.push_back({game.position(), candidatesFor(game.state())});
+    bool gameAtLastFrame = true;
     int moves = 0;
     while (!path.empty() && moves < RouteMoveBudget) {
         Frame &frame = path.back();
         if (frame.next >= frame.candidates.size()) {
             path.pop_back();
+            gameAtLastFrame = false;
             continue;
         }
         if (stop.stop_requested())
             return std::nullopt;
         const Candidate candidate = frame.candidates[frame.next++];
         ++moves;
-        Frame &reached = path.emplace_back(frame.game);
-        if (completesLevel(reached.game, candidate, level)) {
-            path.pop_back();
+        if (!gameAtLastFrame)
+            game.restore(frame.position);
+        if (completesLevel(game, candidate, level))
             return stepsAlong(path);
-        }
-        reached.candidates = candidatesFor(reached.game.state());
+        HeadlessGame::Position reached = game.position(&frame.position);
+        path.push_back({std::move(reached), candidatesFor(game.state())});
+        gameAtLastFrame = true;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "levelfile.h"
+#include "regularfile.h"
 #include "textlevel.h"
 
 #include <QFile>
@@ -17,21 +18,23 @@ int runBuild(const QStringList &arguments, const Console &console)
     const QStringList sources = arguments.first(option);
     const QString &target = arguments.last();
     if (overwritesAnInput(target, sources))
-        return console.fail(QStringLiteral("%1 is one of the sources; -o names the file to make").arg(target));
+        return console.fail(
+            QStringLiteral("%1 is one of the sources; -o names the file to make").arg(FilePath(target).shown()));
 
     std::vector<TLevel> records;
     for (const QString &source : sources) {
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly))
-            return console.fail(QStringLiteral("cannot open %1: %2").arg(source, file.errorString()));
+        const QString name = FilePath(source).shown();
+        QFile file;
+        if (const QString error = openRegularFile(file, source); !error.isEmpty())
+            return console.fail(QStringLiteral("cannot open %1: %2").arg(name, error));
         const TextLevelParse parse = parseTextLevels(QString::fromUtf8(file.readAll()), int(records.size()));
         if (!parse.error.isEmpty())
-            return console.fail(source + QStringLiteral(": ") + parse.error);
+            return console.fail(name + QStringLiteral(": ") + parse.error);
         for (const NumberedLevel &numbered : parse.levels)
             records.push_back(numbered.level);
         if (records.size() > std::size_t(LevelCapacity))
             return console.fail(
-                QStringLiteral("%1: more than %2 records, the most a level file holds").arg(source).arg(LevelCapacity));
+                QStringLiteral("%1: more than %2 records, the most a level file holds").arg(name).arg(LevelCapacity));
     }
     const QString error = writeLevelFile(target, records);
     if (!error.isEmpty())

@@ -1,7 +1,6 @@
 #include "commands.h"
 
 #include "levelcheck.h"
-#include "levelfile.h"
 
 namespace tarso::tool {
 
@@ -9,8 +8,8 @@ int runCheck(const QStringList &arguments, const Console &console)
 {
     if (arguments.size() != 1)
         return console.fail(QStringLiteral("usage: tarso-levels check FILE"));
-    const QString &path = arguments.first();
-    const LevelFileReading reading = readLevelFile(path);
+    const QString path = inputName(arguments.first());
+    const LevelFileReading reading = readLevelInput(arguments.first());
     if (!reading.error.isEmpty())
         return console.fail(reading.error);
 

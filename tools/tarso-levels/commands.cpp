@@ -2,11 +2,14 @@
 
 #include "commands.h"
 
-#include "levelfile.h"
+#include "filepath.h"
 
-#include <QFileInfo>
+#include <QFile>
 
 #include <algorithm>
+#include <cstdio>
+
+#include <sys/stat.h>
 
 namespace tarso::tool {
 
@@ -16,8 +19,23 @@ int Console::fail(const QString &message) const
     return BadUsage;
 }
 
+LevelFileReading readLevelInput(const QString &argument)
+{
+    if (argument != StandardInput)
+        return readLevelFile(argument);
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return {{}, QStringLiteral("cannot read standard input: %1").arg(input.errorString())};
+    return readLevelStream(input, inputName(argument));
+}
+
+QString inputName(const QString &argument)
+{
+    return argument == StandardInput ? QStringLiteral("standard input") : FilePath(argument).shown();
+}
+
 std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage,
-                                               const Console &console)
+                                               const Console &console, bool eventsOnStandardInput)
 {
     QStringList positional;
     GameArguments game;
@@ -39,13 +57,18 @@ std::optional<GameArguments> readGameArguments(const QStringList &arguments, con
         console.fail(usage);
         return std::nullopt;
     }
-    const LevelFileReading reading = readLevelFile(positional[0]);
+    if (eventsOnStandardInput && positional[0] == StandardInput) {
+        console.fail(QStringLiteral("the events come from standard input, so the level file cannot\n%1").arg(usage));
+        return std::nullopt;
+    }
+    const LevelFileReading reading = readLevelInput(positional[0]);
     if (!reading.error.isEmpty()) {
         console.fail(reading.error);
         return std::nullopt;
     }
     if (!reading.contents.playableByGame()) {
-        console.fail(QStringLiteral("%1 is no level file the game plays; see tarso-levels check").arg(positional[0]));
+        console.fail(
+            QStringLiteral("%1 is no level file the game plays; see tarso-levels check").arg(inputName(positional[0])));
         return std::nullopt;
     }
     const int lastLevel = int(reading.contents.records.size()) - 1;
@@ -53,7 +76,7 @@ std::optional<GameArguments> readGameArguments(const QStringList &arguments, con
     game.level = positional[1].toInt(&ok);
     if (!ok || game.level < 1 || game.level > lastLevel) {
         console.fail(QStringLiteral("level %1 is not in %2, which holds levels 1..%3")
-                         .arg(positional[1], positional[0])
+                         .arg(shownExcerpt(positional[1]), inputName(positional[0]))
                          .arg(lastLevel));
         return std::nullopt;
     }
@@ -71,20 +94,21 @@ int noSuchRecord(const Console &console, const QString &given, const QString &fi
 {
     if (count == 0)
         return console.fail(
-            QStringLiteral("record %1 is not in %2, which holds no record").arg(shownExcerpt(given), file));
+            QStringLiteral("record %1 is not in %2, which holds no record").arg(shownExcerpt(given), inputName(file)));
     return console.fail(QStringLiteral("record %1 is not in %2, which holds records 0..%3")
-                            .arg(shownExcerpt(given), file)
+                            .arg(shownExcerpt(given), inputName(file))
                             .arg(count - 1));
 }
 
 bool overwritesAnInput(const QString &output, const QStringList &inputs)
 {
-    const QFileInfo target(output);
-    if (!target.exists())
+    struct stat target {};
+    if (::stat(FilePath(output).native().constData(), &target) != 0)
         return false;
     return std::any_of(inputs.begin(), inputs.end(), [&target](const QString &input) {
-        const QFileInfo source(input);
-        return source.exists() && source.canonicalFilePath() == target.canonicalFilePath();
+        struct stat source {};
+        return input != StandardInput && ::stat(FilePath(input).native().constData(), &source) == 0
+               && source.st_dev == target.st_dev && source.st_ino == target.st_ino;
     });
 }
 

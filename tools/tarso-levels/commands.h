@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levelfile.h"
 #include "routeplanner.h"
 #include "tlevel.h"
 
@@ -22,6 +23,16 @@ struct Console {
     int fail(const QString &message) const;
 };
 
+// The level file argument that stands for standard input.
+inline constexpr char16_t StandardInput[] = u"-";
+
+// The level file a command reads: standard input for StandardInput, read as a stream to its
+// end; any other name a regular file.
+LevelFileReading readLevelInput(const QString &argument);
+
+// A level file argument as messages name it.
+QString inputName(const QString &argument);
+
 // FILE LEVEL [--seed N], as play and route take them: the records of a level file the game
 // plays, a level in it, and the seed of the food (DefaultSeed unless given).
 struct GameArguments {
@@ -30,18 +41,20 @@ struct GameArguments {
     quint32 seed = proof::DefaultSeed;
 };
 
-// None when the arguments or the file do not serve; the reason has been reported.
+// None when the arguments or the file do not serve; the reason has been reported. With
+// `eventsOnStandardInput`, standard input is taken, and the level file cannot come from there.
 std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage,
-                                               const Console &console);
+                                               const Console &console, bool eventsOnStandardInput);
 
 // The start of a text that may be of any length, as a message shows it.
 QString shownExcerpt(const QString &text);
 
-// The failure for a record number that `file`, holding `count` records, does not have.
+// The failure for a record number that the level file argument `file`, holding `count` records,
+// does not have.
 int noSuchRecord(const Console &console, const QString &given, const QString &file, int count);
 
-// Whether `output` names one of the `inputs` (the same file under any name), which a command
-// would overwrite with what it made of it.
+// Whether `output` names one of the `inputs` (the same file under any name or link), which a
+// command would overwrite with what it made of it.
 bool overwritesAnInput(const QString &output, const QStringList &inputs);
 
 int runCheck(const QStringList &arguments, const Console &console);

@@ -1,6 +1,5 @@
 #include "commands.h"
 
-#include "levelfile.h"
 #include "textlevel.h"
 
 namespace tarso::tool {
@@ -9,7 +8,7 @@ int runDump(const QStringList &arguments, const Console &console)
 {
     if (arguments.isEmpty() || arguments.size() > 2)
         return console.fail(QStringLiteral("usage: tarso-levels dump FILE [RECORD]"));
-    const LevelFileReading reading = readLevelFile(arguments.first());
+    const LevelFileReading reading = readLevelInput(arguments.first());
     if (!reading.error.isEmpty())
         return console.fail(reading.error);
     const LevelFileContents &contents = reading.contents;

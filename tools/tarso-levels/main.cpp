@@ -1,6 +1,7 @@
 // tarso-levels: checks, converts and builds level files for the level authors and the build.
 
 #include "commands.h"
+#include "filepath.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +33,11 @@ const char Usage[] = "usage: tarso-levels COMMAND ARGUMENTS\n"
                      "                           find events for play that complete LEVEL without losing\n"
                      "                           a life; exit code 1 when none turns up\n"
                      "\n"
+                     "FILE names a regular file, or is - to read the level file from standard input (not\n"
+                     "for play, whose events come from there), refused when it holds more than 101 records.\n"
+                     "A FIFO or a device given by name is refused rather than waited on. Names are passed\n"
+                     "on byte for byte.\n"
+                     "\n"
                      "Exit codes: 0 success, 1 a check failed, 2 bad usage or a file that cannot be read or written.\n";
 
 } // namespace
@@ -48,7 +54,11 @@ int main(int argc, char *argv[])
         {QStringLiteral("render"), runRender}, {QStringLiteral("play"), runPlay}, {QStringLiteral("route"), runRoute},
     };
 
-    QStringList arguments = application.arguments().mid(1);
+    // Arguments are bytes, and a file name among them need not be UTF-8, which Qt's own list of
+    // them would turn into another name: each is kept as text that turns back into its bytes.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(tarso::FilePath::fromNative(argv[i]).text());
     if (arguments.isEmpty() || arguments.first() == u"--help" || arguments.first() == u"-h") {
         (arguments.isEmpty() ? err : out) << Usage;
         return arguments.isEmpty() ? BadUsage : Success;

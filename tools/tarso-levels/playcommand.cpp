@@ -89,7 +89,7 @@ private:
 int runPlay(const QStringList &arguments, const Console &console)
 {
     const auto setup = readGameArguments(
-        arguments, QStringLiteral("usage: tarso-levels play FILE LEVEL [--seed N] < EVENTS"), console);
+        arguments, QStringLiteral("usage: tarso-levels play FILE LEVEL [--seed N] < EVENTS"), console, true);
     if (!setup)
         return BadUsage;
     HeadlessGame game(setup->records, setup->seed);

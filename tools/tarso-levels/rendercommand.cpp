@@ -2,7 +2,6 @@
 
 #include "atomicfile.h"
 #include "boardpicture.h"
-#include "levelfile.h"
 
 #include <QBuffer>
 
@@ -32,9 +31,10 @@ int runRender(const QStringList &arguments, const Console &console)
     if (positional.size() != 2 || output.isEmpty())
         return console.fail(usage);
     if (overwritesAnInput(output, {positional[0]}))
-        return console.fail(QStringLiteral("%1 is the level file; -o names the picture to make").arg(output));
+        return console.fail(
+            QStringLiteral("%1 is the level file; -o names the picture to make").arg(FilePath(output).shown()));
 
-    const LevelFileReading reading = readLevelFile(positional[0]);
+    const LevelFileReading reading = readLevelInput(positional[0]);
     if (!reading.error.isEmpty())
         return console.fail(reading.error);
     const int count = int(reading.contents.records.size());
@@ -51,7 +51,7 @@ int runRender(const QStringList &arguments, const Console &console)
     picture.save(&buffer, "PNG");
     const QString error = writeFileAtomically(output, png);
     if (!error.isEmpty())
-        return console.fail(QStringLiteral("cannot write %1: %2").arg(output, error));
+        return console.fail(QStringLiteral("cannot write %1: %2").arg(FilePath(output).shown(), error));
     return Success;
 }
 

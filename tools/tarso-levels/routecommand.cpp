@@ -7,7 +7,7 @@ namespace tarso::tool {
 int runRoute(const QStringList &arguments, const Console &console)
 {
     const auto game =
-        readGameArguments(arguments, QStringLiteral("usage: tarso-levels route FILE LEVEL [--seed N]"), console);
+        readGameArguments(arguments, QStringLiteral("usage: tarso-levels route FILE LEVEL [--seed N]"), console, false);
     if (!game)
         return BadUsage;
     const auto route = proof::planRoute(game->records, game->level, game->seed);
