@@ -2,6 +2,7 @@
 # Installs the Debian packages that building and testing Tarso needs, and only those missing.
 set -euo pipefail
 
+# g++ brings the sanitizer runtimes (libasan8, libubsan1) the test command's second build needs.
 packages=(
     g++ make cmake
     qt6-base-dev qt6-qpa-plugins

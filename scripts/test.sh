@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, builds everything and runs every test headless; then builds the
+# tests once more with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
@@ -8,4 +9,12 @@ bash "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$build" -DTARSO_WERROR=ON
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+
+# Only the tests and what they run; the sanitizer options come with each test from CMake, so
+# that any memory error, leak or undefined behaviour fails the test it happens in.
+sanitize_build="$build/sanitize"
+cmake -S "$root" -B "$sanitize_build" -DTARSO_SANITIZE=ON -DTARSO_WERROR=ON
+cmake --build "$sanitize_build" --target tarso_tests --parallel "$(nproc)"
+cd "$sanitize_build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
