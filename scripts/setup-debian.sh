@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tarso needs, and only those missing.
+# Given package names, installs those instead (when missing), for a script that needs more.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,9 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core
 )
+if (($# > 0)); then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do
