@@ -11,6 +11,12 @@ namespace tarso::test {
 class ScratchFolder {
 public:
     ScratchFolder() : previous(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
+    // The folder made inside `parent`, such as a memory file system where writes cost no disk.
+    explicit ScratchFolder(const QString &parent)
+        : folder(parent + QStringLiteral("/tarso-XXXXXX")), previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder.path());
+    }
     ~ScratchFolder() { QDir::setCurrent(previous); }
 
     ScratchFolder(const ScratchFolder &) = delete;

@@ -95,6 +95,7 @@ void EditorExercise::startEditor()
     fileBytes = fileContents(LevelFileName);
     editor.reset();
     editor.emplace();
+    pictureChecked = {};
     passwordFocused = false;
     editor->rules.FormCreate(readOnlyMedium);
     checkStart();
@@ -228,19 +229,25 @@ void EditorExercise::commitTypedPassword()
 
 void EditorExercise::checkStart()
 {
-    const bool expectBackup = !readOnlyMedium && fileBytes.size() >= RecordSize;
-    const QString backupName = QString::fromLatin1(editor::BackupFileName);
-    if (QFile::exists(backupName) != expectBackup
-        || (expectBackup && fileContents(editor::BackupFileName) != fileBytes))
-        broken = QStringLiteral("start on %1 bytes: Tarso.bak %2")
-                     .arg(fileBytes.size())
-                     .arg(QFile::exists(backupName) ? QStringLiteral("is no copy of Tarso.dat as found")
-                                                    : QStringLiteral("is missing"));
     fileFollowsTable = fileBytes == savedTable();
-    if (broken.isEmpty())
-        broken = brokenInvariant();
-    if (!broken.isEmpty() && !broken.startsWith(u"start"))
-        broken = QStringLiteral("start after %1 commands: %2").arg(commands).arg(broken);
+    QString fault = badBackup();
+    if (fault.isEmpty())
+        fault = brokenInvariant();
+    if (!fault.isEmpty() && broken.isEmpty())
+        broken =
+            QStringLiteral("start after %1 commands on %2 bytes: %3").arg(commands).arg(fileBytes.size()).arg(fault);
+}
+
+// The backup is Tarso.dat as found, whenever it held a record and may be written.
+QString EditorExercise::badBackup() const
+{
+    const QString backup = QString::fromLatin1(editor::BackupFileName);
+    const bool expected = !readOnlyMedium && fileBytes.size() >= RecordSize;
+    if (QFile::exists(backup) != expected)
+        return expected ? QStringLiteral("no Tarso.bak") : QStringLiteral("a Tarso.bak");
+    if (expected && fileContents(editor::BackupFileName) != fileBytes)
+        return QStringLiteral("Tarso.bak is no copy of Tarso.dat as found");
+    return {};
 }
 
 void EditorExercise::checkAfter(EditorCommand command, bool mayHaveSaved)
@@ -291,10 +298,14 @@ QString EditorExercise::badLevelCount() const
         .arg(s.SavedLastLevel);
 }
 
-// The screen and Kopie both show the working copy as the editor pictures it.
+// The screen and Kopie both show the working copy as the editor pictures it. Where neither the
+// pictures nor the working copy changed since the last check, it still holds.
 QString EditorExercise::badPicture() const
 {
     const ShownBoard &board = editor->view.board;
+    if (board.changes() == pictureChecked.changes && state().CurLevel == pictureChecked.level)
+        return {};
+    pictureChecked = {board.changes(), state().CurLevel};
     if (!board.badDraw().isEmpty())
         return board.badDraw();
     if (const int cell = board.firstStaleScreenCell())
@@ -303,7 +314,7 @@ QString EditorExercise::badPicture() const
             .arg(tileName(board.screenAt(cell)), tileName(board.kopieAt(cell)));
     for (int n = 1; n <= CellCount; ++n) {
         const Tile expected = editor::cellPicture(state().CurLevel, n);
-        if (board.kopieAt(n) != expected)
+        if (!board.kopieShows(n, expected))
             return QStringLiteral("cell %1 with code %2 shows %3, not %4")
                 .arg(n)
                 .arg(state().CurLevel.cell(n))
@@ -335,10 +346,11 @@ QString EditorExercise::badFile() const
     return {};
 }
 
-QByteArray EditorExercise::savedTable() const
+// The table's saved records as the file holds them: the records lie in the table as in a file.
+QByteArrayView EditorExercise::savedTable() const
 {
     const int saved = std::clamp(state().SavedLastLevel + 1, 0, LevelCapacity);
-    return levelBytes(std::span(state().Levels).first(std::size_t(saved)));
+    return QByteArrayView(reinterpret_cast<const char *>(state().Levels.data()), qsizetype(saved) * RecordSize);
 }
 
 // The test game gets a file the game plays, with the working copy in place of its record.

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace tarso::exercise {
@@ -63,10 +64,12 @@ public:
 
 private:
     struct Editor {
+        Editor() : rules(state, view, dialogs) {}
+
         editor::EditorState state;
         BoardShowingView<test::RecordingEditorView> view;
         test::ScriptedEditorDialogs dialogs;
-        editor::EditorRules rules{state, view, dialogs};
+        editor::EditorRules rules;
     };
 
     void startEditor();
@@ -74,14 +77,22 @@ private:
     bool clicked(editor::Control control);
     void commitTypedPassword();
     void checkStart();
+    QString badBackup() const;
     void checkAfter(EditorCommand command, bool mayHaveSaved);
     QString brokenInvariant() const;
     QString badPicture() const;
     QString badLevelCount() const;
     QString badChangeMark() const;
     QString badFile() const;
-    QByteArray savedTable() const;
+    QByteArrayView savedTable() const;
     void checkTestFile(const QByteArray &played);
+
+    // How far the pictures had changed, and the working copy, when they were last found right.
+    struct PictureCheck {
+        quint64 changes = std::numeric_limits<quint64>::max();
+        TLevel level{};
+    };
+    mutable PictureCheck pictureChecked;
 
     const bool readOnlyMedium;
     std::optional<Editor> editor;

@@ -5,6 +5,7 @@
 #include "wormpieces.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 
 namespace tarso::exercise {
@@ -24,20 +25,24 @@ bool breaksTheWorm(LevelFault fault)
            || fault == LevelFault::StrayWormCell;
 }
 
+// What each code shows on the board, looked up once: the board is checked after every event.
+const std::array<Tile, 256> &pictureOfCode()
+{
+    static const std::array<Tile, 256> pictures = [] {
+        std::array<Tile, 256> byCode{};
+        for (std::size_t code = 0; code < byCode.size(); ++code)
+            byCode[code] = tileForCode(int(code)).value_or(FloorTile);
+        return byCode;
+    }();
+    return pictures;
+}
+
 } // namespace
 
 PlayExercise::PlayExercise(std::span<const TLevel> records, quint32 seed) : rules(state, view, dialogs)
 {
     state.LastLevel = quint16(std::max(0, loadLevelTable(state.Levels, records)));
     rules.seedRandom(seed);
-    soundWorm.fill(true);
-    const auto kept = records.first(std::min(records.size(), std::size_t(LevelCapacity)));
-    for (const LevelProblem &problem : checkLevels(kept)) {
-        if (breaksTheWorm(problem.fault))
-            soundWorm[std::size_t(problem.record)] = false;
-    }
-    for (std::size_t k = 0; k < kept.size(); ++k)
-        alarmClocks[k] = int(std::count(kept[k].Cells.begin(), kept[k].Cells.end(), quint8(AlarmClock)));
 }
 
 bool PlayExercise::start(int level)
@@ -45,7 +50,7 @@ bool PlayExercise::start(int level)
     if (!rules.NewGameAt(level))
         return false;
     scoreBefore = 0;
-    checkAfter(QStringLiteral("start at level %1").arg(level));
+    checkAfter(Event::Start, level);
     return true;
 }
 
@@ -53,16 +58,16 @@ void PlayExercise::tick()
 {
     if (view.stepTimer)
         rules.SchrittTimer();
-    checkAfter(QStringLiteral("tick"));
+    checkAfter(Event::Tick, 0);
 }
 
 void PlayExercise::key(int code)
 {
     rules.FormKeyDown(code);
-    checkAfter(QStringLiteral("key %1").arg(code));
+    checkAfter(Event::Key, code);
 }
 
-void PlayExercise::checkAfter(const QString &event)
+void PlayExercise::checkAfter(Event event, int argument)
 {
     ++events;
     // The dialogs' notes are not needed; a long session must not pile them up.
@@ -72,10 +77,35 @@ void PlayExercise::checkAfter(const QString &event)
     dialogs.enteredScores.clear();
     if (!broken.isEmpty())
         return;
+    if (state.LevelNo != judgedLevel)
+        judgeLevel();
     const QString fault = brokenInvariant();
-    if (!fault.isEmpty())
-        broken = QStringLiteral("event %1 (%2), level %3: %4").arg(events).arg(event).arg(state.LevelNo).arg(fault);
+    if (!fault.isEmpty()) {
+        static const char *const names[] = {"start at level", "tick", "key"};
+        const QString name =
+            QLatin1String(names[int(event)]) + (event == Event::Tick ? QString() : QStringLiteral(" %1").arg(argument));
+        broken = QStringLiteral("event %1 (%2), level %3: %4").arg(events).arg(name).arg(state.LevelNo).arg(fault);
+    }
     scoreBefore = state.Score;
+}
+
+// What the checks need to know of the level in play: whether the level check finds its worm
+// sound, and how long its clock can run.
+void PlayExercise::judgeLevel()
+{
+    judgedLevel = state.LevelNo;
+    // A level beyond the table is a fault of its own, which the counters' check reports.
+    if (state.LevelNo >= LevelCapacity) {
+        soundWorm = false;
+        alarmClocks = 0;
+        return;
+    }
+    const TLevel &level = state.Levels[state.LevelNo];
+    const std::array<TLevel, 2> titleAndLevel{NewLevelTemplate(), level};
+    const QList<LevelProblem> problems = checkLevels(titleAndLevel);
+    soundWorm = std::none_of(problems.begin(), problems.end(),
+                             [](const LevelProblem &problem) { return breaksTheWorm(problem.fault); });
+    alarmClocks = int(std::count(level.Cells.begin(), level.Cells.end(), quint8(AlarmClock)));
 }
 
 QString PlayExercise::brokenInvariant() const
@@ -130,7 +160,7 @@ QString PlayExercise::badPanel() const
 
 QString PlayExercise::badCounter() const
 {
-    const int longestClock = LevelSeconds + SecondsPerAlarmClock * alarmClocks[state.LevelNo];
+    const int longestClock = LevelSeconds + SecondsPerAlarmClock * alarmClocks;
     if (state.Clock < 0 || state.Clock > longestClock)
         return QStringLiteral("clock %1 outside 0..%2").arg(state.Clock).arg(longestClock);
     if (state.TickMs % TickMilliseconds != 0 || state.TickMs >= TicksPerSecond * TickMilliseconds)
@@ -152,7 +182,7 @@ QString PlayExercise::badCounter() const
 // and Kopie shows each as the piece its steps make.
 QString PlayExercise::badWorm() const
 {
-    if (!soundWorm[state.LevelNo])
+    if (!soundWorm)
         return {};
     const int length = state.WormLength;
     if (length < 3 || length > CellCount)
@@ -173,13 +203,12 @@ QString PlayExercise::badWorm() const
         if (covered.test(std::size_t(cell)))
             return QStringLiteral("worm segment %1 on cell %2 a second time").arg(k).arg(cell);
         covered.set(std::size_t(cell));
-        const std::optional<Tile> shown = view.board.kopieAt(cell);
         const Tile piece{Strip::Wurm, segmentTile(k)};
-        if (shown != piece)
+        if (!view.board.kopieShows(cell, piece))
             return QStringLiteral("worm segment %1 on cell %2 shows %3, not %4")
                 .arg(k)
                 .arg(cell)
-                .arg(tileName(shown), tileName(piece));
+                .arg(tileName(view.board.kopieAt(cell)), tileName(piece));
         if (k == length)
             break;
         const int step = state.Trail[std::size_t(k)];
@@ -211,13 +240,16 @@ int PlayExercise::segmentTile(int k) const
 // the tile of its code, floor for a code without one.
 QString PlayExercise::badKopie() const
 {
-    if (!soundWorm[state.LevelNo])
+    if (!soundWorm)
         return {};
+    const std::array<Tile, 256> &pictures = pictureOfCode();
     for (int n = 1; n <= CellCount; ++n) {
         const quint8 code = state.Board[std::size_t(n)];
-        const std::optional<Tile> shown = view.board.kopieAt(n);
-        if (code != WormCell && shown != tileForCode(code).value_or(FloorTile))
-            return QStringLiteral("cell %1 holds code %2, Kopie shows %3").arg(n).arg(code).arg(tileName(shown));
+        if (code != WormCell && !view.board.kopieShows(n, pictures[code]))
+            return QStringLiteral("cell %1 holds code %2, Kopie shows %3")
+                .arg(n)
+                .arg(code)
+                .arg(tileName(view.board.kopieAt(n)));
     }
     return {};
 }

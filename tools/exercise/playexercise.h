@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <array>
 #include <span>
 
 namespace tarso::exercise {
@@ -37,7 +36,9 @@ public:
     const QString &violation() const { return broken; }
 
 private:
-    void checkAfter(const QString &event);
+    enum class Event { Start, Tick, Key };
+    void checkAfter(Event event, int argument);
+    void judgeLevel();
     QString brokenInvariant() const;
     QString badPicture() const;
     QString badPanel() const;
@@ -50,9 +51,11 @@ private:
     BoardShowingView<test::RecordingView> view;
     test::ScriptedDialogs dialogs;
     game::GameRules rules;
-    // Levels whose worm lies as the level check wants it, and their alarm clocks.
-    std::array<bool, LevelCapacity> soundWorm{};
-    std::array<int, LevelCapacity> alarmClocks{};
+    // The level in play as last judged: whether its worm lies as the level check wants it, and
+    // its alarm clocks.
+    int judgedLevel = -1;
+    bool soundWorm = false;
+    int alarmClocks = 0;
     qint32 scoreBefore = 0;
     int events = 0;
     QString broken;

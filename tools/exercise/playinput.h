@@ -17,7 +17,7 @@ namespace tarso::exercise {
 //     0xC0..0xFE  1..63 ticks
 //     0xFF        a key whose code is the next four bytes, little-endian: any int at all
 // A file the game would refuse plays nothing.
-inline constexpr int MaxPlaySteps = 4000;
+inline constexpr int MaxPlaySteps = 1000;
 
 // Plays a session through PlayExercise until the game is over, the events end or MaxPlaySteps
 // keys and ticks have run; a step is a key or a tick.

@@ -19,19 +19,29 @@ public:
     void paint();
 
     // The last tile that reached a cell of Kopie or the screen, none before the first.
-    std::optional<Tile> kopieAt(int cell) const { return kopie[std::size_t(cell)]; }
-    std::optional<Tile> screenAt(int cell) const { return screen[std::size_t(cell)]; }
+    std::optional<Tile> kopieAt(int cell) const { return unpacked(kopie[std::size_t(cell)]); }
+    std::optional<Tile> screenAt(int cell) const { return unpacked(screen[std::size_t(cell)]); }
+    bool kopieShows(int cell, Tile tile) const { return kopie[std::size_t(cell)] == packed(tile); }
     // The first cell whose screen picture differs from Kopie's, 0 when they agree.
     int firstStaleScreenCell() const;
 
     // The first tile drawn out of range, in words; empty while every tile was in range.
     const QString &badDraw() const { return firstBadDraw; }
 
+    // How often the pictures have changed: a tile drawn or Kopie painted.
+    quint64 changes() const { return changeCount; }
+
 private:
-    using Picture = std::array<std::optional<Tile>, CellCount + 1>;
+    // A tile packed into one number, 0 for none, so that whole pictures compare as memory: the
+    // checks compare them after every event.
+    static quint16 packed(Tile tile) { return quint16((int(tile.strip) + 1) << 8 | tile.number); }
+    static std::optional<Tile> unpacked(quint16 tile);
+
+    using Picture = std::array<quint16, CellCount + 1>;
     Picture kopie{};
     Picture screen{};
     QString firstBadDraw;
+    quint64 changeCount = 0;
 };
 
 // A tile in words, for the messages of broken invariants: "Wurm 4".
