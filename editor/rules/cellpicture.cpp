@@ -8,7 +8,8 @@ bool hasEditorWorm(const TLevel &level)
 {
     const int head = level.HeadCell;
     return head != 0 && level.MidCell == head + 1 && level.TailCell == head + 2 && isInnerCell(head)
-           && isInnerCell(head + 2);
+           && isInnerCell(head + 2) && level.cell(head) == WormCell && level.cell(head + 1) == WormCell
+           && level.cell(head + 2) == WormCell;
 }
 
 Tile cellPicture(const TLevel &level, int n)

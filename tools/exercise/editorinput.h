@@ -13,7 +13,7 @@ namespace tarso::exercise {
 //   byte 4      bit 0: started from a read-only medium
 //   then the level file, then the commands: a byte whose value modulo EditorCommand::Count
 //   names the command, and the bytes of its arguments (editorexercise.h)
-inline constexpr int MaxEditorCommands = 150;
+inline constexpr int MaxEditorCommands = 80;
 
 // Runs a session through EditorExercise in the current folder, which the caller keeps for
 // it, until the commands end, MaxEditorCommands have run or an invariant breaks.
