@@ -144,7 +144,8 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
     case EditorCommand::EditLevel:
     case EditorCommand::EraseLevel:
     case EditorCommand::Close: {
-        editor->dialogs.answers = {answerOf(input.byte())};
+        const Answer answer = answerOf(input.byte());
+        editor->dialogs.answers = {answer};
         if (command != EditorCommand::EraseLevel)
             commitTypedPassword();
         if (command == EditorCommand::NewLevel && clicked(Control::NewLevel))
@@ -160,7 +161,8 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
             startEditor();
             return false;
         }
-        return true;
+        // Only a question answered Yes saves: the change prompt's save or the erase.
+        return answer == Answer::Yes && editor->dialogs.answers.isEmpty();
     }
     case EditorCommand::NumberEntry: {
         const QString text = textOf(input, NumberEntryLength);
