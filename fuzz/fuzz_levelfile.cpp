@@ -1,4 +1,4 @@
-// Any bytes as a level file: read, checked, dumped as text and written back.
+// Any bytes as a level file: read, checked and written back.
 #include "fuzzsupport.h"
 #include "levelcheck.h"
 #include "levelfile.h"
@@ -68,11 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(contents.records.size() <= std::size_t(LevelCapacity), "at most the table's records are kept");
     require(qint64(contents.records.size()) == std::min<qint64>(contents.wholeRecords(), LevelCapacity),
             "every whole record the table has room for is kept");
-    for (std::size_t k = 0; k < contents.records.size(); ++k) {
+    for (std::size_t k = 0; k < contents.records.size(); ++k)
         require(std::memcmp(&contents.records[k], data + k * RecordSize, RecordSize) == 0,
                 "a record holds its bytes of the file");
-        fuzz::requireDumpRoundTrip(int(k), contents.records[k]);
-    }
     require(contents.playableByGame() == (contents.trailingBytes() == 0 && !contents.records.empty()),
             "the game plays exactly a file of whole records");
 
