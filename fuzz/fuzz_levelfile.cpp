@@ -18,7 +18,10 @@ void checkProblems(const LevelFileContents &contents)
     const QList<LevelProblem> problems = checkLevelFile(contents);
     const int records = int(contents.records.size());
     QList<LevelFault> fileFaults;
+    int previousRecord = -1;
     for (const LevelProblem &problem : problems) {
+        require(problem.record >= previousRecord, "the faults come in file order, those of the whole file first");
+        previousRecord = problem.record;
         if (problem.record < 0) {
             require(problem.fault == LevelFault::PartRecord || problem.fault == LevelFault::NoRecord
                         || problem.fault == LevelFault::TooManyRecords,
