@@ -1,4 +1,4 @@
-// Any bytes as a level file: read, checked, dumped as text and written back.
+// Any bytes as a level file: read, checked and written back.
 #include "fuzzsupport.h"
 #include "levelcheck.h"
 #include "levelfile.h"
@@ -18,7 +18,10 @@ void checkProblems(const LevelFileContents &contents)
     const QList<LevelProblem> problems = checkLevelFile(contents);
     const int records = int(contents.records.size());
     QList<LevelFault> fileFaults;
+    int previousRecord = -1;
     for (const LevelProblem &problem : problems) {
+        require(problem.record >= previousRecord, "the faults come in file order, those of the whole file first");
+        previousRecord = problem.record;
         if (problem.record < 0) {
             require(problem.fault == LevelFault::PartRecord || problem.fault == LevelFault::NoRecord
                         || problem.fault == LevelFault::TooManyRecords,
@@ -68,11 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(contents.records.size() <= std::size_t(LevelCapacity), "at most the table's records are kept");
     require(qint64(contents.records.size()) == std::min<qint64>(contents.wholeRecords(), LevelCapacity),
             "every whole record the table has room for is kept");
-    for (std::size_t k = 0; k < contents.records.size(); ++k) {
+    for (std::size_t k = 0; k < contents.records.size(); ++k)
         require(std::memcmp(&contents.records[k], data + k * RecordSize, RecordSize) == 0,
                 "a record holds its bytes of the file");
-        fuzz::requireDumpRoundTrip(int(k), contents.records[k]);
-    }
     require(contents.playableByGame() == (contents.trailingBytes() == 0 && !contents.records.empty()),
             "the game plays exactly a file of whole records");
 

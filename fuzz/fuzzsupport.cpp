@@ -32,7 +32,8 @@ QString scratchPath(const QString &fileName)
 void requireDumpRoundTrip(int number, const TLevel &level)
 {
     const QString dumped = formatTextLevel(number, level);
-    const TextLevelParse again = parseTextLevels(dumped, number);
+    // Through UTF-8, as `dump` writes the text and `build` reads it.
+    const TextLevelParse again = parseTextLevels(QString::fromUtf8(dumped.toUtf8()), number);
     require(again.error.isEmpty(), "a dumped record parses");
     require(again.levels.size() == 1 && again.levels[0].number == number, "a dumped record is one record");
     require(std::memcmp(&again.levels[0].level, &level, sizeof(TLevel)) == 0,

@@ -28,9 +28,10 @@ if [[ ! -s "$target_list" ]]; then
     exit 1
 fi
 
-# The stack of each allocation costs more time than the rest of a run; a finding is replayed
-# with the target alone (TARGET FILE) for the full report.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
+# Recording the stack of each allocation and holding 256 MB of freed memory in quarantine cost
+# more time than the rest of a run; a finding is replayed with the target alone (TARGET FILE)
+# for the full report.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=16}
 findings="$build/findings"
 mkdir -p "$findings"
 failed=()
