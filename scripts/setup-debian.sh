@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Tarso needs, and only those missing.
+# Given package names, installs those instead (when missing), for a script that needs more.
 set -euo pipefail
 
 # g++ brings the sanitizer runtimes (libasan8, libubsan1) the test command's second build needs.
@@ -10,6 +11,9 @@ packages=(
     # the install test validates the menu entries and the metainfo with these
     desktop-file-utils appstream
 )
+if (($# > 0)); then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -43,11 +43,10 @@ void checkDrawnTiles(const test::RecordingView &view)
 {
     for (const auto &drawn : view.drawn) {
         QVERIFY2(isCell(drawn.cell), qPrintable(QStringLiteral("a tile drawn on cell %1").arg(drawn.cell)));
-        const int count = drawn.tile.strip == Strip::Rahmen   ? RahmenTileCount
-                          : drawn.tile.strip == Strip::Things ? ThingsTileCount
-                                                              : WurmTileCount;
-        QVERIFY2(drawn.tile.number >= 1 && drawn.tile.number <= count,
-                 qPrintable(QStringLiteral("tile %1 of a strip of %2").arg(drawn.tile.number).arg(count)));
+        QVERIFY2(
+            isStripTile(drawn.tile),
+            qPrintable(
+                QStringLiteral("tile %1 of a strip of %2").arg(drawn.tile.number).arg(tileCount(drawn.tile.strip))));
     }
 }
 

@@ -153,6 +153,7 @@ private slots:
     void wormPlacement();
     void wormOverKeyAndWallLeavesThemEmptyWhenRemoved();
     void fullRedrawShowsCodesAndOnlyTheEditorsWorm();
+    void wormFieldsOffTheWormCodesShowTheCells();
     void randfeldGivesEditableCellsOnly_data();
     void randfeldGivesEditableCellsOnly();
 };
@@ -447,6 +448,29 @@ L-----------------------J
     QCOMPARE(own.view.shownOn(Head), wurm(4));
     QCOMPARE(own.view.shownOn(Head + 1), wurm(6));
     QCOMPARE(own.view.shownOn(Head + 2), wurm(16));
+}
+
+void EditingSurfaceTest::wormFieldsOffTheWormCodesShowTheCells()
+{
+    // Worm fields that name three cells in a row without the worm code, as a damaged file may.
+    TLevel level = test::levelWithWorm(Head, -1);
+    level.cell(Head) = Floor;
+    level.cell(Head + 1) = Floor;
+    level.cell(Head + 2) = Block;
+    EditorFixture editor({NewLevelTemplate(), level});
+    editor.rules.SpielfeldPaint();
+    QCOMPARE(editor.view.shownOn(Head), rahmen(FloorTileNumber));
+    QCOMPARE(editor.view.shownOn(Head + 2), rahmen(7));
+
+    // A wall painted there shows on the board and on every redraw, as undo and redo redraw too.
+    editor.state.SelectedCode = 1;
+    editor.press(MouseButton::Left, Head + 1);
+    QCOMPARE(editor.view.shownOn(Head + 1), rahmen(1));
+    editor.rules.UndoClick();
+    editor.rules.RedoClick();
+    QCOMPARE(editor.view.shownOn(Head + 1), rahmen(1));
+    editor.rules.SpielfeldPaint();
+    QCOMPARE(editor.view.shownOn(Head + 1), rahmen(1));
 }
 
 void EditingSurfaceTest::randfeldGivesEditableCellsOnly_data()

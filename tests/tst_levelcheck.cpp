@@ -153,6 +153,12 @@ void LevelCheckTest::eachPlantedFaultIsReportedAtItsPlace_data()
         },
         {{F::NoWorm, 1, 0}});
     row("heading that is no step", [](Records &r) { r[1].Direction = 2; }, {{F::BadHeading, 1, 263}});
+    row("heading that is no step, head off the board",
+        [](Records &r) {
+            r[1].HeadCell = 38293;
+            r[1].Direction = 2;
+        },
+        {{F::BadHeading, 1, 0}, {F::StrayWormCell, 1, 263}});
     row("pause code as heading", [](Records &r) { r[1].Direction = 32; }, {{F::BadHeading, 1, 263}});
     row("tail bent upwards",
         [](Records &r) {

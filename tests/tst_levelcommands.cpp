@@ -56,6 +56,7 @@ private slots:
     void changePromptOfEachCommand_data();
     void changePromptOfEachCommand();
     void passwordField();
+    void passwordLeftAsShownKeepsItsBytes();
     void levelBackTakesEveryChangeBack();
 };
 
@@ -427,6 +428,31 @@ void LevelCommandsTest::passwordField()
     protectedEditor.rules.EditPasswortExit(EditorRules::Sender::Entry);
     QVERIFY(!protectedEditor.state.Modified);
     QVERIFY(protectedEditor.state.CurLevel == stock[1]);
+}
+
+void LevelCommandsTest::passwordLeftAsShownKeepsItsBytes()
+{
+    // A length byte beyond the field's ten characters, as a damaged file may hold.
+    std::vector<TLevel> levels = test::distinctLevels(3);
+    levels[1].Password.Length = 81;
+    const test::ScratchFolder scratch;
+    EditorFixture editor(levels, 1);
+
+    editor.rules.EditPasswortEnter();
+    editor.rules.EditPasswortExit(EditorRules::Sender::Entry);
+    QVERIFY(editor.state.CurLevel == levels[1]);
+    QVERIFY(!editor.state.Modified);
+    QVERIFY(!editor.view.isEnabled(Control::Undo));
+
+    editor.rules.SaveLevelClick();
+    QVERIFY(!editor.state.SaveFailed);
+    QCOMPARE(test::fileBytes(QString::fromLatin1(LevelFileName)), levelBytes(levels));
+
+    // Typed over, the password is stored afresh with a length byte of its own.
+    editor.view.password = QStringLiteral("NEU");
+    editor.rules.EditPasswortExit(EditorRules::Sender::Entry);
+    QCOMPARE(int(editor.state.CurLevel.Password.Length), 3);
+    QVERIFY(editor.state.Modified);
 }
 
 void LevelCommandsTest::levelBackTakesEveryChangeBack()

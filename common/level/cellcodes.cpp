@@ -1,6 +1,5 @@
 #include "cellcodes.h"
 
-#include <algorithm>
 #include <array>
 
 namespace tarso {
@@ -39,15 +38,21 @@ constexpr std::array<CodeTile, 24> CodeTiles{{
     {VioletKey, {Strip::Things, 12}},
 }};
 
+// The table by code, since every redraw of the board asks it for each of the 500 cells.
+constexpr auto TilesByCode = [] {
+    std::array<std::optional<Tile>, 256> tiles{};
+    for (const CodeTile &entry : CodeTiles)
+        tiles[entry.code] = entry.tile;
+    return tiles;
+}();
+
 } // namespace
 
 std::optional<Tile> tileForCode(int code)
 {
-    const auto found =
-        std::find_if(CodeTiles.begin(), CodeTiles.end(), [code](const CodeTile &entry) { return entry.code == code; });
-    if (found == CodeTiles.end())
+    if (code < 0 || code >= int(TilesByCode.size()))
         return std::nullopt;
-    return found->tile;
+    return TilesByCode[std::size_t(code)];
 }
 
 bool isKnownCode(int code)

@@ -63,6 +63,22 @@ inline constexpr int WurmTileCount = 16;
 inline constexpr int FloorTileNumber = 12;
 inline constexpr Tile FloorTile{Strip::Rahmen, FloorTileNumber};
 
+constexpr int tileCount(Strip strip)
+{
+    switch (strip) {
+    case Strip::Rahmen: return RahmenTileCount;
+    case Strip::Things: return ThingsTileCount;
+    case Strip::Wurm: break;
+    }
+    return WurmTileCount;
+}
+
+// Whether a strip holds the tile: its number counts from 1 up to the strip's tile count.
+constexpr bool isStripTile(Tile tile)
+{
+    return tile.number >= 1 && tile.number <= tileCount(tile.strip);
+}
+
 // The tile that shows a cell code; none for the worm (drawn piece by piece from the Wurm strip)
 // and for codes that mean nothing.
 std::optional<Tile> tileForCode(int code);

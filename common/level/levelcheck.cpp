@@ -59,7 +59,7 @@ public:
         if (!level.hasWorm())
             report(LevelFault::NoWorm, 0, QStringLiteral("the level has no worm"));
         else if (!isStep(level.Direction))
-            report(LevelFault::BadHeading, level.HeadCell,
+            report(LevelFault::BadHeading, isCell(level.HeadCell) ? level.HeadCell : 0,
                    QStringLiteral("heading %1 is not +1, -1, +25 or -25").arg(level.Direction));
         else
             checkWormLies();

@@ -1,37 +1,11 @@
 // The editing surface: the palettes, painting and clearing cells, and the worm.
 
 #include "boardgeometry.h"
+#include "cellpicture.h"
 #include "editorrules.h"
 #include "palette.h"
 
-#include <array>
-
 namespace tarso::editor {
-
-namespace {
-
-// The editor's worm lies to the right of its head and looks left: head, middle and tail.
-constexpr std::array<Tile, 3> EditorWormTiles{{{Strip::Wurm, 4}, {Strip::Wurm, 6}, {Strip::Wurm, 16}}};
-
-// A worm the editor shows: three cells in a row inside the border, the head on the left.
-bool hasEditorWorm(const TLevel &level)
-{
-    const int head = level.HeadCell;
-    return head != 0 && level.MidCell == head + 1 && level.TailCell == head + 2 && isInnerCell(head)
-           && isInnerCell(head + 2);
-}
-
-// What the full redraw leaves on a cell: a piece of the editor's worm, else the tile of its
-// code, and floor for a code without a picture.
-Tile cellPicture(const TLevel &level, int n)
-{
-    const int piece = n - level.HeadCell;
-    if (hasEditorWorm(level) && piece >= 0 && piece < 3)
-        return EditorWormTiles[std::size_t(piece)];
-    return tileForCode(level.cell(n)).value_or(FloorTile);
-}
-
-} // namespace
 
 void EditorRules::selectEntry(const QString &pfeil, int row, quint8 selectedCode)
 {

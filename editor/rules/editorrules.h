@@ -77,6 +77,7 @@ private:
     bool protectedView() const;
     bool eraseAllowed() const;
     bool changePromptAllows();
+    void takeTypedPassword();
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
     void drawEditorWorm(bool onScreen);
     void actOnCell(MouseButton button, int n);

@@ -100,7 +100,7 @@ void EditorRules::SaveLevelClick()
     // The protected view shows no password for the title record, and its field takes no
     // typing: what it shows is not the record's password.
     if (!protectedView())
-        state.CurLevel.Password.setText(view.passwordText());
+        takeTypedPassword();
     // A file that could not be written keeps the level marked as changed, so that closing
     // still asks, and the commands that asked for the save stop.
     state.SaveFailed = !SaveFile(QString::fromLatin1(LevelFileName));

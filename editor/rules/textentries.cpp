@@ -42,15 +42,23 @@ void EditorRules::EditPasswortExit(Sender sender)
         return;
     }
     const TLevel before = state.CurLevel;
-    state.CurLevel.Password.setText(view.passwordText());
-    // A step when the password reads differently: a damaged length byte set right is none.
-    if (state.CurLevel.Password.significant() != before.Password.significant())
-        recordStep(before);
+    takeTypedPassword();
+    recordStep(before);
     // Typing the stored password back does not take an earlier change back.
-    if (state.CurLevel.Password.significant() != state.Levels[state.LevelNo].Password.significant()) {
+    if (state.CurLevel.Password != state.Levels[state.LevelNo].Password) {
         state.Modified = true;
         view.setControlEnabled(Control::LevelBack, true);
     }
+}
+
+// The field's text becomes the password only when it reads differently from it: a password
+// left as the field shows it keeps its bytes, a damaged length byte and all, so that leaving
+// the field or saving changes nothing the user did not change.
+void EditorRules::takeTypedPassword()
+{
+    const QString typed = view.passwordText();
+    if (typed != state.CurLevel.Password.text())
+        state.CurLevel.Password.setText(typed);
 }
 
 void EditorRules::FormKeyPress(int key)

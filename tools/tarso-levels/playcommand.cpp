@@ -1,6 +1,8 @@
 #include "commands.h"
 
+#include "eventlines.h"
 #include "headlessgame.h"
+#include "playevent.h"
 
 #include <QFile>
 
@@ -55,34 +57,11 @@ QString boardLine(const game::GameState &state)
     return QStringLiteral("{\"board\":[%1]}").arg(cells.join(u','));
 }
 
-// The event lines of standard input, byte for byte: a NUL byte stays in its line, and no line
-// is held longer than an event can be, however long it runs on.
-class EventLines {
-public:
-    // Longer than any "tick" or "key CODE" with the blanks around it.
-    static constexpr qsizetype LongestKept = 256;
-
-    explicit EventLines(QIODevice &input) : input(input) {}
-
-    // The next line without its end, at most LongestKept bytes of it; none at the end.
-    std::optional<QByteArray> next()
-    {
-        QByteArray line;
-        char byte = 0;
-        bool any = false;
-        while (input.getChar(&byte)) {
-            any = true;
-            if (byte == '\n')
-                return line;
-            if (line.size() < LongestKept)
-                line.append(byte);
-        }
-        return any ? std::optional(line) : std::nullopt;
-    }
-
-private:
-    QIODevice &input;
-};
+// The name of an event in the JSON lines.
+QString eventName(PlayEvent::Kind kind)
+{
+    return kind == PlayEvent::Kind::Tick ? QStringLiteral("tick") : QStringLiteral("key");
+}
 
 } // namespace
 
@@ -104,26 +83,21 @@ int runPlay(const QStringList &arguments, const Console &console)
     EventLines lines(input);
     while (const std::optional<QByteArray> bytes = lines.next()) {
         ++lineNumber;
-        const QString line = QString::fromUtf8(*bytes).trimmed();
-        // A NUL byte would end the line early for whoever reads it next: it is a bad line.
-        if (!bytes->contains('\0') && (line.isEmpty() || line.startsWith(u'#')))
-            continue;
-        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-        bool codeOk = false;
-        if (bytes->contains('\0')) {
+        const PlayEvent event = readPlayEvent(*bytes);
+        switch (event.kind) {
+        case PlayEvent::Kind::Skipped: continue;
+        case PlayEvent::Kind::Tick: game.tick(); break;
+        case PlayEvent::Kind::Key: game.key(event.keyCode); break;
+        case PlayEvent::Kind::NulByte:
             console.out.flush();
             return console.fail(QStringLiteral("line %1 holds a NUL byte").arg(lineNumber));
-        } else if (words == QStringList{QStringLiteral("tick")}) {
-            game.tick();
-        } else if (words.size() == 2 && words[0] == u"key" && (words[1].toInt(&codeOk), codeOk)) {
-            game.key(words[1].toInt());
-        } else {
+        case PlayEvent::Kind::Unknown:
             console.out.flush();
             return console.fail(QStringLiteral("line %1: \"%2\" is neither \"tick\" nor \"key CODE\"")
                                     .arg(lineNumber)
-                                    .arg(shownExcerpt(line)));
+                                    .arg(shownExcerpt(event.text)));
         }
-        console.out << eventLine(++eventNumber, words[0], game) << '\n';
+        console.out << eventLine(++eventNumber, eventName(event.kind), game) << '\n';
     }
     console.out << boardLine(game.state()) << '\n';
     return Success;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cellcodes.h"
+#include "tlevel.h"
+
+#include <array>
+
+namespace tarso::editor {
+
+// The editor's worm lies to the right of its head and looks left: head, middle and tail.
+inline constexpr std::array<Tile, 3> EditorWormTiles{{{Strip::Wurm, 4}, {Strip::Wurm, 6}, {Strip::Wurm, 16}}};
+
+// A worm the editor shows: three cells in a row inside the border, the head on the left, each
+// holding the worm code. Fields that name cells without it (a damaged file) show those cells as
+// they are, so that what is painted over them shows on every redraw.
+bool hasEditorWorm(const TLevel &level);
+
+// What the editor shows on a cell of a record: a piece of the editor's worm, else the tile of
+// the cell's code, and floor for a code without a picture. Every drawing of the board agrees
+// with it.
+Tile cellPicture(const TLevel &level, int n);
+
+} // namespace tarso::editor

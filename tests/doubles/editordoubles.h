@@ -1,0 +1,103 @@
+#pragma once
+
+#include "editordialogs.h"
+#include "editorview.h"
+#include "tilelog.h"
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tarso::test {
+
+// Stands in for the editor window: remembers every tile the rules draw, in order, and what the
+// tool bar, the password field, the level label and the palette indicator show.
+class RecordingEditorView : public editor::EditorView, public TileLog {
+public:
+    void drawTile(int cell, Tile tile, bool onScreen) override { drawn.append({cell, tile, onScreen}); }
+    void paintBoard() override { ++boardPaints; }
+    void setControlEnabled(editor::Control control, bool on) override { enabled[control] = on; }
+    void showPassword(const QString &text, bool readOnly) override
+    {
+        password = text;
+        passwordReadOnly = readOnly;
+    }
+    QString passwordText() const override { return password; }
+    void showLevelNr(const QString &caption) override { levelNr = caption; }
+    void showNumberEntry() override
+    {
+        numberEntryShown = true;
+        numberEntry.clear();
+    }
+    void hideNumberEntry() override { numberEntryShown = false; }
+    QString numberText() const override { return numberEntry; }
+    void focusNumberEntry() override { ++numberEntryRefocused; }
+    void movePfeil(const QString &text, int top) override
+    {
+        pfeil = text;
+        pfeilTop = top;
+    }
+
+    // The cells drawn on screen, in order.
+    QList<int> cellsOnScreen() const
+    {
+        QList<int> cells;
+        for (const Drawn &tile : onScreen())
+            cells.append(tile.cell);
+        return cells;
+    }
+
+    bool isEnabled(editor::Control control) const { return enabled.value(control, true); }
+
+    QMap<editor::Control, bool> enabled;
+    QString password;
+    bool passwordReadOnly = false;
+    QString levelNr;
+    bool numberEntryShown = true;
+    QString numberEntry;
+    int numberEntryRefocused = 0;
+    QString pfeil;
+    int pfeilTop = -1;
+};
+
+// Answers the editor's boxes from a script and writes down each as "Error: text @ 150,210",
+// with "centred" for a box without a position.
+class ScriptedEditorDialogs : public editor::EditorDialogs {
+public:
+    void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override
+    {
+        shown.append(message(icon, text, offset));
+    }
+    Answer ask(const QString &text, bool withAbort, QPoint offset) override
+    {
+        shown.append(question(text, withAbort, offset));
+        return answers.isEmpty() ? Answer::Abort : answers.takeFirst();
+    }
+
+    // How a box is written down.
+    static QString message(Icon icon, const QString &text, std::optional<QPoint> offset)
+    {
+        static const char *const kinds[] = {"Information", "Warning", "Error"};
+        return QStringLiteral("%1: %2 @ %3").arg(QLatin1String(kinds[int(icon)]), text, where(offset));
+    }
+    static QString question(const QString &text, bool withAbort, QPoint offset)
+    {
+        return QStringLiteral("%1: %2 @ %3")
+            .arg(withAbort ? QStringLiteral("YesNoAbort") : QStringLiteral("YesNo"), text, where(offset));
+    }
+
+    QStringList shown;
+    QList<Answer> answers;
+
+private:
+    static QString where(std::optional<QPoint> offset)
+    {
+        return offset ? QStringLiteral("%1,%2").arg(offset->x()).arg(offset->y()) : QStringLiteral("centred");
+    }
+};
+
+} // namespace tarso::test

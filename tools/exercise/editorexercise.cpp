@@ -1,0 +1,371 @@
+#include "editorexercise.h"
+
+#include "boardgeometry.h"
+#include "cellpicture.h"
+#include "levelfile.h"
+#include "palette.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace tarso::exercise {
+
+namespace {
+
+using editor::Control;
+using editor::EditorRules;
+using editor::MouseButton;
+using Answer = editor::EditorDialogs::Answer;
+
+constexpr int NumberEntryLength = 2;
+
+// A pixel of the board or a palette from a byte: from a few pixels before the first up to a few
+// beyond the board's 500 columns, which covers the 400 rows as well.
+int pixelOf(quint8 byte)
+{
+    return 2 * int(byte) - 6;
+}
+
+MouseButton buttonOf(quint8 byte)
+{
+    constexpr std::array buttons{MouseButton::Left, MouseButton::Right, MouseButton::Other};
+    return buttons[byte % buttons.size()];
+}
+
+Answer answerOf(quint8 byte)
+{
+    constexpr std::array answers{Answer::Yes, Answer::No, Answer::Abort};
+    return answers[byte % answers.size()];
+}
+
+// Up to `longest` characters, as many as the length byte says modulo one more.
+QString textOf(ByteReader &input, int longest)
+{
+    const int length = input.byte() % (longest + 1);
+    return QString::fromLatin1(input.take(length));
+}
+
+QByteArray fileContents(const char *name)
+{
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The row of the palette entry that places the worm.
+int wormPaletteRow()
+{
+    const auto entry =
+        std::find_if(editor::Auswahl1Entries.begin(), editor::Auswahl1Entries.end(),
+                     [](const editor::PaletteEntry &e) { return e.selectedCode == editor::WormSelection; });
+    return int(entry - editor::Auswahl1Entries.begin());
+}
+
+constexpr std::array<const char *, std::size_t(EditorCommand::Count)> CommandNames{
+    "left palette", "right palette", "press",         "move",           "place worm",  "new level",
+    "edit level",   "number entry",  "key",           "level back",     "erase level", "save level",
+    "undo",         "redo",          "type password", "leave password", "test level",  "close",
+};
+
+} // namespace
+
+const char *commandName(EditorCommand command)
+{
+    return CommandNames[std::size_t(command)];
+}
+
+EditorExercise::EditorExercise(QByteArrayView levelFile, bool readOnlyMedium) : readOnlyMedium(readOnlyMedium)
+{
+    QFile file(QString::fromLatin1(LevelFileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(levelFile.data(), levelFile.size()) != levelFile.size())
+        broken = QStringLiteral("cannot write Tarso.dat into the scratch folder");
+    file.close();
+    startEditor();
+}
+
+EditorExercise::~EditorExercise() = default;
+
+// The window opens on the files it finds: the backup of an earlier start is replaced.
+void EditorExercise::startEditor()
+{
+    QFile::remove(QString::fromLatin1(editor::BackupFileName));
+    fileBytes = fileContents(LevelFileName);
+    editor.reset();
+    editor.emplace();
+    pictureChecked = {};
+    passwordFocused = false;
+    editor->rules.FormCreate(readOnlyMedium);
+    checkStart();
+}
+
+void EditorExercise::command(ByteReader &input)
+{
+    const auto command = EditorCommand(input.byte() % quint8(EditorCommand::Count));
+    const bool mayHaveSaved = run(command, input);
+    ++commands;
+    checkAfter(command, mayHaveSaved);
+}
+
+// Runs a command as the window would, after reading its arguments; true when it may have
+// written Tarso.dat.
+bool EditorExercise::run(EditorCommand command, ByteReader &input)
+{
+    EditorRules &rules = editor->rules;
+    auto &view = editor->view;
+    switch (command) {
+    case EditorCommand::PaletteLeft: rules.Auswahl1MouseDown(pixelOf(input.byte())); return false;
+    case EditorCommand::PaletteRight: rules.Auswahl2MouseDown(pixelOf(input.byte())); return false;
+    case EditorCommand::Press:
+    case EditorCommand::Move: {
+        const MouseButton button = buttonOf(input.byte());
+        const int x = pixelOf(input.byte());
+        const int y = pixelOf(input.byte());
+        if (!clicked(Control::Board))
+            return false;
+        if (command == EditorCommand::Press)
+            rules.SpielfeldMouseDown(button, x, y);
+        else
+            rules.SpielfeldMouseMove(button, x, y);
+        return false;
+    }
+    case EditorCommand::PlaceWorm: {
+        const int cell = 1 + int(input.byte() | input.byte() << 8) % CellCount;
+        rules.Auswahl1MouseDown(editor::PaletteEntryPitch * wormPaletteRow());
+        if (clicked(Control::Board)) {
+            const QPoint pixel = cellPixel(cell) + QPoint(CellSize / 2, CellSize / 2);
+            rules.SpielfeldMouseDown(MouseButton::Left, pixel.x(), pixel.y());
+        }
+        return false;
+    }
+    case EditorCommand::NewLevel:
+    case EditorCommand::EditLevel:
+    case EditorCommand::EraseLevel:
+    case EditorCommand::Close: {
+        const Answer answer = answerOf(input.byte());
+        editor->dialogs.answers = {answer};
+        if (command != EditorCommand::EraseLevel)
+            commitTypedPassword();
+        if (command == EditorCommand::NewLevel && clicked(Control::NewLevel))
+            rules.NewLevelClick();
+        if (command == EditorCommand::EditLevel && clicked(Control::EditLevel)) {
+            rules.EditLevelClick();
+            // The number entry takes the focus.
+            passwordFocused = false;
+        }
+        if (command == EditorCommand::EraseLevel && clicked(Control::EraseLevel))
+            rules.EraseLevelClick();
+        if (command == EditorCommand::Close && rules.FormCloseQuery()) {
+            startEditor();
+            return false;
+        }
+        // Only a question answered Yes saves: the change prompt's save or the erase.
+        return answer == Answer::Yes && editor->dialogs.answers.isEmpty();
+    }
+    case EditorCommand::NumberEntry: {
+        const QString text = textOf(input, NumberEntryLength);
+        if (!view.numberEntryShown)
+            return false;
+        view.numberEntry = text;
+        rules.EditNrExit(EditorRules::Sender::Entry);
+        return false;
+    }
+    case EditorCommand::Key: rules.FormKeyPress(input.byte()); return false;
+    case EditorCommand::LevelBack:
+        if (clicked(Control::LevelBack))
+            rules.LevelBackClick();
+        return false;
+    case EditorCommand::SaveLevel:
+        if (clicked(Control::SaveLevel))
+            rules.SaveLevelClick();
+        return true;
+    case EditorCommand::Undo:
+    case EditorCommand::Redo:
+        commitTypedPassword();
+        if (command == EditorCommand::Undo && clicked(Control::Undo))
+            rules.UndoClick();
+        if (command == EditorCommand::Redo && clicked(Control::Redo))
+            rules.RedoClick();
+        return false;
+    case EditorCommand::TypePassword: {
+        const QString text = textOf(input, TypablePasswordLength).toUpper();
+        // Clicking into the field leaves an open number entry, which keeps the focus unless it
+        // holds a record's number.
+        if (view.numberEntryShown)
+            rules.EditNrExit(EditorRules::Sender::Entry);
+        if (view.numberEntryShown || view.passwordReadOnly)
+            return false;
+        if (!passwordFocused)
+            rules.EditPasswortEnter();
+        passwordFocused = true;
+        view.password = text;
+        return false;
+    }
+    case EditorCommand::LeavePassword: commitTypedPassword(); return false;
+    case EditorCommand::TestLevel: {
+        commitTypedPassword();
+        const std::optional<QByteArray> played = rules.testPlayFile();
+        if (played)
+            checkTestFile(*played);
+        return false;
+    }
+    case EditorCommand::Count: break;
+    }
+    return false;
+}
+
+bool EditorExercise::clicked(Control control)
+{
+    return editor->view.isEnabled(control);
+}
+
+// A command that leaves the password field takes what was typed as the window does.
+void EditorExercise::commitTypedPassword()
+{
+    if (passwordFocused)
+        editor->rules.EditPasswortExit(EditorRules::Sender::Entry);
+    passwordFocused = false;
+}
+
+void EditorExercise::checkStart()
+{
+    fileFollowsTable = fileBytes == savedTable();
+    QString fault = badBackup();
+    if (fault.isEmpty())
+        fault = brokenInvariant();
+    if (!fault.isEmpty() && broken.isEmpty())
+        broken =
+            QStringLiteral("start after %1 commands on %2 bytes: %3").arg(commands).arg(fileBytes.size()).arg(fault);
+}
+
+// The backup is Tarso.dat as found, whenever it held a record and may be written.
+QString EditorExercise::badBackup() const
+{
+    const QString backup = QString::fromLatin1(editor::BackupFileName);
+    const bool expected = !readOnlyMedium && fileBytes.size() >= RecordSize;
+    if (QFile::exists(backup) != expected)
+        return expected ? QStringLiteral("no Tarso.bak") : QStringLiteral("a Tarso.bak");
+    if (expected && fileContents(editor::BackupFileName) != fileBytes)
+        return QStringLiteral("Tarso.bak is no copy of Tarso.dat as found");
+    return {};
+}
+
+void EditorExercise::checkAfter(EditorCommand command, bool mayHaveSaved)
+{
+    // The boxes' notes are not needed; a long session must not pile them up.
+    editor->dialogs.shown.clear();
+    editor->dialogs.answers.clear();
+    if (!broken.isEmpty())
+        return;
+    if (mayHaveSaved) {
+        QByteArray now = fileContents(LevelFileName);
+        if (now != fileBytes) {
+            fileBytes = std::move(now);
+            fileFollowsTable = true;
+        }
+    }
+    const QString fault = brokenInvariant();
+    if (!fault.isEmpty())
+        broken = QStringLiteral("command %1 (%2), record %3: %4")
+                     .arg(commands)
+                     .arg(QLatin1String(commandName(command)))
+                     .arg(state().LevelNo)
+                     .arg(fault);
+}
+
+QString EditorExercise::brokenInvariant() const
+{
+    // The level count comes first: the others index the table by it.
+    for (const auto check : {&EditorExercise::badLevelCount, &EditorExercise::badPicture,
+                             &EditorExercise::badChangeMark, &EditorExercise::badFile}) {
+        const QString fault = (this->*check)();
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return {};
+}
+
+QString EditorExercise::badLevelCount() const
+{
+    const editor::EditorState &s = state();
+    const bool fits = s.SavedLastLevel >= -1 && s.SavedLastLevel <= s.LastLevel && s.LastLevel <= s.SavedLastLevel + 1
+                      && s.LastLevel <= HighestLevelIndex && int(s.LevelNo) <= s.LastLevel;
+    if (fits)
+        return {};
+    return QStringLiteral("LevelNo %1, LastLevel %2, SavedLastLevel %3")
+        .arg(s.LevelNo)
+        .arg(s.LastLevel)
+        .arg(s.SavedLastLevel);
+}
+
+// The screen and Kopie both show the working copy as the editor pictures it. Where neither the
+// pictures nor the working copy changed since the last check, it still holds.
+QString EditorExercise::badPicture() const
+{
+    const ShownBoard &board = editor->view.board;
+    if (board.changes() == pictureChecked.changes && state().CurLevel == pictureChecked.level)
+        return {};
+    pictureChecked = {board.changes(), state().CurLevel};
+    if (!board.badDraw().isEmpty())
+        return board.badDraw();
+    if (const int cell = board.firstStaleScreenCell())
+        return QStringLiteral("cell %1 shows %2 on screen, but %3 in Kopie")
+            .arg(cell)
+            .arg(tileName(board.screenAt(cell)), tileName(board.kopieAt(cell)));
+    for (int n = 1; n <= CellCount; ++n) {
+        const Tile expected = editor::cellPicture(state().CurLevel, n);
+        if (!board.kopieShows(n, expected))
+            return QStringLiteral("cell %1 with code %2 shows %3, not %4")
+                .arg(n)
+                .arg(state().CurLevel.cell(n))
+                .arg(tileName(board.kopieAt(n)), tileName(expected));
+    }
+    return {};
+}
+
+// Closing asks before a change is lost: a working copy that differs from its record is marked.
+QString EditorExercise::badChangeMark() const
+{
+    const editor::EditorState &s = state();
+    if (s.Modified || s.CurLevel == s.Levels[s.LevelNo])
+        return {};
+    return QStringLiteral("the working copy differs from its record but is not marked as changed");
+}
+
+// A written level file holds exactly the table's saved records.
+QString EditorExercise::badFile() const
+{
+    if (!fileFollowsTable)
+        return {};
+    if (fileBytes.size() % RecordSize != 0)
+        return QStringLiteral("Tarso.dat holds %1 bytes, no whole number of records").arg(fileBytes.size());
+    if (fileBytes != savedTable())
+        return QStringLiteral("Tarso.dat holds %1 records that are not the table's records 0..%2")
+            .arg(fileBytes.size() / RecordSize)
+            .arg(state().SavedLastLevel);
+    return {};
+}
+
+// The table's saved records as the file holds them: the records lie in the table as in a file.
+QByteArrayView EditorExercise::savedTable() const
+{
+    const int saved = std::clamp(state().SavedLastLevel + 1, 0, LevelCapacity);
+    return QByteArrayView(reinterpret_cast<const char *>(state().Levels.data()), qsizetype(saved) * RecordSize);
+}
+
+// The test game gets a file the game plays, with the working copy in place of its record.
+void EditorExercise::checkTestFile(const QByteArray &played)
+{
+    const LevelFileContents contents = parseLevelBytes(played);
+    const editor::EditorState &s = state();
+    if (!contents.playableByGame() || int(contents.records.size()) != s.LastLevel + 1
+        || s.LevelNo >= contents.records.size() || contents.records[s.LevelNo] != s.CurLevel)
+        broken = QStringLiteral("command %1 (test level): the test game gets %2 bytes for the table 0..%3")
+                     .arg(commands + 1)
+                     .arg(played.size())
+                     .arg(s.LastLevel);
+}
+
+} // namespace tarso::exercise

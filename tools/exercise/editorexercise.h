@@ -1,0 +1,107 @@
+#pragma once
+
+#include "boardshowingview.h"
+#include "bytereader.h"
+#include "editordoubles.h"
+#include "editorrules.h"
+#include "editorstate.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <limits>
+#include <optional>
+
+namespace tarso::exercise {
+
+// The editor's commands as the window gives them; each reads its arguments from the input.
+enum class EditorCommand : quint8 {
+    PaletteLeft,   // y
+    PaletteRight,  // y
+    Press,         // button, x, y
+    Move,          // button held, x, y
+    PlaceWorm,     // cell: two bytes, little-endian
+    NewLevel,      // answer
+    EditLevel,     // answer
+    NumberEntry,   // length, characters
+    Key,           // code
+    LevelBack,     //
+    EraseLevel,    // answer
+    SaveLevel,     //
+    Undo,          //
+    Redo,          //
+    TypePassword,  // length, characters
+    LeavePassword, //
+    TestLevel,     //
+    Close,         // answer
+    Count
+};
+
+// The command's name in words, for the messages of broken invariants.
+const char *commandName(EditorCommand command);
+
+// The editor's rules on a level file in the current folder, driven as the window drives them: a
+// command of a disabled control does nothing, the password field holds the focus from typing
+// until it is left, and the change prompts and questions take the answer the command brings.
+// After every command the editor's invariants are checked: each tile drawn lies on the board and
+// exists in its strip, the screen and Kopie show the working copy, SavedLastLevel <= LastLevel
+// <= 100 and LevelNo <= LastLevel, a working copy that differs from its record is marked as
+// changed, and a written Tarso.dat is a whole number of records equal to the table's saved ones.
+// A window that may close starts the editor afresh on the files it left.
+class EditorExercise {
+public:
+    EditorExercise(QByteArrayView levelFile, bool readOnlyMedium);
+    ~EditorExercise();
+    EditorExercise(const EditorExercise &) = delete;
+    EditorExercise &operator=(const EditorExercise &) = delete;
+
+    // Reads one command with its arguments and runs it.
+    void command(ByteReader &input);
+
+    const editor::EditorState &state() const { return editor->state; }
+    // The first broken invariant in words; empty while every one holds.
+    const QString &violation() const { return broken; }
+
+private:
+    struct Editor {
+        Editor() : rules(state, view, dialogs) {}
+
+        editor::EditorState state;
+        BoardShowingView<test::RecordingEditorView> view;
+        test::ScriptedEditorDialogs dialogs;
+        editor::EditorRules rules;
+    };
+
+    void startEditor();
+    bool run(EditorCommand command, ByteReader &input);
+    bool clicked(editor::Control control);
+    void commitTypedPassword();
+    void checkStart();
+    QString badBackup() const;
+    void checkAfter(EditorCommand command, bool mayHaveSaved);
+    QString brokenInvariant() const;
+    QString badPicture() const;
+    QString badLevelCount() const;
+    QString badChangeMark() const;
+    QString badFile() const;
+    QByteArrayView savedTable() const;
+    void checkTestFile(const QByteArray &played);
+
+    // How far the pictures had changed, and the working copy, when they were last found right.
+    struct PictureCheck {
+        quint64 changes = std::numeric_limits<quint64>::max();
+        TLevel level{};
+    };
+    mutable PictureCheck pictureChecked;
+
+    const bool readOnlyMedium;
+    std::optional<Editor> editor;
+    bool passwordFocused = false;
+    // Tarso.dat as last read, and whether it has been the table's saved records since.
+    QByteArray fileBytes;
+    bool fileFollowsTable = false;
+    int commands = 0;
+    QString broken;
+};
+
+} // namespace tarso::exercise

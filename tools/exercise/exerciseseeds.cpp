@@ -1,0 +1,159 @@
+// exercise-seeds: writes the seed inputs of the fuzz targets fuzz_play and fuzz_editor from the
+// stock level file and the stock levels' routes. Run by hand after the stock levels or the input
+// layouts change; the seeds are committed under fuzz/corpus.
+
+#include "boardgeometry.h"
+#include "bytereader.h"
+#include "editorinput.h"
+#include "levelfile.h"
+#include "playinput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <span>
+
+using namespace tarso;
+using namespace tarso::exercise;
+
+namespace {
+
+// The events of a route file as play takes them, runs of ticks packed.
+QByteArray routeEvents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(path));
+    QByteArray events;
+    int ticks = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line == "tick") {
+            ++ticks;
+        } else if (line.startsWith("key ")) {
+            events += tickEvents(ticks) + keyEvent(line.mid(4).toInt());
+            ticks = 0;
+        }
+    }
+    return events + tickEvents(ticks);
+}
+
+// The byte that names a pixel, and the bytes of a press or a move on a cell's middle.
+char pixelByte(int pixel)
+{
+    return char((pixel + 6) / 2);
+}
+QByteArray onCell(EditorCommand command, int button, int cell)
+{
+    const QPoint middle = cellPixel(cell) + QPoint(CellSize / 2, CellSize / 2);
+    const char arguments[] = {char(button), pixelByte(middle.x()), pixelByte(middle.y())};
+    return editorCommand(command, QByteArrayView(arguments, 3));
+}
+QByteArray paletteRow(EditorCommand palette, int row)
+{
+    return editorCommand(palette, QByteArray(1, pixelByte(25 * row + 10)));
+}
+QByteArray withText(EditorCommand command, const QByteArray &text)
+{
+    return editorCommand(command, char(text.size()) + text);
+}
+QByteArray answered(EditorCommand command, int answer)
+{
+    return editorCommand(command, QByteArray(1, char(answer)));
+}
+QByteArray wormAt(int cell)
+{
+    const char arguments[] = {char(cell - 1), char((cell - 1) >> 8)};
+    return editorCommand(EditorCommand::PlaceWorm, QByteArrayView(arguments, 2));
+}
+
+constexpr int Left = 0;
+constexpr int Right = 1;
+constexpr int Yes = 0;
+constexpr int No = 1;
+constexpr int Abort = 2;
+
+// A new level painted, given a worm and a password, saved, changed and taken back, erased.
+QByteArray paintingSession()
+{
+    using C = EditorCommand;
+    QByteArray s = answered(C::NewLevel, Yes) + paletteRow(C::PaletteLeft, 6) + onCell(C::Press, Left, 30)
+                   + onCell(C::Move, Left, 35) + onCell(C::Move, Left, 135) + wormAt(263)
+                   + paletteRow(C::PaletteRight, 1) + onCell(C::Press, Left, 200) + paletteRow(C::PaletteRight, 0)
+                   + onCell(C::Press, Left, 210) + paletteRow(C::PaletteLeft, 13) + onCell(C::Press, Left, 300);
+    s += withText(C::TypePassword, "QUARZ") + editorCommand(C::LeavePassword) + editorCommand(C::SaveLevel);
+    s += onCell(C::Press, Right, 30) + onCell(C::Move, Right, 32) + editorCommand(C::Undo) + editorCommand(C::Redo)
+         + editorCommand(C::Undo) + editorCommand(C::TestLevel) + answered(C::Close, Abort) + answered(C::Close, Yes);
+    s += answered(C::EditLevel, No) + withText(C::NumberEntry, "9") + withText(C::NumberEntry, "1")
+         + answered(C::EraseLevel, Yes) + editorCommand(C::LevelBack) + answered(C::Close, No);
+    return s;
+}
+
+// Records looked at through the number entry, an entry left by Escape, a new level dropped.
+QByteArray browsingSession()
+{
+    using C = EditorCommand;
+    return answered(C::EditLevel, No) + withText(C::NumberEntry, "40") + answered(C::EditLevel, No)
+           + withText(C::NumberEntry, "0") + answered(C::EditLevel, No) + editorCommand(C::Key, QByteArray(1, 27))
+           + answered(C::NewLevel, No) + wormAt(90) + withText(C::TypePassword, "NEU") + answered(C::EditLevel, No)
+           + withText(C::NumberEntry, "41") + answered(C::NewLevel, Abort) + onCell(C::Press, Left, 400)
+           + answered(C::EditLevel, Yes) + withText(C::NumberEntry, "x") + editorCommand(C::Key, QByteArray(1, 27))
+           + answered(C::Close, No);
+}
+
+void writeSeed(const QString &folder, const QString &name, const QByteArray &input)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(input) != input.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 4) {
+        std::fputs("usage: exercise-seeds STOCK_LEVEL_FILE LEVEL_SOURCE_FOLDER CORPUS_FOLDER\n", stderr);
+        return 2;
+    }
+    const LevelFileReading stock = readLevelFile(arguments[1]);
+    if (!stock.error.isEmpty() || !stock.contents.playableByGame())
+        qFatal("%s is no level file the game plays", qPrintable(arguments[1]));
+    const std::vector<TLevel> &records = stock.contents.records;
+    const QByteArray stockFile = levelBytes(records);
+    const QString play = arguments[3] + QStringLiteral("/fuzz_play");
+    const QString edit = arguments[3] + QStringLiteral("/fuzz_editor");
+
+    // A level's route completes it on a file of the title and that level alone.
+    for (const int level : {1, 7, 13, 22, 31, 40}) {
+        const TLevel pair[] = {records.front(), records[std::size_t(level)]};
+        const QString route = QStringLiteral("%1/level%2.route").arg(arguments[2]).arg(level, 2, 10, QChar(u'0'));
+        writeSeed(play, QStringLiteral("route-level%1").arg(level, 2, 10, QChar(u'0')),
+                  playInput(levelBytes(pair), 0, 1, routeEvents(route)));
+    }
+    // Pauses, keys that steer nothing, any int as a key, and a game run down to its end.
+    const QByteArray keys = keyEvent(32) + tickEvents(3) + keyEvent(65) + keyEvent(32) + tickEvents(5) + keyEvent(38)
+                            + keyEvent(-1) + tickEvents(2) + keyEvent(101) + keyEvent(0x7fffffff) + keyEvent(100)
+                            + tickEvents(40) + keyEvent(40) + tickEvents(400) + keyEvent(37) + tickEvents(800);
+    writeSeed(play, QStringLiteral("stock-keys"), playInput(stockFile, 0, 7, keys));
+    writeSeed(play, QStringLiteral("title-only"), playInput(stockFile.first(RecordSize), 0, 1, tickEvents(4)));
+    writeSeed(play, QStringLiteral("part-record"), playInput(stockFile.first(3 * RecordSize - 1), 0, 1, tickEvents(4)));
+
+    // A set with a title of its own is no stock set: every record can be changed.
+    TLevel own[] = {records.front(), records[1], records[2]};
+    own[0].Password.assign("TITEL");
+    const QByteArray ownFile = levelBytes(own);
+    writeSeed(edit, QStringLiteral("own-set-painting"), editorInput(ownFile, false, paintingSession()));
+    writeSeed(edit, QStringLiteral("stock-browsing"), editorInput(stockFile, false, browsingSession()));
+    writeSeed(edit, QStringLiteral("empty-file"), editorInput({}, false, paintingSession()));
+    writeSeed(edit, QStringLiteral("part-record"),
+              editorInput(ownFile + QByteArray(100, '\x07'), false, paintingSession()));
+    writeSeed(edit, QStringLiteral("read-only-medium"), editorInput(stockFile, true, browsingSession()));
+    return 0;
+}

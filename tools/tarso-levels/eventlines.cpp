@@ -1,0 +1,20 @@
+#include "eventlines.h"
+
+namespace tarso::tool {
+
+std::optional<QByteArray> EventLines::next()
+{
+    QByteArray line;
+    char byte = 0;
+    bool any = false;
+    while (input.getChar(&byte)) {
+        any = true;
+        if (byte == '\n')
+            return line;
+        if (line.size() < LongestKept)
+            line.append(byte);
+    }
+    return any ? std::optional(line) : std::nullopt;
+}
+
+} // namespace tarso::tool
