@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless; then builds the
-# tests once more with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again.
+# tests once more with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again, and
+# runs each fuzz target briefly.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
@@ -18,3 +19,7 @@ cmake -S "$root" -B "$sanitize_build" -DTARSO_SANITIZE=ON -DTARSO_WERROR=ON
 cmake --build "$sanitize_build" --target tarso_tests --parallel "$(nproc)"
 cd "$sanitize_build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+
+# Every fuzz target for a short budget over its seed corpus, the regression inputs among them;
+# scripts/fuzz.sh with a larger budget searches further.
+bash "$root/scripts/fuzz.sh" 20
