@@ -1,6 +1,7 @@
 // The game's flow between steps: a new game, the start of a level, and what a death or the
 // end of the level clock means.
 
+#include "gameclock.h"
 #include "gamerules.h"
 #include "passwordlookup.h"
 
@@ -9,7 +10,6 @@ namespace tarso::game {
 namespace {
 
 constexpr int StartLives = 3;
-constexpr int LevelSeconds = 60;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The step timer and the keys: the level clock, one step per tick, one key per step, pause.
 
+#include "gameclock.h"
 #include "gamerules.h"
 
 #include "keycodes.h"
@@ -10,9 +11,6 @@
 namespace tarso::game {
 
 namespace {
-
-constexpr int TickMilliseconds = 250;
-constexpr int Second = 1000;
 
 struct Steering {
     int key;

@@ -5,6 +5,7 @@
 
 #include "cellcodes.h"
 #include "deathreason.h"
+#include "gameclock.h"
 #include "wormeffect.h"
 #include "wormpieces.h"
 
@@ -84,7 +85,7 @@ void GameRules::growWorm(quint8 code)
         NewThing(Food::Cherries);
         break;
     case AlarmClock:
-        state.Clock += 15;
+        state.Clock += SecondsPerAlarmClock;
         view.showTime(state.Clock);
         break;
     case Heart:

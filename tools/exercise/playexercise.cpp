@@ -1,5 +1,6 @@
 #include "playexercise.h"
 
+#include "gameclock.h"
 #include "levelcheck.h"
 #include "wormeffect.h"
 #include "wormpieces.h"
@@ -11,11 +12,6 @@
 namespace tarso::exercise {
 
 namespace {
-
-constexpr int LevelSeconds = 60;
-constexpr int SecondsPerAlarmClock = 15;
-constexpr int TickMilliseconds = 250;
-constexpr int TicksPerSecond = 4;
 
 // The faults that leave the worm elsewhere than its trail says: the rules only guard the board
 // against such a worm, they do not keep it whole.
@@ -160,10 +156,10 @@ QString PlayExercise::badPanel() const
 
 QString PlayExercise::badCounter() const
 {
-    const int longestClock = LevelSeconds + SecondsPerAlarmClock * alarmClocks;
+    const int longestClock = game::LevelSeconds + game::SecondsPerAlarmClock * alarmClocks;
     if (state.Clock < 0 || state.Clock > longestClock)
         return QStringLiteral("clock %1 outside 0..%2").arg(state.Clock).arg(longestClock);
-    if (state.TickMs % TickMilliseconds != 0 || state.TickMs >= TicksPerSecond * TickMilliseconds)
+    if (state.TickMs % game::TickMilliseconds != 0 || state.TickMs >= game::TicksPerSecond * game::TickMilliseconds)
         return QStringLiteral("%1 ms into the second").arg(state.TickMs);
     if (state.GameInPlay && state.Lives == 0)
         return QStringLiteral("a game in play without a life");
