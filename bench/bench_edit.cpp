@@ -44,7 +44,12 @@ public:
     void hideNumberEntry() override {}
     QString numberText() const override { return {}; }
     void focusNumberEntry() override {}
+    void focusPasswordField() override {}
     void movePfeil(const QString &, int) override {}
+    void showTitleMarks(bool, bool) override {}
+    void beep() override {}
+    void startTestGame(const QByteArray &, int) override {}
+    void startProof() override {}
     void showMessage(Icon, const QString &, std::optional<QPoint>) override {}
     Answer ask(const QString &, bool, QPoint) override { return Answer::Abort; }
 

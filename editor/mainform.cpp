@@ -9,12 +9,12 @@
 #include "messagebox.h"
 #include "paintbox.h"
 #include "palette.h"
+#include "passwordfield.h"
 #include "proofreport.h"
 #include "testplay.h"
 #include "tinfoboxdlg.h"
 #include "tlevel.h"
 #include "toolglyphs.h"
-#include "uppercasevalidator.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 
 // Resources of a static library must be registered by name, from outside any namespace.
 static void registerEditorResources()
@@ -46,8 +47,27 @@ using platform::uiFont;
 constexpr QSize ClientSize(634, 465);
 constexpr QSize PaletteSize(CellSize, 400);
 
-const QList<QKeySequence> UndoKeys{QKeySequence(Qt::CTRL | Qt::Key_Z)};
-const QList<QKeySequence> RedoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+// The keys of the commands, beside their buttons. The password field would keep the undo and
+// redo keys for its own typing; they act on the whole level instead.
+struct CommandKeys {
+    EditorCommand command;
+    QList<QKeySequence> keys;
+};
+const std::array<CommandKeys, 5> CommandShortcuts{{
+    {EditorCommand::SaveLevel, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+    {EditorCommand::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+    {EditorCommand::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+    {EditorCommand::TestLevel, {QKeySequence(Qt::Key_F9)}},
+    {EditorCommand::ProveLevel, {QKeySequence(Qt::Key_F8)}},
+}};
+
+bool isCommandKey(const QKeySequence &keys)
+{
+    return std::any_of(CommandShortcuts.begin(), CommandShortcuts.end(),
+                       [&keys](const CommandKeys &shortcut) { return shortcut.keys.contains(keys); });
+}
+
+const QString WindowTitle = QStringLiteral("Tarso - Editor");
 
 // The rules tell a left, a right and any other button apart; with several held, the left one
 // counts first.
@@ -103,7 +123,7 @@ const QImage &TMainForm::kopie() const
 
 void TMainForm::buildWindow()
 {
-    QWidget *client = platform::setUpMainWindow(this, QStringLiteral("Tarso - Editor"), ClientSize);
+    QWidget *client = platform::setUpMainWindow(this, WindowTitle + QStringLiteral("[*]"), ClientSize);
 
     buildToolBar();
 
@@ -153,7 +173,7 @@ void TMainForm::buildWindow()
     EditNr->setMaxLength(2);
     EditNr->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     EditNr->hide();
-    connect(EditNr, &QLineEdit::returnPressed, this, [this] { rules.EditNrExit(EditorRules::Sender::Entry); });
+    connect(EditNr, &QLineEdit::returnPressed, this, [this] { rules.returnPressed(Entry::NumberEntry); });
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), QStringLiteral(TARSO_VERSION), this);
     help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"),
@@ -180,15 +200,16 @@ void TMainForm::buildToolBar()
 
     NewLevel = speedButton(MenuPanel, 8, 23, toolGlyphIcon(ToolGlyph::NewLevel), QStringLiteral("Neuer Level"));
     EditLevel = speedButton(MenuPanel, 40, 23, toolGlyphIcon(ToolGlyph::EditLevel), QStringLiteral("Level bearbeiten"));
-    LevelBack =
-        speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack), QStringLiteral("Änderungen zurücknehmen"));
+    LevelBack = speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack),
+                            QStringLiteral("Änderungen zurücknehmen (alle seit dem letzten Speichern)"));
     EraseLevel = speedButton(MenuPanel, 104, 23, toolGlyphIcon(ToolGlyph::EraseLevel), QStringLiteral("Level löschen"));
-    SaveLevel = speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), QStringLiteral("Speichern Level"));
-    // Undo and redo stand in the two gaps, beside the password field, so that no control moves.
+    SaveLevel =
+        speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), QStringLiteral("Speichern Level (Strg+S)"));
     // The buttons the editor has beyond its first tool bar share its two gaps, two narrow ones
     // in each, so that no control of the first moves.
-    UndoButton = speedButton(MenuPanel, 160, 17, toolGlyphIcon(ToolGlyph::Undo), QStringLiteral("Rückgängig"));
-    RedoButton = speedButton(MenuPanel, 177, 17, toolGlyphIcon(ToolGlyph::Redo), QStringLiteral("Wiederholen"));
+    UndoButton = speedButton(MenuPanel, 160, 17, toolGlyphIcon(ToolGlyph::Undo), QStringLiteral("Rückgängig (Strg+Z)"));
+    RedoButton =
+        speedButton(MenuPanel, 177, 17, toolGlyphIcon(ToolGlyph::Redo), QStringLiteral("Wiederholen (Strg+Y)"));
     TestLevel =
         speedButton(MenuPanel, 378, 18, toolGlyphIcon(ToolGlyph::TestLevel), QStringLiteral("Level testen (F9)"));
     ProveLevel =
@@ -210,44 +231,27 @@ void TMainForm::buildToolBar()
     LPasswort->setGeometry(195, 8, 55, 13);
     LPasswort->setFont(uiFont(FontFace::MsSansSerif, 11, true));
 
-    EditPasswort = new QLineEdit(MenuPanel);
+    EditPasswort = new PasswordField(MenuPanel);
     EditPasswort->setObjectName(QStringLiteral("EditPasswort"));
     EditPasswort->setGeometry(255, 4, 121, 21);
-    EditPasswort->setMaxLength(TypablePasswordLength);
-    EditPasswort->setValidator(new platform::UpperCaseValidator(EditPasswort));
     EditPasswort->setFont(uiFont(FontFace::MsSansSerif, 11, true));
     platform::setFieldBackground(EditPasswort, Qt::white);
-    // The selection stays visible while another control has the focus.
-    QPalette colours = EditPasswort->palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     colours.color(QPalette::Active, QPalette::HighlightedText));
-    EditPasswort->setPalette(colours);
+    connect(EditPasswort, &QLineEdit::returnPressed, this, [this] { rules.returnPressed(Entry::Password); });
 
-    connect(EditPasswort, &QLineEdit::returnPressed, this,
-            [this] { rules.EditPasswortExit(EditorRules::Sender::Entry); });
-
-    connect(NewLevel, &QToolButton::clicked, this, [this] {
-        commitTypedPassword();
-        rules.NewLevelClick();
-    });
-    connect(EditLevel, &QToolButton::clicked, this, [this] {
-        commitTypedPassword();
-        rules.EditLevelClick();
-    });
-    connect(LevelBack, &QToolButton::clicked, this, [this] { rules.LevelBackClick(); });
-    connect(EraseLevel, &QToolButton::clicked, this, [this] { rules.EraseLevelClick(); });
-    connect(SaveLevel, &QToolButton::clicked, this, [this] { rules.SaveLevelClick(); });
-    connect(UndoButton, &QToolButton::clicked, this, &TMainForm::undoClick);
-    connect(RedoButton, &QToolButton::clicked, this, &TMainForm::redoClick);
-    for (const QKeySequence &keys : UndoKeys)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TMainForm::undoClick);
-    for (const QKeySequence &keys : RedoKeys)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TMainForm::redoClick);
-    connect(TestLevel, &QToolButton::clicked, this, &TMainForm::TestLevelClick);
-    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &TMainForm::TestLevelClick);
-    connect(ProveLevel, &QToolButton::clicked, this, &TMainForm::ProveLevelClick);
-    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, &TMainForm::ProveLevelClick);
+    const std::pair<QToolButton *, EditorCommand> commandButtons[] = {
+        {NewLevel, EditorCommand::NewLevel},   {EditLevel, EditorCommand::EditLevel},
+        {LevelBack, EditorCommand::LevelBack}, {EraseLevel, EditorCommand::EraseLevel},
+        {SaveLevel, EditorCommand::SaveLevel}, {UndoButton, EditorCommand::Undo},
+        {RedoButton, EditorCommand::Redo},     {TestLevel, EditorCommand::TestLevel},
+        {ProveLevel, EditorCommand::ProveLevel},
+    };
+    for (const auto &[button, command] : commandButtons)
+        connect(button, &QToolButton::clicked, this, [this, command] { rules.command(command); });
+    for (const CommandKeys &shortcut : CommandShortcuts) {
+        for (const QKeySequence &keys : shortcut.keys)
+            connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                    [this, command = shortcut.command] { rules.command(command); });
+    }
     connect(InfoButton, &QToolButton::clicked, this, &TMainForm::InfoButtonClick);
     connect(HilfeButton, &QToolButton::clicked, this, [this] { help->showContents(); });
     connect(BeendenButton, &QToolButton::clicked, this, &QWidget::close);
@@ -275,37 +279,11 @@ void TMainForm::InfoButtonClick()
     InfoBoxDlg->Execute();
 }
 
-// The tool bar's buttons take no focus, so a password being typed has not left its field when
-// a command would drop the working copy: it counts as a change all the same.
-void TMainForm::commitTypedPassword()
-{
-    if (EditPasswort->hasFocus())
-        rules.EditPasswortExit(EditorRules::Sender::Entry);
-}
-
-// A password being typed is the latest change: undo takes it back as a whole, redo finds
-// it dropped by that new step.
-void TMainForm::undoClick()
-{
-    commitTypedPassword();
-    rules.UndoClick();
-}
-
-void TMainForm::redoClick()
-{
-    commitTypedPassword();
-    rules.RedoClick();
-}
-
 // The game plays the working copy as it stands, without a save.
-void TMainForm::TestLevelClick()
+void TMainForm::startTestGame(const QByteArray &levelFile, int level)
 {
-    commitTypedPassword();
-    const std::optional<QByteArray> levelFile = rules.testPlayFile();
-    if (!levelFile)
-        return;
     auto *testPlay = new TestPlay(this);
-    const QString error = testPlay->start(TestPlay::gameProgram(), *levelFile, state.LevelNo);
+    const QString error = testPlay->start(TestPlay::gameProgram(), levelFile, level);
     if (error.isEmpty())
         return;
     delete testPlay;
@@ -313,11 +291,10 @@ void TMainForm::TestLevelClick()
 }
 
 // The search runs on its own thread; the window stays alive and the proof can be cancelled.
-void TMainForm::ProveLevelClick()
+void TMainForm::startProof()
 {
     if (proof->isRunning())
         return;
-    commitTypedPassword();
     Spielfeld->clearRoute();
     proof->start(state.Levels, state.LastLevel, state.LevelNo, state.CurLevel);
     proofRunning =
@@ -350,37 +327,28 @@ void TMainForm::proofFinished(const LevelProofResult &result)
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // The password field, which mostly holds the focus, would keep the undo and redo keys for
-    // its own typing; they act on the whole level instead.
-    if (watched == EditPasswort && event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence keys(static_cast<QKeyEvent *>(event)->keyCombination());
-        if (UndoKeys.contains(keys) || RedoKeys.contains(keys))
-            return true;
-    }
+    if (watched == EditPasswort && event->type() == QEvent::ShortcutOverride
+        && isCommandKey(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())))
+        return true;
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
         rules.FormKeyPress(key->key() == Qt::Key_Escape ? 27
                            : key->text().isEmpty()      ? 0
                                                         : key->text().front().unicode());
     }
-    // An entry is left when the focus moves to another control of this window, not when the
-    // window itself loses it; a hidden entry has been closed already.
-    const bool leftForAControl = event->type() == QEvent::FocusOut
-                                 && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
-                                 && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
-    if (watched == EditNr && leftForAControl && !EditNr->isHidden())
-        rules.EditNrExit(EditorRules::Sender::Entry);
-    if (watched == EditPasswort && leftForAControl)
-        rules.EditPasswortExit(EditorRules::Sender::Entry);
-    if (watched == EditPasswort && event->type() == QEvent::FocusIn)
-        rules.EditPasswortEnter();
+    // The two entries are the window's only controls that take the focus, so the focus moves
+    // wherever one of them gains it. Gaining it again as the window is activated anew changes
+    // nothing: the rules know where it was.
+    if (event->type() == QEvent::FocusIn && watched == EditPasswort)
+        rules.moveFocus(Entry::Password);
+    if (event->type() == QEvent::FocusIn && watched == EditNr)
+        rules.moveFocus(Entry::NumberEntry);
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    commitTypedPassword();
-    if (!rules.FormCloseQuery()) {
+    if (!rules.requestClose()) {
         event->ignore();
         return;
     }
@@ -411,9 +379,7 @@ void TMainForm::setControlEnabled(Control control, bool enabled)
 
 void TMainForm::showPassword(const QString &text, bool readOnly)
 {
-    // The limit holds for typing only: a stored password may be longer and is shown whole.
-    EditPasswort->setMaxLength(std::max<int>(TypablePasswordLength, int(text.size())));
-    EditPasswort->setText(text);
+    EditPasswort->showPassword(text);
     EditPasswort->setReadOnly(readOnly);
 }
 
@@ -451,6 +417,22 @@ QString TMainForm::numberText() const
 void TMainForm::focusNumberEntry()
 {
     EditNr->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::focusPasswordField()
+{
+    EditPasswort->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::showTitleMarks(bool modified, bool readOnly)
+{
+    setWindowTitle(WindowTitle + (readOnly ? QStringLiteral(" (schreibgeschützt)") : QString()) + QStringLiteral("[*]"));
+    setWindowModified(modified);
+}
+
+void TMainForm::beep()
+{
+    QApplication::beep();
 }
 
 void TMainForm::movePfeil(const QString &text, int top)

@@ -26,6 +26,8 @@ class PaintBox;
 
 namespace tarso::editor {
 
+class PasswordField;
+
 // The editor's one window: the tool bar, the board and the two palettes. It turns the user's
 // clicks into calls of the rules and shows what they draw.
 class TMainForm : public QMainWindow, private EditorView, private EditorDialogs {
@@ -47,7 +49,7 @@ public:
     QToolButton *SaveLevel;
     QToolButton *UndoButton;
     QLabel *LPasswort;
-    QLineEdit *EditPasswort;
+    PasswordField *EditPasswort;
     QToolButton *RedoButton;
     QToolButton *TestLevel;
     QToolButton *ProveLevel;
@@ -76,11 +78,6 @@ private:
     QToolButton *speedButton(QWidget *parent, int left, int width, const QIcon &glyph, const QString &hint);
 
     void InfoButtonClick();
-    void commitTypedPassword();
-    void undoClick();
-    void redoClick();
-    void TestLevelClick();
-    void ProveLevelClick();
     void proofFinished(const LevelProofResult &result);
 
     // EditorView
@@ -94,7 +91,12 @@ private:
     void hideNumberEntry() override;
     QString numberText() const override;
     void focusNumberEntry() override;
+    void focusPasswordField() override;
     void movePfeil(const QString &text, int top) override;
+    void showTitleMarks(bool modified, bool readOnly) override;
+    void beep() override;
+    void startTestGame(const QByteArray &levelFile, int level) override;
+    void startProof() override;
 
     // EditorDialogs
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override;

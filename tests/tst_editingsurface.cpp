@@ -295,6 +295,11 @@ void EditingSurfaceTest::drag_data()
     QTest::newRow("along the border: nothing at all")
         << 1 << Left << Left << through({cellAt(0, 2), cellAt(0, 19), cellAt(24, 19), cellAt(24, 0)})
         << QMap<int, int>{} << Head << false << QList<int>{};
+    // A press on the border marks nothing; the drag marks the level only where it changes it.
+    QTest::newRow("from the border, clearing floor: no change")
+        << 1 << Right << Right << through({26, 30}) << QMap<int, int>{} << Head << false << cellRange(27, 30);
+    QTest::newRow("from the border, painting: a change")
+        << 1 << Left << Left << through({251, 253}) << allCoded({252, 253}, 1) << Head << true << QList{252, 253};
 
     QTest::newRow("right across row 2 clears the key and the wall")
         << 1 << Right << Right << through({51, 75}) << QMap<int, int>{{Key, 0}, {Wall, 0}} << Head << true
@@ -345,6 +350,7 @@ void EditingSurfaceTest::wormPlacement_data()
     QTest::newRow("stray worm code left of the head refused") << 1 << Stray + 1 << Head;
     QTest::newRow("over a key and a wall") << 1 << Key - 1 << Key - 1;
     QTest::newRow("never on the title record") << 0 << Empty << 0;
+    QTest::newRow("never on the worm itself") << 1 << Head + 1 << Head;
 }
 
 void EditingSurfaceTest::wormPlacement()
@@ -363,6 +369,8 @@ void EditingSurfaceTest::wormPlacement()
     const TLevel &after = editor.state.CurLevel;
     QCOMPARE(int(after.HeadCell), head);
     QVERIFY(editor.state.Modified);
+    // A refused worm is not reported, but the desktop beeps.
+    QCOMPARE(editor.view.beeps, head == before.HeadCell ? 1 : 0);
     if (head == before.HeadCell) {
         QVERIFY(after == before);
         QVERIFY(editor.view.drawn.isEmpty());
@@ -406,9 +414,12 @@ level 0
 worm head 213 mid 238 tail 263 heading -25
 code 60 26
 code 61 12
+code 62 27
+code 63 28
+code 64 29
 /-----------------------\
 |.......................|
-|........??.............|
+|........?????..........|
 |.......................|
 |.......................|
 |.......................|
@@ -434,8 +445,10 @@ L-----------------------J
     QCOMPARE(editor.view.boardPaints, 1);
     QVERIFY(editor.view.cellsOnScreen().isEmpty());
     // The border as the template has it; inside, the block, a clock, a violet key and an orange
-    // door, and floor everywhere else: under the worm and on the codes without a picture.
-    const QMap<int, Tile> inside{{216, rahmen(7)}, {242, things(3)}, {243, things(12)}, {244, things(9)}};
+    // door, codes 26..29 with the Things tile of code - 19, and floor everywhere else: under the
+    // worm and on the code without a picture.
+    const QMap<int, Tile> inside{{216, rahmen(7)}, {242, things(3)}, {243, things(12)}, {244, things(9)},
+                                 {60, things(7)},  {62, things(8)},  {63, things(9)},   {64, things(10)}};
     const TLevel border = NewLevelTemplate();
     for (int n = 1; n <= CellCount; ++n)
         QCOMPARE(editor.view.shownOn(n), inside.contains(n) ? inside[n] : tileForCode(border.cell(n)));

@@ -1,6 +1,7 @@
 #include "boardpaintbox.h"
 #include "boardpicture.h"
 #include "editor/mainform.h"
+#include "editor/passwordfield.h"
 #include "editorfixture.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
@@ -54,6 +55,8 @@ private slots:
     void changePromptStandsBesideTheWindowInGerman();
     void passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole();
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
+    void passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation();
+    void saveKeyAndTheTitleMarks();
     void levelMadeInTheWindowPlaysToItsExit();
     void infoStandsCentredOverTheWindow();
     void proofReportsTheLevelAndLeavesItAsItWas();
@@ -83,13 +86,14 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem_data()
     QTest::newRow("MenuPanel") << menu << window << QRect(10, 7, 510, 30) << none;
     QTest::newRow("NewLevel") << "NewLevel" << menu << QRect(8, 4, 23, 22) << "Neuer Level";
     QTest::newRow("EditLevel") << "EditLevel" << menu << QRect(40, 4, 23, 22) << "Level bearbeiten";
-    QTest::newRow("LevelBack") << "LevelBack" << menu << QRect(72, 4, 23, 22) << "Änderungen zurücknehmen";
+    QTest::newRow("LevelBack") << "LevelBack" << menu << QRect(72, 4, 23, 22)
+                               << "Änderungen zurücknehmen (alle seit dem letzten Speichern)";
     QTest::newRow("EraseLevel") << "EraseLevel" << menu << QRect(104, 4, 23, 22) << "Level löschen";
-    QTest::newRow("SaveLevel") << "SaveLevel" << menu << QRect(136, 4, 23, 22) << "Speichern Level";
-    QTest::newRow("UndoButton") << "UndoButton" << menu << QRect(160, 4, 17, 22) << "Rückgängig";
+    QTest::newRow("SaveLevel") << "SaveLevel" << menu << QRect(136, 4, 23, 22) << "Speichern Level (Strg+S)";
+    QTest::newRow("UndoButton") << "UndoButton" << menu << QRect(160, 4, 17, 22) << "Rückgängig (Strg+Z)";
     QTest::newRow("LPasswort") << "LPasswort" << menu << QRect(195, 8, 55, 13) << none;
     QTest::newRow("EditPasswort") << "EditPasswort" << menu << QRect(255, 4, 121, 21) << none;
-    QTest::newRow("RedoButton") << "RedoButton" << menu << QRect(177, 4, 17, 22) << "Wiederholen";
+    QTest::newRow("RedoButton") << "RedoButton" << menu << QRect(177, 4, 17, 22) << "Wiederholen (Strg+Y)";
     QTest::newRow("TestLevel") << "TestLevel" << menu << QRect(378, 4, 18, 22) << "Level testen (F9)";
     QTest::newRow("ProveLevel") << "ProveLevel" << menu << QRect(397, 4, 18, 22) << "Level prüfen (F8)";
     QTest::newRow("InfoButton") << "InfoButton" << menu << QRect(416, 4, 23, 22) << "Info";
@@ -125,7 +129,8 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem()
     QCOMPARE(widget->parentWidget(), parent.isEmpty() ? window.centralWidget() : window.findChild<QWidget *>(parent));
     QCOMPARE(widget->toolTip(), hint);
     QCOMPARE(window.centralWidget()->size(), QSize(634, 465));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor[*]"));
+    QVERIFY(!window.isWindowModified());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
@@ -243,7 +248,8 @@ void EditorWindowTest::dragAndItsUndoChangeAndRestoreExactlyThoseCells()
     QCOMPARE(window.kopie(), shownBefore);
     QVERIFY(!window.UndoButton->isEnabled());
     QVERIFY(window.RedoButton->isEnabled());
-    QVERIFY(window.LevelBack->isEnabled());
+    // Back at the record as shown, nothing is left to take back.
+    QVERIFY(!window.LevelBack->isEnabled());
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(window.editorState().CurLevel == painted);
@@ -309,10 +315,22 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QCOMPARE(window.EditPasswort->text(), QStringLiteral("EINS"));
 
-    // Level 2's stored password is longer than the field lets anyone type; it stays whole.
+    // Level 2's stored password is longer than the field lets anyone type; it stays whole, and
+    // typing may change it but not make it longer.
     QTest::mouseClick(window.EditLevel, Qt::LeftButton);
     QTest::keyClicks(window.EditNr, QStringLiteral("2"));
     QTest::keyClick(window.EditNr, Qt::Key_Return);
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 100"));
+    window.EditPasswort->end(false);
+    QTest::keyClicks(window.EditPasswort, QStringLiteral("1"));
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 100"));
+    window.EditPasswort->setSelection(6, 1);
+    QTest::keyClicks(window.EditPasswort, QStringLiteral("2"));
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 200"));
+    QTest::keyClick(window.EditPasswort, Qt::Key_Backspace);
+    QTest::keyClicks(window.EditPasswort, QStringLiteral("9"));
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 00"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 100"));
     QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
     QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
@@ -351,6 +369,63 @@ void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
     window.EditPasswort->setFocus(Qt::TabFocusReason);
     QVERIFY(window.EditNr->isHidden());
     QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 0/2"));
+}
+
+// The number entry taking the focus leaves the password's selection in sight; the window
+// activated anew gives the field its focus back without entering it again, so that an Escape
+// already spent stays spent.
+void EditorWindowTest::passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation()
+{
+    const test::ScratchFolder folder;
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(false);
+    showActive(window);
+    QVERIFY(window.EditPasswort->hasFocus());
+
+    window.EditPasswort->setSelection(1, 2);
+    QTest::mouseClick(window.EditLevel, Qt::LeftButton);
+    QVERIFY(window.EditNr->hasFocus());
+    QCOMPARE(window.EditPasswort->selectedText(), QStringLiteral("IN"));
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QVERIFY(window.EditPasswort->hasFocus());
+    QCOMPARE(window.editorState().EntryMode, 2);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QCOMPARE(window.editorState().EntryMode, 0);
+
+    QFocusEvent activated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(window.EditPasswort, &activated);
+    QCOMPARE(window.editorState().EntryMode, 0);
+}
+
+// Ctrl+S saves as the button does; the title marks unsaved changes until a save, or an undo
+// back to the state saved; a protected record says so in the title.
+void EditorWindowTest::saveKeyAndTheTitleMarks()
+{
+    const test::ScratchFolder folder;
+    QByteArray expected = writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(false);
+    showActive(window);
+    QVERIFY(!window.isWindowModified());
+
+    QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
+    QVERIFY(window.isWindowModified());
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    expected[RecordSize + 211] = char(WallHorizontal);
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), expected);
+    QVERIFY(!window.isWindowModified());
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(window.isWindowModified());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor[*]"));
+
+    std::vector<TLevel> stock = test::decoratedTitleAndTwoLevels();
+    stock[0].Password.assign(ProtectionMarker);
+    writeLevels(stock);
+    TMainForm protectedWindow(false);
+    QCOMPARE(protectedWindow.windowTitle(), QStringLiteral("Tarso - Editor (schreibgeschützt)[*]"));
 }
 
 // A level made with the mouse and saved is played by the game's own rules to its exit.

@@ -220,7 +220,8 @@ void LevelCommandsTest::numberEntry()
     QVERIFY(editor.state.CurLevel == test::distinctLevels(6)[std::size_t(levelNo)]);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/5").arg(levelNo));
     QVERIFY(editor.view.isEnabled(Control::Board));
-    QCOMPARE(editor.state.EntryMode, escape ? 0 : 1);
+    // The focus left with the entry for the password field, which it entered.
+    QCOMPARE(editor.state.EntryMode, 2);
 }
 
 void LevelCommandsTest::numberEntryDropsAnUnsavedNewLevelAtOnce()

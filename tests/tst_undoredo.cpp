@@ -127,7 +127,7 @@ void UndoRedoTest::editSequences_data()
 }
 
 // Undo and redo give back the working copy exactly, redraw only the cells whose picture
-// differs, show its password, and leave the change flag set.
+// differs, show its password, and set the change flag exactly away from the record as shown.
 void UndoRedoTest::editSequences()
 {
     QFETCH(QStringList, script);
@@ -150,8 +150,9 @@ void UndoRedoTest::editSequences()
         const qsizetype k = std::find(edited.cbegin(), edited.cend(), editor.state.CurLevel) - edited.cbegin();
         seen.append(QStringLiteral("%1:%2").arg(k).arg(enabledButtons(editor.view)));
         QVERIFY2(k < edited.size(), qPrintable(line));
-        QVERIFY(editor.state.Modified);
-        QVERIFY(editor.view.isEnabled(Control::LevelBack));
+        QCOMPARE(editor.state.Modified, k != 0);
+        QCOMPARE(editor.view.isEnabled(Control::LevelBack), k != 0);
+        QCOMPARE(editor.view.titleModified, k != 0);
         QCOMPARE(editor.view.password, editor.state.CurLevel.Password.text());
         const QList<Tile> tilesAfter = shownTiles(editor.view);
         QCOMPARE(tilesAfter, fullRedrawOf(editor.state.CurLevel));
@@ -178,7 +179,7 @@ void UndoRedoTest::freshHistory_data()
     QTest::addColumn<bool>("fresh");
 
     QTest::newRow("showing another record") << "view" << true;
-    QTest::newRow("a save") << "save" << true;
+    QTest::newRow("a save keeps the history") << "save" << false;
     QTest::newRow("LevelBack") << "levelback" << true;
     QTest::newRow("a save refused for the missing worm") << "refused save" << false;
 }
@@ -210,7 +211,8 @@ void UndoRedoTest::freshHistory()
     QCOMPARE(enabledButtons(editor.view), fresh ? QString() : QStringLiteral("U"));
     editor.rules.UndoClick();
     if (!fresh) {
-        QCOMPARE(int(editor.state.CurLevel.HeadCell), 263);
+        // The last edit is taken back: the worm placed for the save, or the worm's removal.
+        QCOMPARE(int(editor.state.CurLevel.HeadCell), command == u"save" ? 0 : 263);
         return;
     }
     QVERIFY(editor.state.CurLevel == afterCommand);

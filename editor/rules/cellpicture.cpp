@@ -17,7 +17,17 @@ Tile cellPicture(const TLevel &level, int n)
     const int piece = n - level.HeadCell;
     if (hasEditorWorm(level) && piece >= 0 && piece < 3)
         return EditorWormTiles[std::size_t(piece)];
-    return tileForCode(level.cell(n)).value_or(FloorTile);
+    return editorTileForCode(level.cell(n)).value_or(FloorTile);
+}
+
+std::optional<Tile> editorTileForCode(int code)
+{
+    constexpr int FirstUnpictured = 26;
+    constexpr int LastUnpictured = 29;
+    constexpr int FirstThingsCode = 19;
+    if (code >= FirstUnpictured && code <= LastUnpictured)
+        return Tile{Strip::Things, code - FirstThingsCode};
+    return tileForCode(code);
 }
 
 } // namespace tarso::editor

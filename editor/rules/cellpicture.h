@@ -4,6 +4,7 @@
 #include "tlevel.h"
 
 #include <array>
+#include <optional>
 
 namespace tarso::editor {
 
@@ -14,6 +15,11 @@ inline constexpr std::array<Tile, 3> EditorWormTiles{{{Strip::Wurm, 4}, {Strip::
 // holding the worm code. Fields that name cells without it (a damaged file) show those cells as
 // they are, so that what is painted over them shows on every redraw.
 bool hasEditorWorm(const TLevel &level);
+
+// The tile the editor draws for a code: the game's, and for 26..29, codes the game knows
+// without a picture, the Things tile of code - 19 (a door or key picture), so that a cell holding
+// one shows that it holds something.
+std::optional<Tile> editorTileForCode(int code);
 
 // What the editor shows on a cell of a record: a piece of the editor's worm, else the tile of
 // the cell's code, and floor for a code without a picture. Every drawing of the board agrees

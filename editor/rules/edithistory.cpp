@@ -19,14 +19,26 @@ void EditHistory::clear()
 {
     undoable.clear();
     redoable.clear();
+    cleanAt = 0;
 }
 
+void EditHistory::markClean()
+{
+    cleanAt = undoable.size();
+}
+
+// A clean state that could only be done again, or whose way back was the oldest step dropped,
+// is out of reach.
 void EditHistory::record(const TLevel &before)
 {
     redoable.clear();
+    if (cleanAt != Nowhere && cleanAt > undoable.size())
+        cleanAt = Nowhere;
     undoable.push_back(before);
-    if (undoable.size() > StepLimit)
+    if (undoable.size() > StepLimit) {
         undoable.pop_front();
+        cleanAt = cleanAt == 0 || cleanAt == Nowhere ? Nowhere : cleanAt - 1;
+    }
 }
 
 TLevel EditHistory::undo(const TLevel &current)

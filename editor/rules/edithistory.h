@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <limits>
 
 namespace tarso::editor {
 
@@ -14,7 +15,13 @@ public:
     // Enough for a long session on one level; the oldest steps go first.
     static constexpr std::size_t StepLimit = 200;
 
+    // Starts afresh from a clean state: the record as shown.
     void clear();
+    // The working copy now is the clean state, as it was saved.
+    void markClean();
+    // Whether the working copy is the clean state: as shown or saved, reached back by undo or
+    // redo. Once the steps that led there are dropped, no state is clean until the next mark.
+    bool isClean() const { return cleanAt == undoable.size(); }
 
     // A step changed the working copy, which was `before` until then. What could be done
     // again is gone: it followed a state that no longer comes back.
@@ -29,8 +36,12 @@ public:
     TLevel redo(const TLevel &current);
 
 private:
+    // The clean state, counted in steps that can be undone from the start of the history.
+    static constexpr std::size_t Nowhere = std::numeric_limits<std::size_t>::max();
+
     std::deque<TLevel> undoable;
     std::deque<TLevel> redoable;
+    std::size_t cleanAt = 0;
 };
 
 } // namespace tarso::editor

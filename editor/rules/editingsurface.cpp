@@ -33,37 +33,43 @@ int EditorRules::Randfeld(int x, int y)
     return isInnerCell(n) ? n : 0;
 }
 
+// A disabled board takes no press, as the window's disabled panel passes none on.
 void EditorRules::SpielfeldMouseDown(MouseButton button, int x, int y)
 {
+    if (!boardEditable)
+        return;
     stroke.emplace(button, QPoint(x, y));
     beforeStroke = state.CurLevel;
     const int n = Randfeld(x, y);
     if (n == 0)
         return;
+    // The first press on an editable cell counts as a change, whatever it then changes.
+    if (!state.Modified)
+        setModified(true);
     actOnCell(button, n);
     recordStrokeStep();
 }
 
 void EditorRules::SpielfeldMouseMove(MouseButton button, int x, int y)
 {
-    if (!stroke || button != stroke->button())
+    if (!boardEditable || !stroke || button != stroke->button())
         return;
     // A second worm on every cell the pointer crosses would only move the one worm along.
     if (button == MouseButton::Left && state.SelectedCode == WormSelection)
         return;
+    const TLevel beforeMove = state.CurLevel;
     for (const int n : stroke->moveTo(QPoint(x, y)))
         actOnCell(button, n);
+    // Unlike a press, a drag counts as a change only where it changed a cell: one begun on the
+    // border may cross cells that hold what it paints.
+    if (!state.Modified && state.CurLevel != beforeMove)
+        setModified(true);
     recordStrokeStep();
 }
 
 // What a press does to an editable cell, and a drag to each one it enters.
 void EditorRules::actOnCell(MouseButton button, int n)
 {
-    // The first press on an editable cell counts as a change, whatever it then changes.
-    if (!state.Modified) {
-        state.Modified = true;
-        view.setControlEnabled(Control::LevelBack, true);
-    }
     TLevel &level = state.CurLevel;
 
     if (button == MouseButton::Right) {
@@ -76,15 +82,18 @@ void EditorRules::actOnCell(MouseButton button, int n)
         }
         return;
     }
-    if (button != MouseButton::Left || level.cell(n) == WormCell)
+    if (button != MouseButton::Left)
         return;
-
     if (state.SelectedCode == WormSelection) {
-        // The title picture never gets a worm.
-        if (state.LevelNo > 0)
+        // The title picture never gets a worm, and nothing is placed on the worm.
+        if (state.LevelNo > 0 && level.cell(n) != WormCell)
             ShowWurm(n);
+        else
+            refuseWorm();
         return;
     }
+    if (level.cell(n) == WormCell)
+        return;
     // The cell in front of the head stays free, so that the worm's first step is safe.
     if (n + 1 == level.HeadCell)
         return;
@@ -106,8 +115,10 @@ void EditorRules::ShowWurm(int n)
     const QPoint at = cellPixel(n);
     const bool fits = Randfeld(at.x(), at.y()) != 0 && Randfeld(at.x() + CellSize, at.y()) != 0
                       && Randfeld(at.x() + 2 * CellSize, at.y()) != 0;
-    if (!fits || state.CurLevel.cell(n - 1) != Floor)
+    if (!fits || state.CurLevel.cell(n - 1) != Floor) {
+        refuseWorm();
         return;
+    }
     if (state.CurLevel.hasWorm())
         LoescheWurm();
     TLevel &level = state.CurLevel;
@@ -135,6 +146,13 @@ void EditorRules::LoescheWurm()
     level.TailCell = 0;
 }
 
+// A worm refused says nothing, as the editor always did, but the desktop's beep tells that the
+// click was heard: the help says where a worm fits.
+void EditorRules::refuseWorm()
+{
+    view.beep();
+}
+
 void EditorRules::LoescheFeld(int n)
 {
     view.drawTile(n, FloorTile, true);
@@ -149,7 +167,7 @@ void EditorRules::SpielfeldPaint()
         const quint8 code = state.CurLevel.cell(n);
         if (code == Floor)
             continue;
-        if (const auto tile = tileForCode(code))
+        if (const auto tile = editorTileForCode(code))
             view.drawTile(n, *tile, false);
     }
     if (hasEditorWorm(state.CurLevel))

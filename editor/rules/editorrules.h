@@ -2,6 +2,7 @@
 
 #include "boardstroke.h"
 #include "edithistory.h"
+#include "editorcommand.h"
 #include "editordialogs.h"
 #include "editorstate.h"
 #include "editorview.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace tarso::editor {
@@ -21,6 +23,20 @@ inline constexpr char BackupFileName[] = "Tarso.bak";
 class EditorRules {
 public:
     EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs);
+
+    // What the window hands on (commands.cpp): the window and every driver of the editor come
+    // in here, so that which command may run and what is taken from the entries first are
+    // ruled in one place. A command of a disabled control does nothing.
+    void command(EditorCommand command);
+    // Every request to close the window; true when it may close.
+    bool requestClose();
+    // The keyboard focus moved to an entry: by a click, or as the window moved it on. The
+    // number entry lets it go only for a record's number.
+    void moveFocus(Entry to);
+    // Return in an entry takes what it holds, as leaving it would; the focus stays.
+    void returnPressed(Entry entry);
+    Entry focusedEntry() const { return focused; }
+    bool isEnabled(Control control) const { return enabledControls[std::size_t(control)]; }
 
     // Start-up and the level file (levelstore.cpp); both files lie in the current folder.
     void FormCreate(bool readOnlyMedium);
@@ -72,6 +88,13 @@ public:
     void RedoClick();
 
 private:
+    void enable(Control control, bool enabled);
+    void setModified(bool modified);
+    void showTitleMarks();
+    void commitTypedPassword();
+    void openNumberEntry();
+    void closeNumberEntry();
+
     bool writeBackup();
     void warnAboutFileFit(bool backedUp);
     bool protectedView() const;
@@ -81,6 +104,7 @@ private:
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
     void drawEditorWorm(bool onScreen);
     void actOnCell(MouseButton button, int n);
+    void refuseWorm();
     void recordStrokeStep();
     void redrawChangedCells(const TLevel &shown);
 
@@ -103,6 +127,13 @@ private:
     std::optional<TLevel> beforeStroke;
     EditHistory history;
     bool boardEditable = false; // what the view last made of the board
+    // Every control starts enabled, until start-up and the first view set them.
+    std::array<bool, ControlCount> enabledControls = [] {
+        std::array<bool, ControlCount> all{};
+        all.fill(true);
+        return all;
+    }();
+    Entry focused = Entry::None;
 };
 
 } // namespace tarso::editor

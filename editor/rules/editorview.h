@@ -2,12 +2,16 @@
 
 #include "cellcodes.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <cstddef>
 
 namespace tarso::editor {
 
 // The tool bar buttons and the board, as the rules enable and disable them.
 enum class Control { NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, Board, Undo, Redo };
+inline constexpr std::size_t ControlCount = 8;
 
 // What the rules ask of the editor window: they never draw or show anything themselves.
 class EditorView {
@@ -35,8 +39,22 @@ public:
     // Gives the focus back to the open entry.
     virtual void focusNumberEntry() = 0;
 
+    // Gives the keyboard focus to the password field, where it goes when the number entry
+    // that held it closes.
+    virtual void focusPasswordField() = 0;
+
     // The palette indicator Pfeil beside the chosen entry.
     virtual void movePfeil(const QString &text, int top) = 0;
+
+    // The window title's marks: unsaved changes, and a record that cannot be changed.
+    virtual void showTitleMarks(bool modified, bool readOnly) = 0;
+    // The desktop's beep, for a click that was refused.
+    virtual void beep() = 0;
+
+    // The commands that leave the rules: a test game of `levelFile` at record `level`, and the
+    // proof of the working copy (which the window starts on its own thread).
+    virtual void startTestGame(const QByteArray &levelFile, int level) = 0;
+    virtual void startProof() = 0;
 };
 
 } // namespace tarso::editor

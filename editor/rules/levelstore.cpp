@@ -16,7 +16,7 @@ void EditorRules::FormCreate(bool readOnlyMedium)
     state.ReadOnlyMedium = readOnlyMedium;
     if (readOnlyMedium) {
         dialogs.showMessage(EditorDialogs::Icon::Information, CdRomNotice, std::nullopt);
-        view.setControlEnabled(Control::SaveLevel, false);
+        enable(Control::SaveLevel, false);
     }
     LoadFile();
     const bool backedUp = state.LastLevel > -1 && !state.ReadOnlyMedium && writeBackup();
@@ -82,15 +82,21 @@ void EditorRules::warnAboutFileFit(bool backedUp)
     dialogs.showMessage(EditorDialogs::Icon::Warning, lines.join(u'\r'), std::nullopt);
 }
 
+// The working copy joins the table only once it is in the file: after a failed write the table
+// still holds the record as saved, so that taking the changes back shows it, and the change
+// flag tells the truth.
 bool EditorRules::SaveFile(const QString &name)
 {
-    if (name == QLatin1String(LevelFileName))
-        state.Levels[state.LevelNo] = state.CurLevel;
-    const auto records = std::span(state.Levels).first(std::size_t(state.LastLevel + 1));
-    if (!writeLevelFile(name, records).isEmpty()) {
+    const bool levelFile = name == QLatin1String(LevelFileName);
+    LevelTable written = state.Levels;
+    if (levelFile)
+        written[state.LevelNo] = state.CurLevel;
+    if (!writeLevelFile(name, std::span(written).first(std::size_t(state.LastLevel + 1))).isEmpty()) {
         dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(name), CannotCreateAt);
         return false;
     }
+    if (levelFile)
+        state.Levels[state.LevelNo] = state.CurLevel;
     state.SavedLastLevel = state.LastLevel;
     return true;
 }

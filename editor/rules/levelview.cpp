@@ -22,25 +22,24 @@ bool EditorRules::eraseAllowed() const
 
 void EditorRules::LevelAnsicht()
 {
-    state.Modified = false;
-    view.hideNumberEntry();
-    view.setControlEnabled(Control::LevelBack, false);
+    closeNumberEntry();
     state.CurLevel = state.Levels[state.LevelNo];
+    setModified(false);
     startFreshHistory();
 
     if (protectedView()) {
-        view.setControlEnabled(Control::EraseLevel, false);
+        enable(Control::EraseLevel, false);
         setBoardEnabled(false);
         view.showPassword(state.LevelNo == 0 ? QString() : state.CurLevel.Password.text(), true);
     } else {
         const bool writable = !state.ReadOnlyMedium;
-        view.setControlEnabled(Control::NewLevel, state.LastLevel <= state.SavedLastLevel
-                                                      && state.LastLevel < HighestLevelIndex && writable);
-        view.setControlEnabled(Control::EraseLevel, eraseAllowed());
+        enable(Control::NewLevel,
+               state.LastLevel <= state.SavedLastLevel && state.LastLevel < HighestLevelIndex && writable);
+        enable(Control::EraseLevel, eraseAllowed());
         setBoardEnabled(writable);
         view.showPassword(state.CurLevel.Password.text(), false);
     }
-    view.setControlEnabled(Control::EditLevel, state.LastLevel != 0);
+    enable(Control::EditLevel, state.LastLevel != 0);
     view.showLevelNr(QStringLiteral("Level: %1/%2").arg(state.LevelNo).arg(state.LastLevel));
     selectEntry(QStringLiteral("<--"), 0, 1);
     SpielfeldPaint();
@@ -87,7 +86,7 @@ void EditorRules::EditLevelClick()
     }
     setBoardEnabled(false);
     state.EntryMode = 1;
-    view.showNumberEntry();
+    openNumberEntry();
 }
 
 void EditorRules::SaveLevelClick()
@@ -102,15 +101,19 @@ void EditorRules::SaveLevelClick()
     if (!protectedView())
         takeTypedPassword();
     // A file that could not be written keeps the level marked as changed, so that closing
-    // still asks, and the commands that asked for the save stop.
+    // still asks, and the commands that asked for the save stop. A password taken from the
+    // field just now may be the only change.
     state.SaveFailed = !SaveFile(QString::fromLatin1(LevelFileName));
-    if (state.SaveFailed)
+    if (state.SaveFailed) {
+        if (state.CurLevel != state.Levels[state.LevelNo])
+            setModified(true);
         return;
-    state.Modified = false;
-    view.setControlEnabled(Control::LevelBack, false);
-    startFreshHistory();
+    }
+    setModified(false);
+    // The history goes on: undo leads back from the saved state, which is then changed again.
+    history.markClean();
     if (state.LastLevel < HighestLevelIndex)
-        view.setControlEnabled(Control::NewLevel, true);
+        enable(Control::NewLevel, true);
 }
 
 void EditorRules::EraseLevelClick()

@@ -2,6 +2,8 @@
 
 #include "editorrules.h"
 
+#include <utility>
+
 namespace tarso::editor {
 
 namespace {
@@ -45,10 +47,8 @@ void EditorRules::EditPasswortExit(Sender sender)
     takeTypedPassword();
     recordStep(before);
     // Typing the stored password back does not take an earlier change back.
-    if (state.CurLevel.Password != state.Levels[state.LevelNo].Password) {
-        state.Modified = true;
-        view.setControlEnabled(Control::LevelBack, true);
-    }
+    if (state.CurLevel.Password != state.Levels[state.LevelNo].Password)
+        setModified(true);
 }
 
 // The field's text becomes the password only when it reads differently from it: a password
@@ -65,13 +65,13 @@ void EditorRules::FormKeyPress(int key)
 {
     if (key != EscapeKey)
         return;
-    if (state.EntryMode == 1) {
+    // The mode is cleared before the entry is cancelled: cancelling the number entry closes it
+    // and moves the focus to the password field, whose Escape must then work in its turn.
+    const quint8 mode = std::exchange(state.EntryMode, quint8(0));
+    if (mode == 1)
         EditNrExit(Sender::Window);
-        state.EntryMode = 0;
-    } else if (state.EntryMode == 2) {
+    else if (mode == 2)
         EditPasswortExit(Sender::Window);
-        state.EntryMode = 0;
-    }
 }
 
 } // namespace tarso::editor

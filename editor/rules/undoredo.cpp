@@ -26,8 +26,8 @@ void EditorRules::RedoClick()
         restoreWorkingCopy(history.redo(state.CurLevel));
 }
 
-// The change flag stays as it is: a working copy taken back to the stored record still went
-// through changes, and telling them apart from none is not worth a rule of its own.
+// Back at the state last shown or saved, the level has no unsaved change: the change flag goes,
+// and closing or another record asks nothing. Any other state is a change.
 void EditorRules::restoreWorkingCopy(const TLevel &level)
 {
     endStroke();
@@ -35,6 +35,7 @@ void EditorRules::restoreWorkingCopy(const TLevel &level)
     state.CurLevel = level;
     redrawChangedCells(shown);
     view.showPassword(state.CurLevel.Password.text(), false);
+    setModified(!history.isClean());
     showUndoRedoState();
 }
 
@@ -57,14 +58,14 @@ void EditorRules::endStroke()
 void EditorRules::setBoardEnabled(bool enabled)
 {
     boardEditable = enabled;
-    view.setControlEnabled(Control::Board, enabled);
+    enable(Control::Board, enabled);
     showUndoRedoState();
 }
 
 void EditorRules::showUndoRedoState()
 {
-    view.setControlEnabled(Control::Undo, boardEditable && history.canUndo());
-    view.setControlEnabled(Control::Redo, boardEditable && history.canRedo());
+    enable(Control::Undo, boardEditable && history.canUndo());
+    enable(Control::Redo, boardEditable && history.canRedo());
 }
 
 } // namespace tarso::editor

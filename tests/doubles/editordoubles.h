@@ -36,11 +36,25 @@ public:
     void hideNumberEntry() override { numberEntryShown = false; }
     QString numberText() const override { return numberEntry; }
     void focusNumberEntry() override { ++numberEntryRefocused; }
+    void focusPasswordField() override { ++passwordFieldFocused; }
     void movePfeil(const QString &text, int top) override
     {
         pfeil = text;
         pfeilTop = top;
     }
+    void showTitleMarks(bool modified, bool readOnly) override
+    {
+        titleModified = modified;
+        titleReadOnly = readOnly;
+    }
+    void beep() override { ++beeps; }
+    void startTestGame(const QByteArray &levelFile, int level) override
+    {
+        testGameFile = levelFile;
+        testGameLevel = level;
+        ++testGames;
+    }
+    void startProof() override { ++proofs; }
 
     // The cells drawn on screen, in order.
     QList<int> cellsOnScreen() const
@@ -60,8 +74,16 @@ public:
     bool numberEntryShown = true;
     QString numberEntry;
     int numberEntryRefocused = 0;
+    int passwordFieldFocused = 0;
     QString pfeil;
     int pfeilTop = -1;
+    bool titleModified = false;
+    bool titleReadOnly = false;
+    int beeps = 0;
+    QByteArray testGameFile;
+    int testGameLevel = -1;
+    int testGames = 0;
+    int proofs = 0;
 };
 
 // Answers the editor's boxes from a script and writes down each as "Error: text @ 150,210",

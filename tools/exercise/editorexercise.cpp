@@ -15,8 +15,8 @@ namespace tarso::exercise {
 
 namespace {
 
-using editor::Control;
 using editor::EditorRules;
+using editor::Entry;
 using editor::MouseButton;
 using Answer = editor::EditorDialogs::Answer;
 
@@ -64,10 +64,28 @@ int wormPaletteRow()
 }
 
 constexpr std::array<const char *, std::size_t(EditorCommand::Count)> CommandNames{
-    "left palette", "right palette", "press",         "move",           "place worm",  "new level",
-    "edit level",   "number entry",  "key",           "level back",     "erase level", "save level",
-    "undo",         "redo",          "type password", "leave password", "test level",  "close",
+    "left palette", "right palette", "press",         "move",           "place worm",  "new level",   "edit level",
+    "number entry", "key",           "level back",    "erase level",    "save level",  "undo",        "redo",
+    "type password", "leave password", "test level",  "close",          "prove level",
 };
+
+// The editor's own command for a session's command of the tool bar.
+editor::EditorCommand toolBarCommand(EditorCommand command)
+{
+    switch (command) {
+    case EditorCommand::NewLevel: return editor::EditorCommand::NewLevel;
+    case EditorCommand::EditLevel: return editor::EditorCommand::EditLevel;
+    case EditorCommand::LevelBack: return editor::EditorCommand::LevelBack;
+    case EditorCommand::EraseLevel: return editor::EditorCommand::EraseLevel;
+    case EditorCommand::SaveLevel: return editor::EditorCommand::SaveLevel;
+    case EditorCommand::Undo: return editor::EditorCommand::Undo;
+    case EditorCommand::Redo: return editor::EditorCommand::Redo;
+    case EditorCommand::TestLevel: return editor::EditorCommand::TestLevel;
+    default: break;
+    }
+    // The one left.
+    return editor::EditorCommand::ProveLevel;
+}
 
 } // namespace
 
@@ -88,7 +106,8 @@ EditorExercise::EditorExercise(QByteArrayView levelFile, bool readOnlyMedium) : 
 
 EditorExercise::~EditorExercise() = default;
 
-// The window opens on the files it finds: the backup of an earlier start is replaced.
+// The window opens on the files it finds: the backup of an earlier start is replaced. Shown,
+// it gives the focus to the password field, its first control that takes it.
 void EditorExercise::startEditor()
 {
     QFile::remove(QString::fromLatin1(editor::BackupFileName));
@@ -96,8 +115,8 @@ void EditorExercise::startEditor()
     editor.reset();
     editor.emplace();
     pictureChecked = {};
-    passwordFocused = false;
     editor->rules.FormCreate(readOnlyMedium);
+    editor->rules.moveFocus(Entry::Password);
     checkStart();
 }
 
@@ -109,8 +128,8 @@ void EditorExercise::command(ByteReader &input)
     checkAfter(command, mayHaveSaved);
 }
 
-// Runs a command as the window would, after reading its arguments; true when it may have
-// written Tarso.dat.
+// Runs a command through the editor's own entry points, after reading its arguments; true
+// when it may have written Tarso.dat.
 bool EditorExercise::run(EditorCommand command, ByteReader &input)
 {
     EditorRules &rules = editor->rules;
@@ -123,8 +142,6 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
         const MouseButton button = buttonOf(input.byte());
         const int x = pixelOf(input.byte());
         const int y = pixelOf(input.byte());
-        if (!clicked(Control::Board))
-            return false;
         if (command == EditorCommand::Press)
             rules.SpielfeldMouseDown(button, x, y);
         else
@@ -134,10 +151,8 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
     case EditorCommand::PlaceWorm: {
         const int cell = 1 + int(input.byte() | input.byte() << 8) % CellCount;
         rules.Auswahl1MouseDown(editor::PaletteEntryPitch * wormPaletteRow());
-        if (clicked(Control::Board)) {
-            const QPoint pixel = cellPixel(cell) + QPoint(CellSize / 2, CellSize / 2);
-            rules.SpielfeldMouseDown(MouseButton::Left, pixel.x(), pixel.y());
-        }
+        const QPoint pixel = cellPixel(cell) + QPoint(CellSize / 2, CellSize / 2);
+        rules.SpielfeldMouseDown(MouseButton::Left, pixel.x(), pixel.y());
         return false;
     }
     case EditorCommand::NewLevel:
@@ -146,87 +161,53 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
     case EditorCommand::Close: {
         const Answer answer = answerOf(input.byte());
         editor->dialogs.answers = {answer};
-        if (command != EditorCommand::EraseLevel)
-            commitTypedPassword();
-        if (command == EditorCommand::NewLevel && clicked(Control::NewLevel))
-            rules.NewLevelClick();
-        if (command == EditorCommand::EditLevel && clicked(Control::EditLevel)) {
-            rules.EditLevelClick();
-            // The number entry takes the focus.
-            passwordFocused = false;
-        }
-        if (command == EditorCommand::EraseLevel && clicked(Control::EraseLevel))
-            rules.EraseLevelClick();
-        if (command == EditorCommand::Close && rules.FormCloseQuery()) {
-            startEditor();
-            return false;
+        if (command == EditorCommand::Close) {
+            if (rules.requestClose()) {
+                startEditor();
+                return false;
+            }
+        } else {
+            rules.command(toolBarCommand(command));
         }
         // Only a question answered Yes saves: the change prompt's save or the erase.
         return answer == Answer::Yes && editor->dialogs.answers.isEmpty();
     }
     case EditorCommand::NumberEntry: {
         const QString text = textOf(input, NumberEntryLength);
-        if (!view.numberEntryShown)
+        // Only the open entry, which holds the focus, takes typing.
+        if (rules.focusedEntry() != Entry::NumberEntry)
             return false;
         view.numberEntry = text;
-        rules.EditNrExit(EditorRules::Sender::Entry);
+        rules.returnPressed(Entry::NumberEntry);
         return false;
     }
     case EditorCommand::Key: rules.FormKeyPress(input.byte()); return false;
+    case EditorCommand::SaveLevel: rules.command(toolBarCommand(command)); return true;
     case EditorCommand::LevelBack:
-        if (clicked(Control::LevelBack))
-            rules.LevelBackClick();
-        return false;
-    case EditorCommand::SaveLevel:
-        if (clicked(Control::SaveLevel))
-            rules.SaveLevelClick();
-        return true;
     case EditorCommand::Undo:
     case EditorCommand::Redo:
-        commitTypedPassword();
-        if (command == EditorCommand::Undo && clicked(Control::Undo))
-            rules.UndoClick();
-        if (command == EditorCommand::Redo && clicked(Control::Redo))
-            rules.RedoClick();
-        return false;
+    case EditorCommand::ProveLevel: rules.command(toolBarCommand(command)); return false;
     case EditorCommand::TypePassword: {
         const QString text = textOf(input, TypablePasswordLength).toUpper();
-        // Clicking into the field leaves an open number entry, which keeps the focus unless it
-        // holds a record's number.
-        if (view.numberEntryShown)
-            rules.EditNrExit(EditorRules::Sender::Entry);
-        if (view.numberEntryShown || view.passwordReadOnly)
+        // A click into the field; an open number entry keeps the focus unless it holds a
+        // record's number.
+        rules.moveFocus(Entry::Password);
+        if (rules.focusedEntry() != Entry::Password || view.passwordReadOnly)
             return false;
-        if (!passwordFocused)
-            rules.EditPasswortEnter();
-        passwordFocused = true;
         view.password = text;
         return false;
     }
-    case EditorCommand::LeavePassword: commitTypedPassword(); return false;
+    case EditorCommand::LeavePassword: rules.returnPressed(Entry::Password); return false;
     case EditorCommand::TestLevel: {
-        commitTypedPassword();
-        const std::optional<QByteArray> played = rules.testPlayFile();
-        if (played)
-            checkTestFile(*played);
+        const int started = view.testGames;
+        rules.command(editor::EditorCommand::TestLevel);
+        if (view.testGames != started)
+            checkTestFile(view.testGameFile);
         return false;
     }
     case EditorCommand::Count: break;
     }
     return false;
-}
-
-bool EditorExercise::clicked(Control control)
-{
-    return editor->view.isEnabled(control);
-}
-
-// A command that leaves the password field takes what was typed as the window does.
-void EditorExercise::commitTypedPassword()
-{
-    if (passwordFocused)
-        editor->rules.EditPasswortExit(EditorRules::Sender::Entry);
-    passwordFocused = false;
 }
 
 void EditorExercise::checkStart()

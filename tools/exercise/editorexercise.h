@@ -34,15 +34,16 @@ enum class EditorCommand : quint8 {
     LeavePassword, //
     TestLevel,     //
     Close,         // answer
+    ProveLevel,    //
     Count
 };
 
 // The command's name in words, for the messages of broken invariants.
 const char *commandName(EditorCommand command);
 
-// The editor's rules on a level file in the current folder, driven as the window drives them: a
-// command of a disabled control does nothing, the password field holds the focus from typing
-// until it is left, and the change prompts and questions take the answer the command brings.
+// The editor's rules on a level file in the current folder, driven through the entry points the
+// window uses (EditorRules::command and its kin), and the change prompts and questions take the
+// answer the command brings.
 // After every command the editor's invariants are checked: each tile drawn lies on the board and
 // exists in its strip, the screen and Kopie show the working copy, SavedLastLevel <= LastLevel
 // <= 100 and LevelNo <= LastLevel, a working copy that differs from its record is marked as
@@ -74,8 +75,6 @@ private:
 
     void startEditor();
     bool run(EditorCommand command, ByteReader &input);
-    bool clicked(editor::Control control);
-    void commitTypedPassword();
     void checkStart();
     QString badBackup() const;
     void checkAfter(EditorCommand command, bool mayHaveSaved);
@@ -96,7 +95,6 @@ private:
 
     const bool readOnlyMedium;
     std::optional<Editor> editor;
-    bool passwordFocused = false;
     // Tarso.dat as last read, and whether it has been the table's saved records since.
     QByteArray fileBytes;
     bool fileFollowsTable = false;
