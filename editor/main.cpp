@@ -6,6 +6,7 @@
 #include "tilestrips.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QTextStream>
 
@@ -15,8 +16,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
 
-    // The editor edits Tarso.dat, and keeps Tarso.bak, in the folder the game plays from.
-    const QString folderProblem = tarso::enterLevelFolder();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen Ordner und\n"
+                       "legt beim Start daneben die Sicherung Tarso.bak an; ohne Tarso.dat dort beginnt er\n"
+                       "eine neue Leveldatei, die das erste Speichern anlegt."));
+    parser.addHelpOption();
+    const QCommandLineOption playerFolderOption(
+        QStringLiteral("player-folder"),
+        QStringLiteral("Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; "
+                       "beim ersten Start werden die mitgelieferten Level dorthin kopiert "
+                       "(so startet das Anwendungsmenü den Editor)."));
+    parser.addOption(playerFolderOption);
+    parser.process(application);
+
+    // Without the option the editor stays where it was started, so that a designer starts a new
+    // level set in a folder of their own.
+    const QString folderProblem = tarso::enterLevelFolder(
+        parser.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder : tarso::FolderChoice::StartFolder);
     if (!folderProblem.isEmpty())
         QTextStream(stderr) << "TarsoEdit: " << folderProblem << '\n';
 

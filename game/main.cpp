@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarso"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
 
-    // The one option starts a new game at once, as the editor does to try a level; without it
-    // the game starts on its title picture.
+    // --level starts a new game at once, as the editor does to try a level; without it the game
+    // starts on its title picture. --player-folder is how the menu entry starts the game.
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;\n"
@@ -30,6 +30,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Beginnt sofort ein neues Spiel bei Level <n>, ohne nach dem Paßwort zu fragen."),
         QStringLiteral("n"));
     parser.addOption(levelOption);
+    const QCommandLineOption playerFolderOption(
+        QStringLiteral("player-folder"),
+        QStringLiteral("Spielt immer aus ~/.local/share/tarso, auch wenn im aktuellen Ordner eine Tarso.dat liegt "
+                       "(so startet das Anwendungsmenü das Spiel)."));
+    parser.addOption(playerFolderOption);
     parser.process(application);
     QTextStream err(stderr);
     bool isNumber = true;
@@ -39,7 +44,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const QString folderProblem = tarso::enterLevelFolder();
+    const QString folderProblem =
+        tarso::enterLevelFolder(parser.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder
+                                                                 : tarso::FolderChoice::StartFolderWithLevels);
     if (!folderProblem.isEmpty())
         err << "Tarso: " << folderProblem << '\n';
     err.flush();

@@ -1,3 +1,4 @@
+#include "levelfile.h"
 #include "levelfixtures.h"
 
 #include <QDir>
@@ -63,7 +64,12 @@ private slots:
     void menuEntriesStartTheInstalledPrograms();
     void menuEntriesPassDesktopFileValidate();
     void metainfoPassesAppstreamValidate();
+    void manualPagesRenderWithoutWarnings_data();
+    void manualPagesRenderWithoutWarnings();
     void manualPageDescribesEveryCommand();
+    void manualPagesDescribeEveryOption_data();
+    void manualPagesDescribeEveryOption();
+    void installedGameCopiesTheStockLevelsOnFirstStart_data();
     void installedGameCopiesTheStockLevelsOnFirstStart();
 
 private:
@@ -73,6 +79,7 @@ private:
         return installed(QStringLiteral(TARSO_INSTALL_BINDIR "/") + QLatin1String(name));
     }
     QStringList menuEntries() const;
+    Run manualPage(const QString &page) const;
 
     QTemporaryDir scratch;
     QString prefix;
@@ -105,6 +112,8 @@ void InstallTreeTest::installsEachFile_data()
                                          << false;
     QTest::newRow("the level tool's manual page")
         << QStringLiteral(TARSO_INSTALL_MANDIR "/man1/tarso-levels.1") << false;
+    QTest::newRow("the game's manual page") << QStringLiteral(TARSO_INSTALL_MANDIR "/man6/Tarso.6") << false;
+    QTest::newRow("the editor's manual page") << QStringLiteral(TARSO_INSTALL_MANDIR "/man6/TarsoEdit.6") << false;
 }
 
 void InstallTreeTest::installsEachFile()
@@ -170,7 +179,9 @@ void InstallTreeTest::menuEntriesStartTheInstalledPrograms()
 
     const QString entryFile = installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/") + entry);
     const QString installedProgram = program(qPrintable(programName));
-    QCOMPARE(entryValue(entryFile, QStringLiteral("Exec")), QLatin1Char('"') + installedProgram + QLatin1Char('"'));
+    // From the menu both programs share the level set in the player's folder.
+    QCOMPARE(entryValue(entryFile, QStringLiteral("Exec")),
+             QLatin1Char('"') + installedProgram + QStringLiteral("\" --player-folder"));
     QVERIFY(QFileInfo(installedProgram).isExecutable());
     QCOMPARE(entryValue(entryFile, QStringLiteral("Icon")), iconName);
     QVERIFY(QFileInfo::exists(
@@ -211,20 +222,45 @@ void InstallTreeTest::metainfoPassesAppstreamValidate()
     QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
 }
 
-// The manual page is written by hand; a command the tool gains must not go missing from it.
-void InstallTreeTest::manualPageDescribesEveryCommand()
+// An installed manual page as man shows it, 100 columns wide, with groff's warnings on.
+Run InstallTreeTest::manualPage(const QString &page) const
 {
-    const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
-    if (man.isEmpty())
-        QSKIP("man (Debian man-db) is not installed");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("100"));
-    const Run page = run(man,
-                         {QStringLiteral("--warnings"), QStringLiteral("-P"), QStringLiteral("cat"),
-                          QStringLiteral("-l"), installed(QStringLiteral(TARSO_INSTALL_MANDIR "/man1/tarso-levels.1"))},
-                         environment);
-    QVERIFY2(page.exitCode == 0, qPrintable(page.output));
-    QVERIFY2(!page.output.contains(QStringLiteral("warning")), qPrintable(page.output));
+    return run(QStandardPaths::findExecutable(QStringLiteral("man")),
+               {QStringLiteral("--warnings"), QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("-l"),
+                installed(QStringLiteral(TARSO_INSTALL_MANDIR "/") + page)},
+               environment);
+}
+
+void InstallTreeTest::manualPagesRenderWithoutWarnings_data()
+{
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("tarso-levels") << QStringLiteral("man1/tarso-levels.1");
+    QTest::newRow("Tarso") << QStringLiteral("man6/Tarso.6");
+    QTest::newRow("TarsoEdit") << QStringLiteral("man6/TarsoEdit.6");
+}
+
+void InstallTreeTest::manualPagesRenderWithoutWarnings()
+{
+    QFETCH(QString, page);
+    if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
+        QSKIP("man (Debian man-db) is not installed");
+
+    const Run shown = manualPage(page);
+    QVERIFY2(shown.exitCode == 0, qPrintable(shown.output));
+    QVERIFY2(!shown.output.contains(QStringLiteral("warning")), qPrintable(shown.output));
+}
+
+// The manual pages are written by hand; a command or option a program gains must not go missing
+// from them.
+void InstallTreeTest::manualPageDescribesEveryCommand()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
+        QSKIP("man (Debian man-db) is not installed");
+    const Run page = manualPage(QStringLiteral("man1/tarso-levels.1"));
+    QCOMPARE(page.exitCode, 0);
 
     const Run help = run(program("tarso-levels"), {QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
@@ -238,20 +274,69 @@ void InstallTreeTest::manualPageDescribesEveryCommand()
     QVERIFY(commands >= 6);
 }
 
-// Started from a folder without Tarso.dat, as from the menu, the installed game finds the installed
-// stock levels and plays a copy of them in the player's folder; the installed file stays as it was.
+void InstallTreeTest::manualPagesDescribeEveryOption_data()
+{
+    QTest::addColumn<QString>("programName");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("Tarso") << QStringLiteral("Tarso") << QStringLiteral("man6/Tarso.6");
+    QTest::newRow("TarsoEdit") << QStringLiteral("TarsoEdit") << QStringLiteral("man6/TarsoEdit.6");
+}
+
+void InstallTreeTest::manualPagesDescribeEveryOption()
+{
+    QFETCH(QString, programName);
+    QFETCH(QString, page);
+    if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
+        QSKIP("man (Debian man-db) is not installed");
+    const Run shown = manualPage(page);
+    QCOMPARE(shown.exitCode, 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Run help = run(program(qPrintable(programName)), {QStringLiteral("--help")}, environment);
+    QCOMPARE(help.exitCode, 0);
+    // Qt lists an option as "  -h, --help" or "  --level <n>", its text beside it.
+    const QRegularExpression optionLine(QStringLiteral("^  (?:-[a-z?], )?(--[a-z-]+)"),
+                                        QRegularExpression::MultilineOption);
+    QStringList options;
+    for (const QRegularExpressionMatch &option : optionLine.globalMatch(help.output)) {
+        QVERIFY2(shown.output.contains(option.captured(1)), qPrintable(option.captured(1)));
+        options << option.captured(1);
+    }
+    QVERIFY2(options.contains(QStringLiteral("--player-folder")), qPrintable(help.output));
+}
+
+void InstallTreeTest::installedGameCopiesTheStockLevelsOnFirstStart_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("startFolderHolds");
+
+    QTest::newRow("from a folder without Tarso.dat") << QStringList() << QByteArray();
+    QTest::newRow("from the menu, past a Tarso.dat where it starts")
+        << QStringList{QStringLiteral("--player-folder")} << tarso::levelBytes(tarso::test::titleAndTwoLevels());
+}
+
+// Started from a folder without Tarso.dat, or from the menu, the installed game finds the installed
+// stock levels and plays a copy of them in the player's folder; the installed file and the start
+// folder stay as they were.
 void InstallTreeTest::installedGameCopiesTheStockLevelsOnFirstStart()
 {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, startFolderHolds);
     QTemporaryDir home;
-    QTemporaryDir elsewhere;
+    QTemporaryDir startFolder;
+    const QString startLevelFile = QDir(startFolder.path()).filePath(QStringLiteral("Tarso.dat"));
+    if (!startFolderHolds.isEmpty())
+        tarso::test::writeFileBytes(startLevelFile, startFolderHolds);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(home.path()).filePath(QStringLiteral(".local/share")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     // A level the stock set does not have ends the game right after it read its levels.
-    const Run game =
-        run(program("Tarso"), {QStringLiteral("--level"), QStringLiteral("999")}, environment, elsewhere.path());
+    const Run game = run(program("Tarso"), options + QStringList{QStringLiteral("--level"), QStringLiteral("999")},
+                         environment, startFolder.path());
     QVERIFY2(game.output.contains(QStringLiteral("Level 999 gibt es in Tarso.dat nicht")), qPrintable(game.output));
     QCOMPARE(game.exitCode, 2);
 
@@ -259,7 +344,9 @@ void InstallTreeTest::installedGameCopiesTheStockLevelsOnFirstStart()
     QVERIFY(!stock.isEmpty());
     QCOMPARE(tarso::test::fileBytes(QDir(home.path()).filePath(QStringLiteral(".local/share/tarso/Tarso.dat"))), stock);
     QCOMPARE(tarso::test::fileBytes(installed(QStringLiteral(TARSO_INSTALL_DATADIR "/tarso/Tarso.dat"))), stock);
-    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(tarso::test::fileBytes(startLevelFile), startFolderHolds);
+    QCOMPARE(QDir(startFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             startFolderHolds.isEmpty() ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(InstallTreeTest)

@@ -42,9 +42,10 @@ QString stockLevelFile()
     return {};
 }
 
-LevelFolder chooseLevelFolder(const QString &startFolder, const QString &stockLevelFile)
+LevelFolder chooseLevelFolder(FolderChoice choice, const QString &startFolder, const QString &stockLevelFile)
 {
-    if (QFileInfo::exists(levelFileIn(startFolder)))
+    if (choice == FolderChoice::StartFolder
+        || (choice == FolderChoice::StartFolderWithLevels && QFileInfo::exists(levelFileIn(startFolder))))
         return {startFolder, {}};
 
     const QString playerFolder = playerLevelFolder();
@@ -66,9 +67,9 @@ LevelFolder chooseLevelFolder(const QString &startFolder, const QString &stockLe
                 .arg(QDir::toNativeSeparators(stockLevelFile), QDir::toNativeSeparators(playerLevelFile), copyError)};
 }
 
-QString enterLevelFolder()
+QString enterLevelFolder(FolderChoice choice)
 {
-    const LevelFolder folder = chooseLevelFolder(QDir::currentPath(), stockLevelFile());
+    const LevelFolder folder = chooseLevelFolder(choice, QDir::currentPath(), stockLevelFile());
     if (!QDir::setCurrent(folder.path))
         return QStringLiteral("Kann nicht in den Ordner %1 wechseln.").arg(QDir::toNativeSeparators(folder.path));
     return folder.problem;

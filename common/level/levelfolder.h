@@ -11,13 +11,24 @@ struct LevelFolder {
     QString problem;
 };
 
-// A folder that holds Tarso.dat is a level set of its own, played and edited where it lies, as
-// the programs always did. Started anywhere else (from the desktop's menu, say), a program uses
-// the player's own folder $XDG_DATA_HOME/tarso and, on first use, copies `stockLevelFile` there,
-// so that an installed level file is never written and high scores stay in the player's home.
-// A Tarso.dat already in the player's folder is never replaced. When the player's folder cannot
-// be made, the program stays in `startFolder` and the problem says why.
-LevelFolder chooseLevelFolder(const QString &startFolder, const QString &stockLevelFile);
+// Which folder a program keeps its files in, chosen at its start.
+enum class FolderChoice {
+    // The start folder as it is: the editor edits the Tarso.dat there, or starts a new level set
+    // there when there is none.
+    StartFolder,
+    // The start folder when it holds Tarso.dat, a level set played where it lies; else the
+    // player's folder: the game, which needs levels to play.
+    StartFolderWithLevels,
+    // The player's folder whatever the start folder holds: both programs started from the
+    // desktop's menu (--player-folder), so that they share one level set.
+    PlayerFolder,
+};
+
+// The player's own folder is $XDG_DATA_HOME/tarso. On first use `stockLevelFile` is copied
+// there, so that an installed level file is never written and high scores stay in the player's
+// home. A Tarso.dat already in the player's folder is never replaced. When the player's folder
+// cannot be made, the program stays in `startFolder` and the problem says why.
+LevelFolder chooseLevelFolder(FolderChoice choice, const QString &startFolder, const QString &stockLevelFile);
 
 // The level file that came with the running program: the installed one in share/tarso, or in a
 // build folder the one beside the program. Empty when there is neither.
@@ -26,6 +37,6 @@ QString stockLevelFile();
 // Chooses the level folder for the running program from the current folder and makes it the
 // current folder, where both programs open their files. Returns the problems met, empty when
 // there were none.
-QString enterLevelFolder();
+QString enterLevelFolder(FolderChoice choice);
 
 } // namespace tarso
