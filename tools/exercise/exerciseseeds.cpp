@@ -86,19 +86,21 @@ QByteArray paintingSession()
                    + onCell(C::Press, Left, 210) + paletteRow(C::PaletteLeft, 13) + onCell(C::Press, Left, 300);
     s += withText(C::TypePassword, "QUARZ") + editorCommand(C::LeavePassword) + editorCommand(C::SaveLevel);
     s += onCell(C::Press, Right, 30) + onCell(C::Move, Right, 32) + editorCommand(C::Undo) + editorCommand(C::Redo)
-         + editorCommand(C::Undo) + editorCommand(C::TestLevel) + answered(C::Close, Abort) + answered(C::Close, Yes);
+         + editorCommand(C::Undo) + editorCommand(C::TestLevel) + withText(C::TypePassword, "KIES")
+         + editorCommand(C::ProveLevel) + answered(C::Close, Abort) + answered(C::Close, Yes);
     s += answered(C::EditLevel, No) + withText(C::NumberEntry, "9") + withText(C::NumberEntry, "1")
          + answered(C::EraseLevel, Yes) + editorCommand(C::LevelBack) + answered(C::Close, No);
     return s;
 }
 
-// Records looked at through the number entry, an entry left by Escape, a new level dropped.
+// Records looked at through the number entry, an entry left by Escape and then the password
+// field by Escape, a new level dropped.
 QByteArray browsingSession()
 {
     using C = EditorCommand;
     return answered(C::EditLevel, No) + withText(C::NumberEntry, "40") + answered(C::EditLevel, No)
            + withText(C::NumberEntry, "0") + answered(C::EditLevel, No) + editorCommand(C::Key, QByteArray(1, 27))
-           + answered(C::NewLevel, No) + wormAt(90) + withText(C::TypePassword, "NEU") + answered(C::EditLevel, No)
+           + withText(C::TypePassword, "ABC") + editorCommand(C::Key, QByteArray(1, 27)) + answered(C::NewLevel, No) + wormAt(90) + withText(C::TypePassword, "NEU") + answered(C::EditLevel, No)
            + withText(C::NumberEntry, "41") + answered(C::NewLevel, Abort) + onCell(C::Press, Left, 400)
            + answered(C::EditLevel, Yes) + withText(C::NumberEntry, "x") + editorCommand(C::Key, QByteArray(1, 27))
            + answered(C::Close, No);
