@@ -48,6 +48,7 @@ private slots:
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
     void startsOnLevelOneWithItsBackup();
+    void protectedBoardKeepsItsLoweredBevel();
     void palettesShowTheirEntriesWithSilverGaps();
     void paletteClickBoardPressAndSaveChangeExactlyThoseBytes();
     void dragAndItsUndoChangeAndRestoreExactlyThoseCells();
@@ -144,6 +145,32 @@ void EditorWindowTest::startsOnLevelOneWithItsBackup()
     QVERIFY(window.SpielFeldPanel->isEnabled());
     QVERIFY(!window.Pfeil->isEnabled());
     QCOMPARE(window.kopie(), levelPicture(test::decoratedTitleAndTwoLevels()[1], TileStrips::load(TileSet::Editor, 1)));
+}
+
+// Only the board inside takes no clicks; its panel's edge looks as it always does.
+void EditorWindowTest::protectedBoardKeepsItsLoweredBevel()
+{
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    levels[0].Password.assign(ProtectionMarker);
+    writeLevels(levels);
+    TMainForm window(false);
+    QVERIFY(!window.SpielFeldPanel->isEnabled());
+
+    const QImage disabled = window.SpielFeldPanel->grab().toImage();
+    window.SpielFeldPanel->setEnabled(true);
+    const QImage enabled = window.SpielFeldPanel->grab().toImage();
+
+    const int bevel = window.SpielFeldPanel->frameWidth();
+    QVERIFY(bevel > 0);
+    const QRect inside = QRect(QPoint(0, 0), disabled.size()).adjusted(bevel, bevel, -bevel, -bevel);
+    for (int y = 0; y < disabled.height(); ++y)
+        for (int x = 0; x < disabled.width(); ++x)
+            if (!inside.contains(x, y) && disabled.pixel(x, y) != enabled.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("the bevel differs at %1, %2: %3 instead of %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(disabled.pixel(x, y)).name(), QColor(enabled.pixel(x, y)).name())));
 }
 
 void EditorWindowTest::palettesShowTheirEntriesWithSilverGaps()

@@ -42,10 +42,21 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 namespace {
 
+// A disabled panel only takes no input: its bevel keeps the shades it has when enabled, where
+// the desktop would grey them.
+void keepBevelWhenDisabled(QWidget *panel)
+{
+    QPalette colours = panel->palette();
+    for (const auto shade : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        colours.setColor(QPalette::Disabled, shade, colours.color(QPalette::Active, shade));
+    panel->setPalette(colours);
+}
+
 QFrame *panel(QWidget *parent, const QRect &geometry, QFrame::Shadow shadow, int lineWidth)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | shadow);
+    keepBevelWhenDisabled(frame);
     frame->setLineWidth(lineWidth);
     frame->setGeometry(geometry);
     return frame;
