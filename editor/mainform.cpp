@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,6 +45,8 @@ using platform::FontFace;
 using platform::uiFont;
 
 constexpr QSize ClientSize(634, 465);
+// The number entry as laid out: over the digits of the level label in the layout's font.
+constexpr QRect EditNrPlace(576, 11, 42, 22);
 constexpr QSize PaletteSize(CellSize, 400);
 
 const QList<QKeySequence> UndoKeys{QKeySequence(Qt::CTRL | Qt::Key_Z)};
@@ -67,6 +70,21 @@ void keepTextColourWhenDisabled(QWidget *widget, const QColor &colour)
         colours.setColor(group, QPalette::Text, colour);
     }
     widget->setPalette(colours);
+}
+
+// Where the open number entry stands: from where the digits of the level label begin to past
+// their end, so that no digit of the label shows beside a number being typed, whatever font
+// the desktop found for the label. In the layout's font the digits begin where the layout puts
+// the entry, and the entry is never narrower than laid out.
+QRect numberEntryPlace(const QLabel *levelNr, int clientWidth)
+{
+    const QString caption = levelNr->text();
+    const auto firstDigit = std::find_if(caption.cbegin(), caption.cend(), [](QChar c) { return c.isDigit(); });
+    const QFontMetrics metrics(levelNr->font());
+    const int digitsLeft = levelNr->x() + metrics.horizontalAdvance(caption.first(firstDigit - caption.cbegin()));
+    const int digitsRight = levelNr->x() + metrics.horizontalAdvance(caption);
+    const int right = std::min(clientWidth, std::max(EditNrPlace.x() + EditNrPlace.width(), digitsRight + 1));
+    return QRect(digitsLeft, EditNrPlace.y(), right - digitsLeft, EditNrPlace.height());
 }
 
 QMessageBox::Icon messageIcon(EditorDialogs::Icon icon)
@@ -148,7 +166,7 @@ void TMainForm::buildWindow()
 
     EditNr = new QLineEdit(client);
     EditNr->setObjectName(QStringLiteral("EditNr"));
-    EditNr->setGeometry(576, 11, 42, 22);
+    EditNr->setGeometry(EditNrPlace);
     EditNr->setFrame(false);
     EditNr->setMaxLength(2);
     EditNr->setFont(uiFont(FontFace::MsSansSerif, 13, true));
@@ -430,6 +448,7 @@ void TMainForm::showLevelNr(const QString &caption)
 
 void TMainForm::showNumberEntry()
 {
+    EditNr->setGeometry(numberEntryPlace(LevelNr, centralWidget()->width()));
     EditNr->clear();
     EditNr->show();
     EditNr->raise();

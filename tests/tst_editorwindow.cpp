@@ -39,6 +39,18 @@ QPoint cellCentre(int cell)
     return cellPixel(cell) + QPoint(CellSize / 2, CellSize / 2);
 }
 
+// The columns and rows of a picture that hold dark pixels, the letters' ink, from column `from`
+// on; an empty rectangle when there are none.
+QRect inkOf(const QImage &picture, int from = 0)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = from; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 } // namespace
 
 class EditorWindowTest : public QObject {
@@ -55,6 +67,8 @@ private slots:
     void changePromptStandsBesideTheWindowInGerman();
     void passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole();
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
+    void numberEntryCoversTheLabelsDigitsInAnyFont_data();
+    void numberEntryCoversTheLabelsDigitsInAnyFont();
     void levelMadeInTheWindowPlaysToItsExit();
     void infoStandsCentredOverTheWindow();
     void proofReportsTheLevelAndLeavesItAsItWas();
@@ -378,6 +392,65 @@ void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
     window.EditPasswort->setFocus(Qt::TabFocusReason);
     QVERIFY(window.EditNr->isHidden());
     QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 0/2"));
+}
+
+void EditorWindowTest::numberEntryCoversTheLabelsDigitsInAnyFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("letterSpacing");
+
+    QTest::newRow("the font as found") << QString() << 0;
+    QTest::newRow("the wider fallback") << QStringLiteral("DejaVu Sans") << 0;
+    QTest::newRow("wide letters") << QString() << 4;
+    QTest::newRow("narrow letters") << QString() << -2;
+}
+
+// A number typed into the open entry never reads together with a digit of the label beneath:
+// the entry hides every digit of it, and none of "Level:".
+void EditorWindowTest::numberEntryCoversTheLabelsDigitsInAnyFont()
+{
+    QFETCH(QString, family);
+    QFETCH(int, letterSpacing);
+    const test::ScratchFolder folder;
+    writeLevels(test::distinctLevels(101));
+    TMainForm window(false);
+    QFont font = window.LevelNr->font();
+    if (!family.isEmpty())
+        font.setFamilies({family});
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    window.LevelNr->setFont(font);
+    showActive(window);
+
+    // The label is shown anew in its font, with the widest numbers its digits get.
+    QTest::mouseClick(window.EditLevel, Qt::LeftButton);
+    QTest::keyClicks(window.EditNr, QStringLiteral("100"));
+    QTest::keyClick(window.EditNr, Qt::Key_Return);
+    QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 10/100"));
+    QTest::mouseClick(window.EditLevel, Qt::LeftButton);
+    QVERIFY(window.EditNr->isVisible());
+
+    QLabel prefix(QStringLiteral("Level: "));
+    prefix.setFont(font);
+    prefix.adjustSize();
+    const QRect prefixInk = inkOf(prefix.grab().toImage());
+    // What the window cuts off at its edge is not seen either way.
+    const QRect digitsInk = inkOf(window.LevelNr->grab().toImage(), prefixInk.right() + 1)
+                                .translated(window.LevelNr->pos())
+                                .intersected(window.centralWidget()->rect());
+    QVERIFY(!prefixInk.isEmpty());
+    QVERIFY(!digitsInk.isEmpty());
+
+    const QRect entry = window.EditNr->geometry();
+    QVERIFY2(entry.contains(digitsInk),
+             qPrintable(QStringLiteral("the digits at %1..%2 stand beside the entry at %3..%4")
+                            .arg(digitsInk.left())
+                            .arg(digitsInk.right())
+                            .arg(entry.left())
+                            .arg(entry.right())));
+    QVERIFY2(entry.left() > window.LevelNr->x() + prefixInk.right(),
+             qPrintable(QStringLiteral("the entry at %1 hides \"Level:\" up to %2")
+                            .arg(entry.left())
+                            .arg(window.LevelNr->x() + prefixInk.right())));
 }
 
 // A level made with the mouse and saved is played by the game's own rules to its exit.
