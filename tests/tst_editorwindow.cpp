@@ -6,6 +6,7 @@
 #include "levelfixtures.h"
 #include "modaldialogs.h"
 #include "tinfobox.h"
+#include "windowframes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -59,6 +61,7 @@ class EditorWindowTest : public QObject {
 private slots:
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
+    void windowStandsInTheMiddleOfTheScreenByItsFrame();
     void startsOnLevelOneWithItsBackup();
     void protectedBoardKeepsItsLoweredBevel();
     void palettesShowTheirEntriesWithSilverGaps();
@@ -70,6 +73,7 @@ private slots:
     void numberEntryCoversTheLabelsDigitsInAnyFont_data();
     void numberEntryCoversTheLabelsDigitsInAnyFont();
     void levelMadeInTheWindowPlaysToItsExit();
+    void infoStandsCentredOverTheWindow_data();
     void infoStandsCentredOverTheWindow();
     void proofReportsTheLevelAndLeavesItAsItWas();
 
@@ -142,6 +146,18 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem()
     QCOMPARE(window.centralWidget()->size(), QSize(634, 465));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor"));
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void EditorWindowTest::windowStandsInTheMiddleOfTheScreenByItsFrame()
+{
+    const test::ScratchFolder folder;
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect frame = test::drawnFrame(window);
+    QCOMPARE(frame.topLeft(), test::centredIn(window.screen()->availableGeometry(), frame.size()));
 }
 
 void EditorWindowTest::startsOnLevelOneWithItsBackup()
@@ -492,18 +508,28 @@ void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
     QCOMPARE(int(saved.HeadCell), 263);
 }
 
+void EditorWindowTest::infoStandsCentredOverTheWindow_data()
+{
+    QTest::addColumn<bool>("framedLate");
+    QTest::newRow("framed as it showed") << false;
+    QTest::newRow("framed after its last move") << true;
+}
+
 void EditorWindowTest::infoStandsCentredOverTheWindow()
 {
+    QFETCH(bool, framedLate);
     const test::ScratchFolder folder;
     writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showActive(window);
     window.move(150, 100);
+    if (framedLate)
+        QVERIFY(test::frameLate(window));
 
-    const QRect frame = window.frameGeometry();
+    const QRect frame = test::drawnFrame(window);
     bool shown = false;
     test::whenShown<tarso::TInfoBox>([&](tarso::TInfoBox *dialog) {
-        QCOMPARE(dialog->pos(),
+        QCOMPARE(test::drawnFrame(*dialog).topLeft(),
                  QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 210) / 2));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Editor  - Info über ..."));
         QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));

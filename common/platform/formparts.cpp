@@ -2,6 +2,7 @@
 
 #include "firstshow.h"
 #include "fonts.h"
+#include "windowplacement.h"
 
 #include <QFrame>
 #include <QLayout>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -149,9 +149,9 @@ QWidget *setUpMainWindow(QMainWindow *window, const QString &title, QSize client
 void centreMainWindow(QMainWindow *window)
 {
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center()
-                     - QPoint(window->sizeHint().width() / 2, window->sizeHint().height() / 2));
+    // Its size settles before it is placed by it.
+    window->adjustSize();
+    centreOnScreen(window);
 }
 
 } // namespace tarso::platform
