@@ -15,9 +15,11 @@
 #include "tinfoboxdlg.h"
 #include "tlevel.h"
 #include "toolglyphs.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +47,8 @@ using platform::FontFace;
 using platform::uiFont;
 
 constexpr QSize ClientSize(634, 465);
+// The number entry as laid out: over the digits of the level label in the layout's font.
+constexpr QRect EditNrPlace(576, 11, 42, 22);
 constexpr QSize PaletteSize(CellSize, 400);
 
 // The keys of the commands, beside their buttons. The password field would keep the undo and
@@ -87,6 +91,21 @@ void keepTextColourWhenDisabled(QWidget *widget, const QColor &colour)
         colours.setColor(group, QPalette::Text, colour);
     }
     widget->setPalette(colours);
+}
+
+// Where the open number entry stands: from where the digits of the level label begin to past
+// their end, so that no digit of the label shows beside a number being typed, whatever font
+// the desktop found for the label. In the layout's font the digits begin where the layout puts
+// the entry, and the entry is never narrower than laid out.
+QRect numberEntryPlace(const QLabel *levelNr, int clientWidth)
+{
+    const QString caption = levelNr->text();
+    const auto firstDigit = std::find_if(caption.cbegin(), caption.cend(), [](QChar c) { return c.isDigit(); });
+    const QFontMetrics metrics(levelNr->font());
+    const int digitsLeft = levelNr->x() + metrics.horizontalAdvance(caption.first(firstDigit - caption.cbegin()));
+    const int digitsRight = levelNr->x() + metrics.horizontalAdvance(caption);
+    const int right = std::min(clientWidth, std::max(EditNrPlace.x() + EditNrPlace.width(), digitsRight + 1));
+    return QRect(digitsLeft, EditNrPlace.y(), right - digitsLeft, EditNrPlace.height());
 }
 
 QMessageBox::Icon messageIcon(EditorDialogs::Icon icon)
@@ -168,7 +187,7 @@ void TMainForm::buildWindow()
 
     EditNr = new QLineEdit(client);
     EditNr->setObjectName(QStringLiteral("EditNr"));
-    EditNr->setGeometry(576, 11, 42, 22);
+    EditNr->setGeometry(EditNrPlace);
     EditNr->setFrame(false);
     EditNr->setMaxLength(2);
     EditNr->setFont(uiFont(FontFace::MsSansSerif, 13, true));
@@ -396,6 +415,7 @@ void TMainForm::showLevelNr(const QString &caption)
 
 void TMainForm::showNumberEntry()
 {
+    EditNr->setGeometry(numberEntryPlace(LevelNr, centralWidget()->width()));
     EditNr->clear();
     EditNr->show();
     EditNr->raise();
@@ -445,7 +465,7 @@ void TMainForm::showMessage(Icon icon, const QString &text, std::optional<QPoint
 {
     std::optional<QPoint> topLeft;
     if (offset)
-        topLeft = frameGeometry().topLeft() + *offset;
+        topLeft = platform::outerFrame(this).topLeft() + *offset;
     platform::showMessage(this, messageIcon(icon), text, QMessageBox::Ok, topLeft);
 }
 
@@ -454,7 +474,8 @@ EditorDialogs::Answer TMainForm::ask(const QString &text, bool withAbort, QPoint
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withAbort)
         buttons |= QMessageBox::Abort;
-    switch (platform::showMessage(this, QMessageBox::Question, text, buttons, frameGeometry().topLeft() + offset)) {
+    const QPoint topLeft = platform::outerFrame(this).topLeft() + offset;
+    switch (platform::showMessage(this, QMessageBox::Question, text, buttons, topLeft)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return withAbort ? Answer::Abort : Answer::No;

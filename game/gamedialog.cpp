@@ -1,6 +1,6 @@
 #include "gamedialog.h"
 
-#include "messagebox.h"
+#include "windowplacement.h"
 
 namespace tarso::game {
 

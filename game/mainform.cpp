@@ -13,6 +13,7 @@
 #include "messagebox.h"
 #include "passwortform.h"
 #include "tinfoboxdlg.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,7 +213,7 @@ bool TMainForm::LoadFile()
 // The dialogs place themselves relative to the window's outer top-left corner.
 void TMainForm::keepDialogCorner()
 {
-    dialogCorner = frameGeometry().topLeft();
+    dialogCorner = platform::outerFrame(this).topLeft();
 }
 
 // No step runs while a dialog is open; afterwards the timer is as it was, so a running game

@@ -7,6 +7,7 @@
 #include "levelfixtures.h"
 #include "modaldialogs.h"
 #include "tinfobox.h"
+#include "windowframes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -40,6 +42,18 @@ QPoint cellCentre(int cell)
     return cellPixel(cell) + QPoint(CellSize / 2, CellSize / 2);
 }
 
+// The columns and rows of a picture that hold dark pixels, the letters' ink, from column `from`
+// on; an empty rectangle when there are none.
+QRect inkOf(const QImage &picture, int from = 0)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = from; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 } // namespace
 
 class EditorWindowTest : public QObject {
@@ -48,7 +62,9 @@ class EditorWindowTest : public QObject {
 private slots:
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
+    void windowStandsInTheMiddleOfTheScreenByItsFrame();
     void startsOnLevelOneWithItsBackup();
+    void protectedBoardKeepsItsLoweredBevel();
     void palettesShowTheirEntriesWithSilverGaps();
     void paletteClickBoardPressAndSaveChangeExactlyThoseBytes();
     void dragAndItsUndoChangeAndRestoreExactlyThoseCells();
@@ -57,7 +73,10 @@ private slots:
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
     void passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation();
     void saveKeyAndTheTitleMarks();
+    void numberEntryCoversTheLabelsDigitsInAnyFont_data();
+    void numberEntryCoversTheLabelsDigitsInAnyFont();
     void levelMadeInTheWindowPlaysToItsExit();
+    void infoStandsCentredOverTheWindow_data();
     void infoStandsCentredOverTheWindow();
     void proofReportsTheLevelAndLeavesItAsItWas();
 
@@ -134,6 +153,18 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem()
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
+void EditorWindowTest::windowStandsInTheMiddleOfTheScreenByItsFrame()
+{
+    const test::ScratchFolder folder;
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect frame = test::drawnFrame(window);
+    QCOMPARE(frame.topLeft(), test::centredIn(window.screen()->availableGeometry(), frame.size()));
+}
+
 void EditorWindowTest::startsOnLevelOneWithItsBackup()
 {
     const test::ScratchFolder folder;
@@ -149,6 +180,32 @@ void EditorWindowTest::startsOnLevelOneWithItsBackup()
     QVERIFY(window.SpielFeldPanel->isEnabled());
     QVERIFY(!window.Pfeil->isEnabled());
     QCOMPARE(window.kopie(), levelPicture(test::decoratedTitleAndTwoLevels()[1], TileStrips::load(TileSet::Editor, 1)));
+}
+
+// Only the board inside takes no clicks; its panel's edge looks as it always does.
+void EditorWindowTest::protectedBoardKeepsItsLoweredBevel()
+{
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    levels[0].Password.assign(ProtectionMarker);
+    writeLevels(levels);
+    TMainForm window(false);
+    QVERIFY(!window.SpielFeldPanel->isEnabled());
+
+    const QImage disabled = window.SpielFeldPanel->grab().toImage();
+    window.SpielFeldPanel->setEnabled(true);
+    const QImage enabled = window.SpielFeldPanel->grab().toImage();
+
+    const int bevel = window.SpielFeldPanel->frameWidth();
+    QVERIFY(bevel > 0);
+    const QRect inside = QRect(QPoint(0, 0), disabled.size()).adjusted(bevel, bevel, -bevel, -bevel);
+    for (int y = 0; y < disabled.height(); ++y)
+        for (int x = 0; x < disabled.width(); ++x)
+            if (!inside.contains(x, y) && disabled.pixel(x, y) != enabled.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("the bevel differs at %1, %2: %3 instead of %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(disabled.pixel(x, y)).name(), QColor(enabled.pixel(x, y)).name())));
 }
 
 void EditorWindowTest::palettesShowTheirEntriesWithSilverGaps()
@@ -428,6 +485,65 @@ void EditorWindowTest::saveKeyAndTheTitleMarks()
     QCOMPARE(protectedWindow.windowTitle(), QStringLiteral("Tarso - Editor (schreibgeschützt)[*]"));
 }
 
+void EditorWindowTest::numberEntryCoversTheLabelsDigitsInAnyFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("letterSpacing");
+
+    QTest::newRow("the font as found") << QString() << 0;
+    QTest::newRow("the wider fallback") << QStringLiteral("DejaVu Sans") << 0;
+    QTest::newRow("wide letters") << QString() << 4;
+    QTest::newRow("narrow letters") << QString() << -2;
+}
+
+// A number typed into the open entry never reads together with a digit of the label beneath:
+// the entry hides every digit of it, and none of "Level:".
+void EditorWindowTest::numberEntryCoversTheLabelsDigitsInAnyFont()
+{
+    QFETCH(QString, family);
+    QFETCH(int, letterSpacing);
+    const test::ScratchFolder folder;
+    writeLevels(test::distinctLevels(101));
+    TMainForm window(false);
+    QFont font = window.LevelNr->font();
+    if (!family.isEmpty())
+        font.setFamilies({family});
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    window.LevelNr->setFont(font);
+    showActive(window);
+
+    // The label is shown anew in its font, with the widest numbers its digits get.
+    QTest::mouseClick(window.EditLevel, Qt::LeftButton);
+    QTest::keyClicks(window.EditNr, QStringLiteral("100"));
+    QTest::keyClick(window.EditNr, Qt::Key_Return);
+    QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 10/100"));
+    QTest::mouseClick(window.EditLevel, Qt::LeftButton);
+    QVERIFY(window.EditNr->isVisible());
+
+    QLabel prefix(QStringLiteral("Level: "));
+    prefix.setFont(font);
+    prefix.adjustSize();
+    const QRect prefixInk = inkOf(prefix.grab().toImage());
+    // What the window cuts off at its edge is not seen either way.
+    const QRect digitsInk = inkOf(window.LevelNr->grab().toImage(), prefixInk.right() + 1)
+                                .translated(window.LevelNr->pos())
+                                .intersected(window.centralWidget()->rect());
+    QVERIFY(!prefixInk.isEmpty());
+    QVERIFY(!digitsInk.isEmpty());
+
+    const QRect entry = window.EditNr->geometry();
+    QVERIFY2(entry.contains(digitsInk),
+             qPrintable(QStringLiteral("the digits at %1..%2 stand beside the entry at %3..%4")
+                            .arg(digitsInk.left())
+                            .arg(digitsInk.right())
+                            .arg(entry.left())
+                            .arg(entry.right())));
+    QVERIFY2(entry.left() > window.LevelNr->x() + prefixInk.right(),
+             qPrintable(QStringLiteral("the entry at %1 hides \"Level:\" up to %2")
+                            .arg(entry.left())
+                            .arg(window.LevelNr->x() + prefixInk.right())));
+}
+
 // A level made with the mouse and saved is played by the game's own rules to its exit.
 void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
 {
@@ -467,18 +583,28 @@ void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
     QCOMPARE(int(saved.HeadCell), 263);
 }
 
+void EditorWindowTest::infoStandsCentredOverTheWindow_data()
+{
+    QTest::addColumn<bool>("framedLate");
+    QTest::newRow("framed as it showed") << false;
+    QTest::newRow("framed after its last move") << true;
+}
+
 void EditorWindowTest::infoStandsCentredOverTheWindow()
 {
+    QFETCH(bool, framedLate);
     const test::ScratchFolder folder;
     writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
     showActive(window);
     window.move(150, 100);
+    if (framedLate)
+        QVERIFY(test::frameLate(window));
 
-    const QRect frame = window.frameGeometry();
+    const QRect frame = test::drawnFrame(window);
     bool shown = false;
     test::whenShown<tarso::TInfoBox>([&](tarso::TInfoBox *dialog) {
-        QCOMPARE(dialog->pos(),
+        QCOMPARE(test::drawnFrame(*dialog).topLeft(),
                  QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 210) / 2));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Editor  - Info über ..."));
         QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));

@@ -9,6 +9,7 @@
 #include "levelfixtures.h"
 #include "modaldialogs.h"
 #include "tinfobox.h"
+#include "windowframes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -31,13 +33,17 @@ using namespace tarso::game;
 
 namespace {
 
-// The window on the screen, during play or not.
-void showWithStepTimer(TMainForm &window, bool running)
+// The window on the screen, during play or not, framed as it showed or only after its last
+// move. False when it could not be shown so.
+bool showWithStepTimer(TMainForm &window, bool running, bool framedLate)
 {
     window.show();
     window.move(200, 150);
+    if (!QTest::qWaitForWindowExposed(&window) || (framedLate && !test::frameLate(window)))
+        return false;
     if (running)
         window.Schritt->start();
+    return true;
 }
 
 } // namespace
@@ -51,6 +57,7 @@ private slots:
     void startsOnTheTitlePicture();
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
+    void windowStandsInTheMiddleOfTheScreenByItsFrame();
     void menuHoldsTheGameCommands();
     void unreadableLevelFileEndsTheProgram_data();
     void unreadableLevelFileEndsTheProgram();
@@ -160,6 +167,17 @@ void GameWindowTest::controlsStandWhereTheLayoutPutsThem()
              (QList<QPoint>{{37, 10}, {30, 81}, {25, 160}, {23, 236}}));
 }
 
+void GameWindowTest::windowStandsInTheMiddleOfTheScreenByItsFrame()
+{
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect frame = test::drawnFrame(window);
+    QCOMPARE(frame.topLeft(), test::centredIn(window.screen()->availableGeometry(), frame.size()));
+}
+
 void GameWindowTest::menuHoldsTheGameCommands()
 {
     writeLevels(test::decoratedTitleAndTwoLevels());
@@ -261,23 +279,25 @@ void GameWindowTest::shortHighScoreFileIsReportedAtStart()
 void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer_data()
 {
     QTest::addColumn<bool>("running");
-    QTest::newRow("during play") << true;
-    QTest::newRow("while no game runs") << false;
+    QTest::addColumn<bool>("framedLate");
+    QTest::newRow("during play") << true << false;
+    QTest::newRow("while no game runs") << false << false;
+    QTest::newRow("during play, framed after the window's last move") << true << true;
 }
 
 void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer()
 {
     QFETCH(bool, running);
+    QFETCH(bool, framedLate);
     writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
-    showWithStepTimer(window, running);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showWithStepTimer(window, running, framedLate));
 
-    const QRect frame = window.frameGeometry();
+    const QRect frame = test::drawnFrame(window);
     bool shown = false;
     test::whenShown<TInfoBox>([&](TInfoBox *dialog) {
         QVERIFY(!window.Schritt->isActive());
-        QCOMPARE(dialog->pos(),
+        QCOMPARE(test::drawnFrame(*dialog).topLeft(),
                  QPoint(frame.left() + (frame.width() - 275) / 2, frame.top() + (frame.height() - 250) / 2));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Info über ..."));
         QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));
@@ -297,16 +317,16 @@ void GameWindowTest::highscoresHoldTheStepTimer_data()
 void GameWindowTest::highscoresHoldTheStepTimer()
 {
     QFETCH(bool, running);
+    QFETCH(bool, framedLate);
     writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(false);
-    showWithStepTimer(window, running);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showWithStepTimer(window, running, framedLate));
 
-    const QPoint corner = window.frameGeometry().topLeft();
+    const QPoint corner = test::drawnFrame(window).topLeft();
     bool shown = false;
     test::whenShown<THighScoreForm>([&](THighScoreForm *dialog) {
         QVERIFY(!window.Schritt->isActive());
-        QCOMPARE(dialog->pos(), corner + QPoint(110, 110));
+        QCOMPARE(test::drawnFrame(*dialog).topLeft(), corner + QPoint(110, 110));
         QCOMPARE(dialog->NewEntryRank(), 0);
         shown = true;
         dialog->OKButton->click();

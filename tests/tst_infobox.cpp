@@ -1,14 +1,17 @@
 #include "modaldialogs.h"
 #include "tinfobox.h"
 #include "tinfoboxdlg.h"
+#include "windowframes.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 using namespace tarso;
 
@@ -23,6 +26,8 @@ class InfoBoxTest : public QObject {
 private slots:
     void showsTheProgramsNameAndVersion_data();
     void showsTheProgramsNameAndVersion();
+    void standsOnTheScreenWhereverItsPlaceLies_data();
+    void standsOnTheScreenWhereverItsPlaceLies();
     void closeBoxEndsItWithoutOkAndFreesIt();
     void everyShowingIsAFreshDialog();
 };
@@ -56,6 +61,49 @@ void InfoBoxTest::showsTheProgramsNameAndVersion()
         dialog->OKButton->click();
     });
     QVERIFY(infoBox.Execute());
+}
+
+// A main window partly beyond an edge of the screen gives a place partly off it.
+void InfoBoxTest::standsOnTheScreenWhereverItsPlaceLies_data()
+{
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("on the screen") << QPoint(100, 120) << "there";
+    QTest::newRow("beyond the left and top edges") << QPoint(-300, -200) << "top left";
+    QTest::newRow("beyond the right and bottom edges") << QPoint(5000, 4000) << "bottom right";
+    QTest::newRow("beyond the left edge only") << QPoint(-50, 120) << "left";
+}
+
+void InfoBoxTest::standsOnTheScreenWhereverItsPlaceLies()
+{
+    QFETCH(QPoint, place);
+    QFETCH(QString, expected);
+
+    // The owner on the screen, as the main windows are: its frame shows how the box is framed.
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TInfoBoxDlg infoBox(QStringLiteral("Tarso"), QStringLiteral("1.0.2.0"), &owner);
+    infoBox.Left = place.x();
+    infoBox.Top = place.y();
+    QRect frame;
+    QRect screen;
+    whenShown([&](TInfoBox *dialog) {
+        frame = test::drawnFrame(*dialog);
+        screen = dialog->screen()->availableGeometry();
+        dialog->OKButton->click();
+    });
+    QVERIFY(infoBox.Execute());
+
+    const std::map<QString, QPoint> corners{
+        {QStringLiteral("there"), place},
+        {QStringLiteral("top left"), screen.topLeft()},
+        {QStringLiteral("bottom right"), screen.bottomRight() - QPoint(frame.width() - 1, frame.height() - 1)},
+        {QStringLiteral("left"), QPoint(screen.left(), place.y())},
+    };
+    QCOMPARE(frame.topLeft(), corners.at(expected));
+    QVERIFY(screen.contains(frame));
 }
 
 void InfoBoxTest::closeBoxEndsItWithoutOkAndFreesIt()

@@ -1,7 +1,7 @@
 #include "tinfoboxdlg.h"
 
-#include "messagebox.h"
 #include "tinfobox.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +18,7 @@ TInfoBoxDlg::TInfoBoxDlg(const QString &programName, const QString &version, QWi
 
 void TInfoBoxDlg::centreOver(const QWidget *window, QSize boxSize)
 {
-    const QRect frame = window->frameGeometry();
+    const QRect frame = platform::outerFrame(window);
     Left = frame.left() + (frame.width() - boxSize.width()) / 2;
     Top = frame.top() + (frame.height() - boxSize.height()) / 2;
 }

@@ -2,6 +2,7 @@
 
 #include "firstshow.h"
 #include "fonts.h"
+#include "windowplacement.h"
 
 #include <QFrame>
 #include <QLayout>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -42,10 +42,21 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 namespace {
 
+// A disabled panel only takes no input: its bevel keeps the shades it has when enabled, where
+// the desktop would grey them.
+void keepBevelWhenDisabled(QWidget *panel)
+{
+    QPalette colours = panel->palette();
+    for (const auto shade : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        colours.setColor(QPalette::Disabled, shade, colours.color(QPalette::Active, shade));
+    panel->setPalette(colours);
+}
+
 QFrame *panel(QWidget *parent, const QRect &geometry, QFrame::Shadow shadow, int lineWidth)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Panel | shadow);
+    keepBevelWhenDisabled(frame);
     frame->setLineWidth(lineWidth);
     frame->setGeometry(geometry);
     return frame;
@@ -138,9 +149,9 @@ QWidget *setUpMainWindow(QMainWindow *window, const QString &title, QSize client
 void centreMainWindow(QMainWindow *window)
 {
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    if (QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center()
-                     - QPoint(window->sizeHint().width() / 2, window->sizeHint().height() / 2));
+    // Its size settles before it is placed by it.
+    window->adjustSize();
+    centreOnScreen(window);
 }
 
 } // namespace tarso::platform

@@ -52,7 +52,8 @@ void removeBorderIcons(QWidget *dialog);
 // since the board does not scale, silver, with the forms' font. Returns the client area, on
 // which the controls stand.
 QWidget *setUpMainWindow(QMainWindow *window, const QString &title, QSize clientSize);
-// Once the controls stand: the window keeps its size and stands in the middle of its screen.
+// Once the controls stand: the window keeps its size, and its frame stands in the middle of its
+// screen.
 void centreMainWindow(QMainWindow *window);
 
 } // namespace tarso::platform

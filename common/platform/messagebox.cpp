@@ -1,10 +1,9 @@
 #include "messagebox.h"
 
-#include <QAbstractButton>
-#include <QGuiApplication>
-#include <QScreen>
+#include "windowplacement.h"
 
-#include <algorithm>
+#include <QAbstractButton>
+
 #include <utility>
 
 namespace tarso::platform {
@@ -30,44 +29,6 @@ const std::pair<QMessageBox::StandardButton, QString> GermanButtonCaptions[] = {
 
 } // namespace
 
-namespace {
-
-// Puts a window's frame at `topLeft`. A window that has not shown yet has no frame: its client
-// area is placed inside a frame like its parent window's, which the same window manager drew.
-// Left to guess the frame itself, Qt lands such a window one title bar off under some window
-// managers.
-void moveFrameTo(QWidget *window, QPoint topLeft)
-{
-    const QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    if (window->testAttribute(Qt::WA_WState_Created) || !parent || !parent->isVisible()) {
-        window->move(topLeft);
-        return;
-    }
-    const QPoint frameToClient = parent->geometry().topLeft() - parent->frameGeometry().topLeft();
-    window->setGeometry(QRect(topLeft + frameToClient, window->size()));
-}
-
-} // namespace
-
-void moveOnScreen(QWidget *window, QPoint topLeft)
-{
-    // The frame's size, not its place: before a window shows, its frame's place is not known.
-    const QRect frame(topLeft, window->frameGeometry().size());
-    QScreen *screen = QGuiApplication::screenAt(frame.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        moveFrameTo(window, topLeft);
-        return;
-    }
-    const QRect available = screen->availableGeometry();
-    const int left =
-        std::clamp(frame.left(), available.left(), std::max(available.left(), available.right() - frame.width() + 1));
-    const int top =
-        std::clamp(frame.top(), available.top(), std::max(available.top(), available.bottom() - frame.height() + 1));
-    moveFrameTo(window, QPoint(left, top));
-}
-
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons, std::optional<QPoint> topLeft)
 {
@@ -80,8 +41,8 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
     box.adjustSize();
     if (topLeft)
         moveOnScreen(&box, *topLeft);
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        moveOnScreen(&box, screen->availableGeometry().center() - box.rect().center());
+    else
+        centreOnScreen(&box);
     const int answer = box.exec();
     // Closing the box without a button gives the escape button's answer, or none.
     return QMessageBox::StandardButton(answer == -1 ? QMessageBox::NoButton : answer);

@@ -15,8 +15,4 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons,
                                         std::optional<QPoint> topLeft = std::nullopt);
 
-// Moves a top-level window's frame to `topLeft`, or as near as keeps it on the screen that
-// holds it.
-void moveOnScreen(QWidget *window, QPoint topLeft);
-
 } // namespace tarso::platform
