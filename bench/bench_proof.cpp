@@ -1,12 +1,14 @@
-// The time "Level prüfen" takes for each stock level, and for a hopeless level that spends the
-// search's whole budget: the level check and the route search on their own thread, from the
-// start of the proof to its answer in the caller's thread, once per level as the user waits for
-// it; and how long a cancel of the hopeless search keeps the caller waiting. For a level whose
-// route runs long, the peak resident size besides: the search keeps every position on its way.
+// The time "Level prüfen" takes for each stock level, and for hopeless levels that spend the
+// searches' whole budgets: the level check, the search for a route through the level and those
+// for a route to each key, door and exit, on their own thread, from the start of the proof to its
+// answer in the caller's thread, once per level as the user waits for it; and how long a cancel
+// of the hopeless searches keeps the caller waiting. For a level whose route runs long, the peak
+// resident size besides: the search keeps every position on its way.
 // Run: build/bin/bench_proof
 
 #include "levelfile.h"
 #include "levelproof.h"
+#include "targetreach.h"
 #include "textlevel.h"
 
 #include <QElapsedTimer>
@@ -61,6 +63,34 @@ worm head 211 mid 212 tail 213 heading -1
 |ttttttttttttttttttttttt|
 |ttttttttttttttttttttttt|
 |ttttttttttttttttttttttt|
+L-----------------------J
+)";
+
+// The field of alarm clocks with a blue key at the back of a pocket, too small for the long worm
+// to turn in, and the exit behind a blue door: the board leaves a way to both, the worm finds
+// none, and the searches for the door and the exit spend their whole budgets besides the level's.
+const char16_t ClockTrap[] = uR"(level 1
+password "FALLE"
+worm head 211 mid 212 tail 213 heading -1
+/-----------------------\
+|ttttttttttttttttt----..|
+|ttttttttttttttttt....b.|
+|ttttttttttttttttt------|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|tttttttt.wwwttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|---tttttttttttttttttttt|
+|..Btttttttttttttttttttt|
+|e.|tttttttttttttttttttt|
 L-----------------------J
 )";
 
@@ -119,6 +149,7 @@ class ProofBenchmark : public QObject {
 private slots:
     void everyStockLevel();
     void hopelessLevel();
+    void hopelessTargets();
     void cancelOfTheHopelessLevel();
     void longRoute();
 };
@@ -135,7 +166,11 @@ void ProofBenchmark::everyStockLevel()
     for (int level = 1; level <= lastLevel; ++level) {
         const auto [result, elapsed] = timedProof(levels, lastLevel, level);
         QCOMPARE(result.verdict, LevelProofResult::Verdict::Solvable);
-        qInfo("level %2d: %4lld ms, solvable in %3d steps", level, elapsed, result.steps());
+        const auto reached = std::count_if(result.targets.begin(), result.targets.end(), [](const auto &target) {
+            return target.reach == proof::TargetReach::Reach::Reached;
+        });
+        qInfo("level %2d: %4lld ms, solvable in %3d steps, %lld of %zu keys, doors and exits reached", level, elapsed,
+              result.steps(), qlonglong(reached), result.targets.size());
         total += elapsed;
         slowest = std::max(slowest, elapsed);
     }
@@ -149,9 +184,20 @@ void ProofBenchmark::hopelessLevel()
     qInfo("no route within %d moves: %lld ms", proof::RouteMoveBudget, elapsed);
 }
 
+void ProofBenchmark::hopelessTargets()
+{
+    const auto [result, elapsed] = timedProof(tableWith(ClockTrap), 1, 1);
+    QCOMPARE(result.verdict, LevelProofResult::Verdict::NoRoute);
+    QCOMPARE(result.targets.size(), std::size_t(3));
+    QCOMPARE(result.targets[1].reach, proof::TargetReach::Reach::NotFound);
+    QCOMPARE(result.targets[2].reach, proof::TargetReach::Reach::NotFound);
+    qInfo("no route within %d moves, none to the door and the exit within %d moves each: %lld ms",
+          proof::RouteMoveBudget, proof::TargetMoveBudget, elapsed);
+}
+
 void ProofBenchmark::cancelOfTheHopelessLevel()
 {
-    const LevelTable levels = tableWith(ClockField);
+    const LevelTable levels = tableWith(ClockTrap);
     LevelProof proof;
     proof.start(levels, 1, 1, levels[1]);
     QTest::qWait(300);

@@ -336,7 +336,7 @@ void TMainForm::proofFinished(const LevelProofResult &result)
     // The route stays on the board until the next change of it.
     if (result.verdict == LevelProofResult::Verdict::Solvable) {
         QList<int> cells{state.CurLevel.HeadCell};
-        for (const proof::RouteStep &step : result.route)
+        for (const proof::RouteStep &step : result.routeShown())
             cells.append(step.headCell);
         Spielfeld->showRoute(cells);
     }

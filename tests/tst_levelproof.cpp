@@ -6,6 +6,8 @@
 #include "levelproof.h"
 #include "proofreport.h"
 #include "routeplanner.h"
+#include "targetreach.h"
+#include "textlevel.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +86,253 @@ worm head 261 mid 262 tail 263 heading -1
 L-----------------------J
 )";
 
+// A wide room, the exit in the open.
+const char16_t ExitInTheOpen[] = uR"(level 0
+password "FREI"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|.......................|
+|.......................|
+|....e..................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...........www.........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+// The exit behind a blue door, its key in the open.
+const char16_t ExitBehindADoor[] = uR"(level 0
+password "TUER"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|...............|.......|
+|...............|...e...|
+|...............|.......|
+|...............---B----|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...........www.........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...b...................|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+// The key walled in: neither the door nor the exit behind it can be reached.
+const char16_t KeyWalledIn[] = uR"(level 0
+password "MAUER"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|...............|.......|
+|...............|...e...|
+|...............|.......|
+|...............---B----|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...........www.........|
+|.......................|
+|.......................|
+|.......................|
+|..---..................|
+|..|b|..................|
+|..---..................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+// A door and its key, no exit: the level is completed by the clock alone.
+const char16_t DoorWithoutExit[] = uR"(level 0
+password "OHNE"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|...............|.......|
+|...............|.......|
+|...............|.......|
+|...............---B----|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...........www.........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...b...................|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+// The key in a ring of poison: the worm that eats it cannot turn back, so the door stays shut.
+const char16_t KeyInPoison[] = uR"(level 0
+password "GIFT"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|...............|.......|
+|...............|...e...|
+|...............|.......|
+|...............---B----|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...........www.........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|..xbx..................|
+|...x...................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+// The exit's room has an arrow pointing out of it as its only way in.
+const char16_t ArrowOutOfTheRoom[] = uR"(level 0
+password "PFEIL"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|...............|.......|
+|...............|...e...|
+|...............|.......|
+|...............---v----|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...........www.........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+// A field of alarm clocks: the worm grows at every step while the clock never runs down, so it
+// cannot survive, but the exit behind a blue door, whose key lies in the open, ends the level.
+// The search for a completed level, which seeks no key, misses it here.
+const char16_t ClockFieldExit[] = uR"(level 0
+password "UHR"
+worm head 211 mid 212 tail 213 heading -1
+/-----------------------\
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttbtttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|tttttttt.wwwttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|---tttttttttttttttttttt|
+|..Btttttttttttttttttttt|
+|e.|tttttttttttttttttttt|
+L-----------------------J
+)";
+
+// The same field with the key at the back of a pocket too small for the long worm to turn in:
+// the board leaves a way to the door and the exit, and the worm finds none.
+const char16_t ClockFieldTrap[] = uR"(level 0
+password "FALLE"
+worm head 211 mid 212 tail 213 heading -1
+/-----------------------\
+|ttttttttttttttttt----..|
+|ttttttttttttttttt....b.|
+|ttttttttttttttttt------|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|tttttttt.wwwttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|ttttttttttttttttttttttt|
+|---tttttttttttttttttttt|
+|..Btttttttttttttttttttt|
+|e.|tttttttttttttttttttt|
+L-----------------------J
+)";
+
+// The targets as the test names them: the level text's symbol, the cell and how it is reached.
+QStringList described(const std::vector<proof::TargetReach> &targets)
+{
+    QStringList described;
+    for (const proof::TargetReach &target : targets) {
+        const QString reach = target.reach == proof::TargetReach::Reach::Reached      ? QStringLiteral("reached")
+                              : target.reach == proof::TargetReach::Reach::OutOfReach ? QStringLiteral("out of reach")
+                                                                                      : QStringLiteral("not found");
+        described.append(QStringLiteral("%1 at %2: %3").arg(*symbolForCode(target.code)).arg(target.cell).arg(reach));
+    }
+    return described;
+}
+
+// What playing `route` from the start of `level` shows, in order: the dialogs, and a line for
+// each step that does not take the head onto the cell it names. Nothing at all for a route that
+// keeps to its cells without losing a life or ending the level.
+QStringList playedRoute(const std::vector<TLevel> &records, int level, const std::vector<proof::RouteStep> &route)
+{
+    proof::HeadlessGame game(records, proof::DefaultSeed);
+    game.start(level);
+    game.takeDialogs();
+    QStringList shown;
+    for (const proof::RouteStep &step : route) {
+        if (step.key != 0)
+            game.key(step.key);
+        if (step.headCell != game.state().HeadCell + game.state().Direction)
+            shown.append(QStringLiteral("off the route before cell %1").arg(step.headCell));
+        game.tick();
+        shown.append(game.takeDialogs());
+    }
+    return shown;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<proof::TargetReach>)
 
 class LevelProofTest : public QObject {
     Q_OBJECT
@@ -98,7 +346,10 @@ private slots:
     void stockLevelHasTheStoredRouteWhichCompletesIt();
     void restoredPositionPlaysOnAsBefore();
     void reportsNoRouteWhereTheWormCannotSurvive();
+    void reachesTheTargetsByTheGamesRules_data();
+    void reachesTheTargetsByTheGamesRules();
     void cancelledProofReportsNothing();
+    void stoppedSearchFindsNoRoute_data();
     void stoppedSearchFindsNoRoute();
     void reportTellsTheVerdictAndTheFaults_data();
     void reportTellsTheVerdictAndTheFaults();
@@ -253,6 +504,83 @@ void LevelProofTest::reportsNoRouteWhereTheWormCannotSurvive()
     QCOMPARE(result->steps(), 0);
 }
 
+void LevelProofTest::reachesTheTargetsByTheGamesRules_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<QStringList>("targets");
+    // The exit the route on the board leads to; 0 where it is the route that runs the clock down.
+    QTest::addColumn<int>("shownRouteExit");
+
+    QTest::newRow("the exit in the open") << QString::fromUtf16(ExitInTheOpen) << Verdict::Solvable
+                                          << QStringList{QStringLiteral("e at 81: reached")} << 81;
+    QTest::newRow("the exit behind a door whose key can be reached")
+        << QString::fromUtf16(ExitBehindADoor) << Verdict::Solvable
+        << QStringList{QStringLiteral("e at 71: reached"), QStringLiteral("B at 120: reached"),
+                       QStringLiteral("b at 380: reached")}
+        << 71;
+    QTest::newRow("the key walled in") << QString::fromUtf16(KeyWalledIn) << Verdict::Solvable
+                                       << QStringList{QStringLiteral("e at 71: out of reach"),
+                                                      QStringLiteral("B at 120: out of reach"),
+                                                      QStringLiteral("b at 380: out of reach")}
+                                       << 0;
+    QTest::newRow("no exit") << QString::fromUtf16(DoorWithoutExit) << Verdict::Solvable
+                             << QStringList{QStringLiteral("B at 120: reached"), QStringLiteral("b at 380: reached")}
+                             << 0;
+    QTest::newRow("a key that cannot be left alive opens nothing")
+        << QString::fromUtf16(KeyInPoison) << Verdict::Solvable
+        << QStringList{QStringLiteral("e at 71: out of reach"), QStringLiteral("B at 120: out of reach"),
+                       QStringLiteral("b at 380: reached")}
+        << 0;
+    QTest::newRow("an arrow out of the exit's room leads nobody in")
+        << QString::fromUtf16(ArrowOutOfTheRoom) << Verdict::Solvable
+        << QStringList{QStringLiteral("e at 71: out of reach")} << 0;
+    QTest::newRow("the worm cannot survive, the exit ends the level")
+        << QString::fromUtf16(ClockFieldExit) << Verdict::Solvable
+        << QStringList{QStringLiteral("b at 131: reached"), QStringLiteral("B at 429: reached"),
+                       QStringLiteral("e at 452: reached")}
+        << 452;
+    QTest::newRow("a way on the board that the worm cannot take")
+        << QString::fromUtf16(ClockFieldTrap) << Verdict::NoRoute
+        << QStringList{QStringLiteral("b at 73: reached"), QStringLiteral("B at 429: not found"),
+                       QStringLiteral("e at 452: not found")}
+        << 0;
+}
+
+// Each target reached has a route of its own that the game plays onto it without losing a life,
+// and the board shows the way to the exit wherever there is one.
+void LevelProofTest::reachesTheTargetsByTheGamesRules()
+{
+    QFETCH(QString, text);
+    QFETCH(Verdict, verdict);
+    QFETCH(QStringList, targets);
+    QFETCH(int, shownRouteExit);
+    const TLevel level = test::levelFromText(text);
+    const std::vector<TLevel> records{NewLevelTemplate(), level};
+
+    const auto result = proved(records, 1, level);
+
+    QVERIFY(result);
+    QCOMPARE(result->verdict, verdict);
+    QCOMPARE(described(result->targets), targets);
+    for (const proof::TargetReach &target : result->targets) {
+        if (target.reach != proof::TargetReach::Reach::Reached)
+            continue;
+        QCOMPARE(target.route.back().headCell, target.cell);
+        // The one level of the file ends the game when its exit is eaten.
+        const QStringList shown = target.code == Exit ? QStringList{QStringLiteral("gameover")} : QStringList{};
+        QCOMPARE(playedRoute(records, 1, target.route), shown);
+    }
+    if (shownRouteExit == 0) {
+        QCOMPARE(result->routeShown(), result->route);
+    } else {
+        QCOMPARE(result->routeShown().back().headCell, shownRouteExit);
+        QCOMPARE(playedRoute(records, 1, result->routeShown()), QStringList{QStringLiteral("gameover")});
+    }
+    if (verdict == Verdict::Solvable)
+        QCOMPARE(playedRoute(records, 1, result->route), QStringList{QStringLiteral("gameover")});
+}
+
 // A second proof's answer comes after anything the cancelled one could have sent off, so
 // when it alone arrives, the cancelled one reported nothing.
 void LevelProofTest::cancelledProofReportsNothing()
@@ -274,45 +602,96 @@ void LevelProofTest::cancelledProofReportsNothing()
     QVERIFY(!proof.isRunning());
 }
 
+void LevelProofTest::stoppedSearchFindsNoRoute_data()
+{
+    QTest::addColumn<int>("goal");
+    QTest::newRow("the level completed") << 0;
+    QTest::newRow("the key in the open") << 380;
+    QTest::newRow("the exit behind the door") << 71;
+}
+
+// Every search heeds the request before its first move, however near its goal.
 void LevelProofTest::stoppedSearchFindsNoRoute()
 {
+    QFETCH(int, goal);
+    const std::vector<TLevel> records{NewLevelTemplate(), test::levelFromText(ExitBehindADoor)};
     std::stop_source stopSource;
     stopSource.request_stop();
-    QVERIFY(!proof::planRoute(stockRecords(), 1, proof::DefaultSeed, stopSource.get_token()));
+
+    QVERIFY(!proof::searchRoute(records, 1, proof::DefaultSeed, proof::RouteGoal{goal}, proof::RouteMoveBudget,
+                                stopSource.get_token()));
 }
 
 void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
 {
     using Icon = editor::EditorDialogs::Icon;
+    using Reach = proof::TargetReach::Reach;
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<std::vector<proof::TargetReach>>("targets");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
 
     const QStringList none;
+    const std::vector<proof::TargetReach> noTargets;
     const QStringList password{QStringLiteral("record 1: password \"EINS\" is also the password of record 2")};
-    QTest::newRow("refused") << int(Verdict::Refused) << none << int(Icon::Error) << editor::ProofWithoutWorm;
+    QTest::newRow("refused") << int(Verdict::Refused) << none << noTargets << int(Icon::Error)
+                             << editor::ProofWithoutWorm;
     QTest::newRow("faults") << int(Verdict::Unplayable) << QStringList{QStringLiteral("record 1, cell 26: open border")}
-                            << int(Icon::Error)
+                            << noTargets << int(Icon::Error)
                             << QStringLiteral("Der Level hat Fehler:\r\rrecord 1, cell 26: open border");
-    QTest::newRow("solvable") << int(Verdict::Solvable) << none << int(Icon::Information)
+    QTest::newRow("solvable") << int(Verdict::Solvable) << none << noTargets << int(Icon::Information)
                               << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.");
     QTest::newRow("solvable, with a password fault")
-        << int(Verdict::Solvable) << password << int(Icon::Warning)
+        << int(Verdict::Solvable) << password << noTargets << int(Icon::Warning)
         << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r") + password.first();
-    QTest::newRow("no route") << int(Verdict::NoRoute) << none << int(Icon::Warning)
+    QTest::newRow("no route") << int(Verdict::NoRoute) << none << noTargets << int(Icon::Warning)
                               << QStringLiteral("In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust "
                                                 "eines Lebens schafft.");
+
+    const auto reached = [](int cell, quint8 code, int steps) {
+        return proof::TargetReach{cell, code, Reach::Reached, std::vector<proof::RouteStep>(std::size_t(steps))};
+    };
+    QTest::newRow("solvable, every target reached")
+        << int(Verdict::Solvable) << none
+        << std::vector<proof::TargetReach>{reached(71, Exit, 42), reached(120, BlueDoor, 1), reached(380, BlueKey, 12)}
+        << int(Icon::Information)
+        << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r"
+                          "Ausgang (Feld 71, Zeile 2, Spalte 20): erreichbar in 42 Schritten.\r"
+                          "Tür blau (Feld 120, Zeile 4, Spalte 19): erreichbar in 1 Schritt.\r"
+                          "Schlüssel blau (Feld 380, Zeile 15, Spalte 4): erreichbar in 12 Schritten.");
+    QTest::newRow("solvable, a target walled in, a password fault")
+        << int(Verdict::Solvable) << password
+        << std::vector<proof::TargetReach>{{82, VioletDoor, Reach::OutOfReach, {}}, reached(499, VioletKey, 300)}
+        << int(Icon::Warning)
+        << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r"
+                          "Tür violett (Feld 82, Zeile 3, Spalte 6): nicht erreichbar.\r"
+                          "Schlüssel violett (Feld 499, Zeile 19, Spalte 23): erreichbar in 300 Schritten.\r\r")
+               + password.first();
+    QTest::newRow("no route, naming the first target no route reaches")
+        << int(Verdict::NoRoute) << none
+        << std::vector<proof::TargetReach>{reached(73, OrangeKey, 20),
+                                           {429, OrangeDoor, Reach::NotFound, {}},
+                                           {452, Exit, Reach::OutOfReach, {}}}
+        << int(Icon::Warning)
+        << QStringLiteral(
+               "In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.\r"
+               "Als Erstes auf dem Spielfeld nicht erreicht: Tür orange (Feld 429, Zeile 17, Spalte 3).\r\r"
+               "Schlüssel orange (Feld 73, Zeile 2, Spalte 22): erreichbar in 20 Schritten.\r"
+               "Tür orange (Feld 429, Zeile 17, Spalte 3): in der Suchgrenze kein Weg gefunden.\r"
+               "Ausgang (Feld 452, Zeile 18, Spalte 1): nicht erreichbar.");
 }
 
 void LevelProofTest::reportTellsTheVerdictAndTheFaults()
 {
     QFETCH(int, verdict);
     QFETCH(QStringList, faults);
+    QFETCH(std::vector<proof::TargetReach>, targets);
     LevelProofResult result;
     result.verdict = LevelProofResult::Verdict(verdict);
     result.refusal = editor::ProofWithoutWorm;
     result.faults = faults;
+    result.targets = targets;
     if (result.verdict == LevelProofResult::Verdict::Solvable)
         result.route = {{0, 262}, {0, 261}, {0, 260}};
 

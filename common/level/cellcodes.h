@@ -47,6 +47,20 @@ constexpr bool isArrowCode(int code)
     return code >= ArrowRight && code <= ArrowUp;
 }
 
+// Doors come in three colours, each with its key, whose code lies just above the door's.
+constexpr bool isDoorCode(int code)
+{
+    return code == BlueDoor || code == OrangeDoor || code == VioletDoor;
+}
+constexpr bool isKeyCode(int code)
+{
+    return code == BlueKey || code == OrangeKey || code == VioletKey;
+}
+constexpr quint8 doorOpenedBy(quint8 key)
+{
+    return quint8(key - 1);
+}
+
 // The three strips every picture on the board is composed of.
 enum class Strip { Rahmen, Things, Wurm };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "routeplanner.h"
+#include "targetreach.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,8 @@ struct LevelProofResult {
         Refused,    // nothing to prove: the title picture, a level without a worm, no such record
         Unplayable, // faults of the board or the worm; no route was searched
         Solvable,   // the route completes the level without losing a life
-        NoRoute,    // no route turned up within proof::RouteMoveBudget moves
+        NoRoute,    // no route completes the level: none turned up within proof::RouteMoveBudget
+                    // moves, and no exit is reached
     };
 
     Verdict verdict = Verdict::Refused;
@@ -24,10 +26,22 @@ struct LevelProofResult {
     // fault spoils no play, so it may come with any verdict but Refused.
     QStringList faults;
     // When Solvable: one step per tick, each with the key before it and the cell the head
-    // steps onto, from the level's start worm on.
+    // steps onto, from the level's start worm on. The route that completes the level as
+    // proof::planRoute finds it, or where that finds none, the way to an exit.
     std::vector<proof::RouteStep> route;
+    // Unless Refused or Unplayable: the keys, doors and exits of the board in cell order, each
+    // with whether the worm's head can step onto it and by which route.
+    std::vector<proof::TargetReach> targets;
 
     int steps() const { return int(route.size()); }
+
+    // The exit reached by the shortest route; none when no exit is reached.
+    const proof::TargetReach *nearestExit() const;
+    // The route the board shows: the way to the nearest exit where one is reached, so that the
+    // designer sees how the level is finished, else `route`.
+    const std::vector<proof::RouteStep> &routeShown() const;
+    // The first target on the board, in cell order, that no route reaches; none when all are.
+    const proof::TargetReach *firstUnreached() const;
 };
 
 } // namespace tarso::editor

@@ -1,6 +1,62 @@
 #include "proofreport.h"
 
+#include "boardgeometry.h"
+#include "cellcodes.h"
+
 namespace tarso::editor {
+
+namespace {
+
+using Reach = proof::TargetReach::Reach;
+
+// The keys and doors by colour; every other target is an exit.
+QString kindOf(quint8 code)
+{
+    switch (code) {
+    case BlueDoor: return QStringLiteral("Tür blau");
+    case BlueKey: return QStringLiteral("Schlüssel blau");
+    case OrangeDoor: return QStringLiteral("Tür orange");
+    case OrangeKey: return QStringLiteral("Schlüssel orange");
+    case VioletDoor: return QStringLiteral("Tür violett");
+    case VioletKey: return QStringLiteral("Schlüssel violett");
+    default: break;
+    }
+    return QStringLiteral("Ausgang");
+}
+
+// A target by its kind and its cell, the cell numbered as `tarso-levels check` numbers it, with
+// its row and column counted from the border's 0 as the board lies before the designer.
+QString targetName(const proof::TargetReach &target)
+{
+    return QStringLiteral("%1 (Feld %2, Zeile %3, Spalte %4)")
+        .arg(kindOf(target.code))
+        .arg(target.cell)
+        .arg(cellRow(target.cell))
+        .arg(cellColumn(target.cell));
+}
+
+QString reachText(const proof::TargetReach &target)
+{
+    switch (target.reach) {
+    case Reach::Reached:
+        return target.steps() == 1 ? QStringLiteral("erreichbar in 1 Schritt.")
+                                   : QStringLiteral("erreichbar in %1 Schritten.").arg(target.steps());
+    case Reach::OutOfReach: return QStringLiteral("nicht erreichbar.");
+    case Reach::NotFound: break;
+    }
+    return QStringLiteral("in der Suchgrenze kein Weg gefunden.");
+}
+
+// One line for each key, door and exit, in the order they lie on the board.
+QString targetLines(const LevelProofResult &result)
+{
+    QStringList lines;
+    for (const proof::TargetReach &target : result.targets)
+        lines.append(targetName(target) + QStringLiteral(": ") + reachText(target));
+    return lines.isEmpty() ? QString() : QStringLiteral("\r\r") + lines.join(u'\r');
+}
+
+} // namespace
 
 ProofReport proofReport(const LevelProofResult &result)
 {
@@ -8,19 +64,26 @@ ProofReport proofReport(const LevelProofResult &result)
     using Verdict = LevelProofResult::Verdict;
     // Faults that spoil no play (a password) are told beside the verdict.
     const QString faults = result.faults.isEmpty() ? QString() : QStringLiteral("\r\r") + result.faults.join(u'\r');
+    const proof::TargetReach *unreached = result.firstUnreached();
     switch (result.verdict) {
     case Verdict::Refused: return {Icon::Error, result.refusal};
     case Verdict::Unplayable: return {Icon::Error, QStringLiteral("Der Level hat Fehler:") + faults};
     case Verdict::Solvable:
-        return {result.faults.isEmpty() ? Icon::Information : Icon::Warning,
+        return {result.faults.isEmpty() && unreached == nullptr ? Icon::Information : Icon::Warning,
                 QStringLiteral("Level ist lösbar: %1 Schritte ohne Verlust eines Lebens.").arg(result.steps())
-                    + faults};
+                    + targetLines(result) + faults};
     case Verdict::NoRoute: break;
     }
+    // Where the level cannot be completed, the first thing on the board no way leads to is the
+    // place to start looking.
+    const QString firstUnreached =
+        unreached == nullptr
+            ? QString()
+            : QStringLiteral("\rAls Erstes auf dem Spielfeld nicht erreicht: %1.").arg(targetName(*unreached));
     return {
         Icon::Warning,
         QStringLiteral("In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.")
-            + faults};
+            + firstUnreached + targetLines(result) + faults};
 }
 
 } // namespace tarso::editor

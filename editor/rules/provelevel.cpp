@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,7 +46,7 @@ QList<LevelProblem> faultsConcerning(std::span<const TLevel> records, int record
 
 LevelProofResult refused(const QString &reason)
 {
-    return {Verdict::Refused, reason, {}, {}};
+    return {Verdict::Refused, reason, {}, {}, {}};
 }
 
 } // namespace
@@ -71,10 +72,18 @@ LevelProofResult proveLevel(const LevelTable &levels, int lastLevel, int record,
         result.verdict = Verdict::Unplayable;
         return result;
     }
-    auto route = proof::planRoute(records, record, proof::DefaultSeed, stop);
-    result.verdict = route ? Verdict::Solvable : Verdict::NoRoute;
+    std::optional<std::vector<proof::RouteStep>> route = proof::planRoute(records, record, proof::DefaultSeed, stop);
+    if (stop.stop_requested())
+        return result;
+    result.targets = proof::reachTargets(records, record, proof::DefaultSeed,
+                                         route ? *route : std::vector<proof::RouteStep>{}, stop);
+    // The search for a completed level heads for an exit only once one is in its reach; where it
+    // found nothing, a way to an exit behind a door completes the level all the same.
     if (route)
         result.route = std::move(*route);
+    else if (const proof::TargetReach *exit = result.nearestExit())
+        result.route = exit->route;
+    result.verdict = result.route.empty() ? Verdict::NoRoute : Verdict::Solvable;
     return result;
 }
 

@@ -10,8 +10,9 @@ namespace tarso::editor {
 // The proof of one record of the level table (records 0..lastLevel, lastLevel at most
 // HighestLevelIndex), with `workingCopy` in that record's place: the level check of the table,
 // and when no fault of the board or the worm stands in the way, the search for a route that
-// completes the level without losing a life, with food from proof::DefaultSeed. Once `stop` is
-// requested the search ends early and the result means nothing.
+// completes the level without losing a life and for one to each of its keys, doors and exits,
+// with food from proof::DefaultSeed. Once `stop` is requested the search ends early and the
+// result means nothing.
 LevelProofResult proveLevel(const LevelTable &levels, int lastLevel, int record, const TLevel &workingCopy,
                             std::stop_token stop = {});
 

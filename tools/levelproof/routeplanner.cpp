@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <bitset>
+#include <optional>
 #include <utility>
 
 namespace tarso::proof {
@@ -18,10 +19,12 @@ namespace {
 using game::GameState;
 using game::Outcome;
 
-// A move's score. An exit in reach outranks all else, the nearer the better; then comes the
-// room ahead, counted up to what the worm's length needs; then keeping the heading.
-constexpr int ExitInReach = 100000;
-constexpr int PerStepToTheExit = 100;
+// A move's score. What the goal wants, in reach, outranks all else, the nearer the better; then a
+// key that may open the way to it; then comes the room ahead, counted up to what the worm's length
+// needs; then keeping the heading.
+constexpr int GoalInReach = 100000;
+constexpr int KeyInReach = 50000;
+constexpr int PerStepToTheGoal = 100;
 constexpr int PerCellOfRoom = 10;
 constexpr int KeepingTheHeading = 5;
 // More time only means longer to survive, and food only makes the worm longer.
@@ -63,18 +66,31 @@ bool openFromSomeSide(quint8 code)
                        [code](Step heading) { return goesOn(game::effectOf(code, heading)); });
 }
 
+// Cells waiting to be visited, nearest first; no cell joins it twice.
+class CellQueue {
+public:
+    void push(int cell) { cells[std::size_t(end++)] = cell; }
+    int pop() { return cells[std::size_t(begin++)]; }
+    bool empty() const { return begin == end; }
+
+private:
+    std::array<int, CellCount> cells;
+    int begin = 0;
+    int end = 0;
+};
+
 // Visits the cells open to the worm from `start` as the board stands, nearest first, with
 // their distance in steps, until `visit` returns false.
 template <typename Visit>
 void spreadFrom(const GameState &state, int start, Visit visit)
 {
-    std::array<int, CellCount + 1> distance{};
+    std::array<int, CellCount + 1> distance;
     distance.fill(-1);
-    std::deque<int> open{start};
+    CellQueue open;
+    open.push(start);
     distance[std::size_t(start)] = 0;
     while (!open.empty()) {
-        const int cell = open.front();
-        open.pop_front();
+        const int cell = open.pop();
         if (!visit(cell, distance[std::size_t(cell)]))
             return;
         for (const Step step : Steps) {
@@ -83,7 +99,7 @@ void spreadFrom(const GameState &state, int start, Visit visit)
             const int next = cell + step;
             if (distance[std::size_t(next)] < 0 && openFromSomeSide(state.Board[std::size_t(next)])) {
                 distance[std::size_t(next)] = distance[std::size_t(cell)] + 1;
-                open.push_back(next);
+                open.push(next);
             }
         }
     }
@@ -97,25 +113,90 @@ int roomFrom(const GameState &state, int start, int cap)
     return room;
 }
 
-// Steps from `start` to the nearest exit, or -1 when none can be reached.
-int distanceToExit(const GameState &state, int start)
+// For every cell, the steps from it to the nearest cell that `wanted` takes, -1 where none
+// leads there: the way counted backwards from the wanted cells, once for all the moves of a
+// position. A step may enter a cell when `enters` takes its code and the step's heading.
+using Distances = std::array<int, CellCount + 1>;
+
+template <typename Wanted, typename Enters>
+Distances stepsTo(const GameState &state, Wanted wanted, Enters enters)
 {
-    int found = -1;
-    spreadFrom(state, start, [&state, &found](int cell, int distance) {
-        if (state.Board[std::size_t(cell)] == Exit)
-            found = distance;
-        return found < 0;
-    });
-    return found;
+    Distances distance;
+    distance.fill(-1);
+    CellQueue open;
+    for (int n = 1; n <= CellCount; ++n) {
+        if (wanted(n)) {
+            distance[std::size_t(n)] = 0;
+            open.push(n);
+        }
+    }
+    while (!open.empty()) {
+        const int cell = open.pop();
+        const quint8 code = state.Board[std::size_t(cell)];
+        for (const Step step : Steps) {
+            // The step that leads from `from` into this cell.
+            const int from = cell - step;
+            if (game::leavesBoard(cell, -step) || distance[std::size_t(from)] >= 0 || !enters(code, step))
+                continue;
+            distance[std::size_t(from)] = distance[std::size_t(cell)] + 1;
+            open.push(from);
+        }
+    }
+    return distance;
 }
+
+// How strongly a move onto a cell draws the worm towards the goal. The level is completed soonest
+// by an exit in reach, the way to it measured as the room is, over arrows from any side, by which
+// the stock levels' routes were planned. A cell is sought directly where it is in reach, the way
+// entering an arrow only along it, since a worm drawn to an arrow's closed side can only turn
+// away there; while it is not in reach, a key whose doors still stand comes first, as opening
+// them may bring it in reach.
+class Pull {
+public:
+    Pull(const GameState &state, RouteGoal goal)
+    {
+        const auto board = [&state](int n) { return state.Board[std::size_t(n)]; };
+        if (goal.headOn == 0) {
+            const auto isExit = [&board](int n) { return board(n) == Exit; };
+            toGoal = stepsTo(state, isExit, [](quint8 code, int) { return openFromSomeSide(code); });
+            return;
+        }
+        const auto enters = [](quint8 code, int heading) { return goesOn(game::effectOf(code, heading)); };
+        const auto isGoal = [&goal](int n) { return n == goal.headOn; };
+        toGoal = stepsTo(state, isGoal, enters);
+        std::bitset<256> standingDoors;
+        for (int n = 1; n <= CellCount; ++n) {
+            if (isDoorCode(board(n)))
+                standingDoors.set(board(n));
+        }
+        const auto opensStandingDoors = [&](int n) {
+            return isKeyCode(board(n)) && standingDoors[doorOpenedBy(board(n))];
+        };
+        toKey = stepsTo(state, opensStandingDoors, enters);
+    }
+
+    int from(int cell) const
+    {
+        if (toGoal[std::size_t(cell)] >= 0)
+            return GoalInReach - PerStepToTheGoal * toGoal[std::size_t(cell)];
+        if (toKey && (*toKey)[std::size_t(cell)] >= 0)
+            return KeyInReach - PerStepToTheGoal * (*toKey)[std::size_t(cell)];
+        return 0;
+    }
+
+private:
+    Distances toGoal;
+    std::optional<Distances> toKey;
+};
 
 // A route steers by the cursor keys alone.
 constexpr std::array<int, 4> CursorKeys{game::KeyLeft, game::KeyRight, game::KeyUp, game::KeyDown};
 
 // The moves from where the game stands, best first: one for each heading the rules let a key
 // give the worm and the worm go on with. The heading the worm has needs no key.
-std::vector<Candidate> candidatesFor(const GameState &state)
+std::vector<Candidate> candidatesFor(const GameState &state, RouteGoal goal)
 {
+    const Pull pull(state, goal);
     std::vector<Candidate> candidates;
     for (const int key : CursorKeys) {
         const int heading = game::headingAfterKey(key, state.Direction, state.Trail[1]);
@@ -128,9 +209,7 @@ std::vector<Candidate> candidatesFor(const GameState &state)
         const int target = state.HeadCell + heading;
         const quint8 code = state.Board[std::size_t(target)];
         int score = PerCellOfRoom * roomFrom(state, target, roomNeeded(state.WormLength));
-        const int exit = distanceToExit(state, target);
-        if (exit >= 0)
-            score += ExitInReach - PerStepToTheExit * exit;
+        score += pull.from(target);
         if (keepsHeading)
             score += KeepingTheHeading;
         if (code == AlarmClock)
@@ -159,7 +238,8 @@ struct Frame {
 };
 
 // Plays the candidate's tick and tells whether it completed the level. Every candidate is a
-// step the rules let the worm go on with, so no tick costs a life.
+// step the rules let the worm go on with, so no tick costs a life, and the head steps onto the
+// candidate's cell even on the tick that completes the level.
 bool completesLevel(HeadlessGame &game, const Candidate &candidate, int level)
 {
     if (candidate.key != 0)
@@ -193,8 +273,8 @@ QStringList playEvents(std::span<const RouteStep> route)
     return events;
 }
 
-std::optional<std::vector<RouteStep>> planRoute(std::span<const TLevel> records, int level, quint32 seed,
-                                                std::stop_token stop)
+std::optional<std::vector<RouteStep>> searchRoute(std::span<const TLevel> records, int level, quint32 seed,
+                                                  RouteGoal goal, int moveBudget, std::stop_token stop)
 {
     HeadlessGame game(records, seed);
     game.start(level);
@@ -203,10 +283,10 @@ std::optional<std::vector<RouteStep>> planRoute(std::span<const TLevel> records,
     // One game plays every move; the way keeps only the positions to come back to, which leave
     // out the level table and share the random generator until food draws from it.
     std::vector<Frame> path;
-    path.push_back({game.position(), candidatesFor(game.state())});
+    path.push_back({game.position(), candidatesFor(game.state(), goal)});
     bool gameAtLastFrame = true;
     int moves = 0;
-    while (!path.empty() && moves < RouteMoveBudget) {
+    while (!path.empty() && moves < moveBudget) {
         Frame &frame = path.back();
         if (frame.next >= frame.candidates.size()) {
             path.pop_back();
@@ -219,13 +299,26 @@ std::optional<std::vector<RouteStep>> planRoute(std::span<const TLevel> records,
         ++moves;
         if (!gameAtLastFrame)
             game.restore(frame.position);
-        if (completesLevel(game, candidate, level))
+        const int headOn = frame.position.play.HeadCell + candidate.heading;
+        const bool completed = completesLevel(game, candidate, level);
+        if (goal.headOn == 0 ? completed : headOn == goal.headOn)
             return stepsAlong(path);
+        // The level is over short of the goal: nothing more to try from here.
+        if (completed) {
+            gameAtLastFrame = false;
+            continue;
+        }
         HeadlessGame::Position reached = game.position(&frame.position);
-        path.push_back({std::move(reached), candidatesFor(game.state())});
+        path.push_back({std::move(reached), candidatesFor(game.state(), goal)});
         gameAtLastFrame = true;
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<RouteStep>> planRoute(std::span<const TLevel> records, int level, quint32 seed,
+                                                std::stop_token stop)
+{
+    return searchRoute(records, level, seed, RouteGoal{}, RouteMoveBudget, stop);
 }
 
 } // namespace tarso::proof
