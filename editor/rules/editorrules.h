@@ -82,8 +82,9 @@ public:
     void SpielfeldPaint();
 
     // Undo and redo of the working copy (undoredo.cpp), one step at a time: a press with its
-    // drag, a worm placed or removed, a password changed. Showing a record, a save and
-    // LevelBack start a fresh history; the change flag stays set.
+    // drag, a worm placed or removed, a password changed. Showing a record and LevelBack start
+    // a fresh history; a save marks the state it wrote as clean, and the change flag is set
+    // exactly while the working copy is away from the clean state.
     void UndoClick();
     void RedoClick();
 
