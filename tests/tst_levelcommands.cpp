@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace tarso;
 using namespace tarso::editor;
 using test::EditorFixture;
@@ -328,9 +330,11 @@ void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
         editor.rules.EraseLevelClick();
     }
 
-    QCOMPARE(editor.dialogs.shown,
-             (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error,
-                                                       cannotCreate(QStringLiteral("Tarso.dat")), CannotCreateAt)}));
+    QCOMPARE(
+        editor.dialogs.shown,
+        (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error,
+                                                  cannotCreate(QStringLiteral("Tarso.dat"), qt_error_string(EFBIG)),
+                                                  CannotCreateAt)}));
     QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), old);
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(passwords(editor.state), (QStringList{"STUFE 0", "STUFE 1", "STUFE 2"}));

@@ -3,9 +3,12 @@
 #include "filesizelimit.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "ordinaryuser.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace tarso;
 using namespace tarso::editor;
@@ -26,7 +29,10 @@ const QString Bak = QStringLiteral("Tarso.bak");
 
 using Dialogs = test::ScriptedEditorDialogs;
 using Icon = EditorDialogs::Icon;
-const QString CannotSave = Dialogs::message(Icon::Error, cannotCreate(QStringLiteral("Tarso.dat")), CannotCreateAt);
+// A write beyond the limit of the file's size: the system's reason, in the C library's words.
+const QString TooLarge = qt_error_string(EFBIG);
+const QString CannotSave =
+    Dialogs::message(Icon::Error, cannotCreate(QStringLiteral("Tarso.dat"), TooLarge), CannotCreateAt);
 const QString AskToSave = Dialogs::question(ChangePrompt, true, ChangePromptAt);
 const QString NoWorm = Dialogs::message(Icon::Error, MissingWorm, MissingWormAt);
 
@@ -48,6 +54,8 @@ private slots:
     void closing_data();
     void closing();
     void newLevelComesOnlyOnce();
+    void cannotCreateGivesTheSystemsReason_data();
+    void cannotCreateGivesTheSystemsReason();
 };
 
 void LevelStoreTest::startUp_data()
@@ -155,7 +163,9 @@ void LevelStoreTest::failedBackupIsReportedAndTheEditorGoesOn()
     EditorFixture editor;
     editor.rules.FormCreate(false);
 
-    QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Error, cannotCreate(Bak), CannotCreateAt)});
+    QCOMPARE(editor.dialogs.shown,
+             QStringList{Dialogs::message(
+                 Icon::Error, cannotCreate(Bak, QStringLiteral("Tarso.bak is no regular file")), CannotCreateAt)});
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 1/2"));
 }
@@ -323,6 +333,46 @@ void LevelStoreTest::newLevelComesOnlyOnce()
     editor.rules.NewLevelClick();
     QCOMPARE(editor.state.LastLevel, 3);
     QVERIFY(!QFile::exists(Dat));
+}
+
+void LevelStoreTest::cannotCreateGivesTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a size limit at the backup") << "size limit" << Bak << TooLarge;
+    QTest::newRow("a read-only folder at the save") << "read-only folder" << Dat << qt_error_string(EACCES);
+}
+
+// The message names the file, and on its second line the system's reason.
+void LevelStoreTest::cannotCreateGivesTheSystemsReason()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    const test::ScratchFolder folder;
+    test::writeFileBytes(Dat, levelFile(3));
+
+    EditorFixture editor;
+    if (fault == u"size limit") {
+        const test::FileSizeLimit limit(RecordSize);
+        editor.rules.FormCreate(false);
+    } else {
+        editor.rules.FormCreate(false);
+        editor.dialogs.shown.clear();
+        editor.press(MouseButton::Left, 212);
+        QVERIFY(QFile::setPermissions(folder.path(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        const test::OrdinaryUser user;
+        if (!user.problem.isEmpty())
+            QSKIP(qPrintable(user.problem));
+        editor.rules.SaveLevelClick();
+    }
+
+    QCOMPARE(editor.dialogs.shown,
+             QStringList{Dialogs::message(Icon::Error, cannotCreate(file, reason), CannotCreateAt)});
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 QTEST_GUILESS_MAIN(LevelStoreTest)

@@ -24,9 +24,10 @@ inline QString proofOfMissingLevel(int record, int lastLevel)
     return QStringLiteral("Level %1 gibt es nicht; die Level gehen von 1 bis %2.").arg(record).arg(lastLevel);
 }
 
-inline QString cannotCreate(const QString &fileName)
+// `reason` is the system's, in the words of the C library, which follow the desktop's language.
+inline QString cannotCreate(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("Kann Datei ") + fileName + QStringLiteral(" nicht erstellen.");
+    return QStringLiteral("Kann Datei ") + fileName + QStringLiteral(" nicht erstellen.\r") + reason;
 }
 
 inline constexpr QPoint MissingWormAt(140, 210);

@@ -42,7 +42,8 @@ public:
     void FormCreate(bool readOnlyMedium);
     void LoadFile();
     // Writes records 0..LastLevel to `name`, the level file after taking in the working copy.
-    // False, after the message, when the file could not be written; it is then as it was.
+    // False, after the message with the system's reason, when the file could not be written; it
+    // is then as it was.
     bool SaveFile(const QString &name);
     // Whether the window may close: a changed level is saved, dropped or kept open as asked.
     bool FormCloseQuery();

@@ -56,9 +56,10 @@ void EditorRules::LoadFile()
 bool EditorRules::writeBackup()
 {
     const QString backup = QString::fromLatin1(BackupFileName);
-    if (copyFileAtomically(QString::fromLatin1(LevelFileName), backup).isEmpty())
+    const QString error = copyFileAtomically(QString::fromLatin1(LevelFileName), backup);
+    if (error.isEmpty())
         return true;
-    dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(backup), CannotCreateAt);
+    dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(backup, error), CannotCreateAt);
     return false;
 }
 
@@ -87,15 +88,17 @@ void EditorRules::warnAboutFileFit(bool backedUp)
 // flag tells the truth.
 bool EditorRules::SaveFile(const QString &name)
 {
-    const bool levelFile = name == QLatin1String(LevelFileName);
+    const bool isLevelFile = name == QLatin1String(LevelFileName);
     LevelTable written = state.Levels;
-    if (levelFile)
+    if (isLevelFile)
         written[state.LevelNo] = state.CurLevel;
-    if (!writeLevelFile(name, std::span(written).first(std::size_t(state.LastLevel + 1))).isEmpty()) {
-        dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(name), CannotCreateAt);
+    const QString error =
+        writeFileAtomically(name, levelBytes(std::span(written).first(std::size_t(state.LastLevel + 1))));
+    if (!error.isEmpty()) {
+        dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(name, error), CannotCreateAt);
         return false;
     }
-    if (levelFile)
+    if (isLevelFile)
         state.Levels[state.LevelNo] = state.CurLevel;
     state.SavedLastLevel = state.LastLevel;
     return true;
