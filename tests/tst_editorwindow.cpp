@@ -54,6 +54,7 @@ private slots:
     void dragAndItsUndoChangeAndRestoreExactlyThoseCells();
     void changePromptStandsBesideTheWindowInGerman();
     void passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole();
+    void storedPasswordShowsAsStoredAndIsNoChange();
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
     void passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation();
     void saveKeyAndTheTitleMarks();
@@ -336,6 +337,28 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
     QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
     QCOMPARE(parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[2].Password.significant(),
              QByteArray("STUFE 100"));
+}
+
+// Typed letters become capitals, but a stored password with small letters or letters above 127
+// shows as stored: left as it shows, it is no change, and a save keeps its bytes.
+void EditorWindowTest::storedPasswordShowsAsStoredAndIsNoChange()
+{
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    levels[1].Password.assign("Wurm\xE4");
+    const QByteArray file = writeLevels(levels);
+    TMainForm window(false);
+    showActive(window);
+    QCOMPARE(window.EditPasswort->text(), QString::fromLatin1("Wurm\xE4"));
+
+    window.EditPasswort->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
+
+    window.EditPasswort->end(false);
+    QTest::keyClicks(window.EditPasswort, QStringLiteral("x"));
+    QCOMPARE(window.EditPasswort->text(), QString::fromLatin1("WURM\xC4X"));
 }
 
 void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()

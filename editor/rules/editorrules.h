@@ -98,6 +98,7 @@ private:
 
     bool writeBackup();
     void warnAboutFileFit(bool backedUp);
+    void showPassword(const QString &text, bool readOnly);
     bool protectedView() const;
     bool eraseAllowed() const;
     bool changePromptAllows();
@@ -119,6 +120,10 @@ private:
     EditorState &state;
     EditorView &view;
     EditorDialogs &dialogs;
+    // The password field's text as it last showed the working copy's password. The field may
+    // show a password otherwise than stored (the window's puts its letters in capitals): a text
+    // that still reads so is no typing.
+    QString passwordShown;
     // What did not fit the table when the level file was read.
     qint64 surplusRecords = 0;
     qint64 trailingBytes = 0;

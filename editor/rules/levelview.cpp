@@ -30,14 +30,14 @@ void EditorRules::LevelAnsicht()
     if (protectedView()) {
         enable(Control::EraseLevel, false);
         setBoardEnabled(false);
-        view.showPassword(state.LevelNo == 0 ? QString() : state.CurLevel.Password.text(), true);
+        showPassword(state.LevelNo == 0 ? QString() : state.CurLevel.Password.text(), true);
     } else {
         const bool writable = !state.ReadOnlyMedium;
         enable(Control::NewLevel,
                state.LastLevel <= state.SavedLastLevel && state.LastLevel < HighestLevelIndex && writable);
         enable(Control::EraseLevel, eraseAllowed());
         setBoardEnabled(writable);
-        view.showPassword(state.CurLevel.Password.text(), false);
+        showPassword(state.CurLevel.Password.text(), false);
     }
     enable(Control::EditLevel, state.LastLevel != 0);
     view.showLevelNr(QStringLiteral("Level: %1/%2").arg(state.LevelNo).arg(state.LastLevel));
