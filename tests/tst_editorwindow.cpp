@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace tarso;
 using namespace tarso::editor;
 
@@ -427,7 +429,9 @@ void EditorWindowTest::saveKeyAndTheTitleMarks()
 {
     const test::ScratchFolder folder;
     QByteArray expected = writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    // Gone before the next window opens, which would else say that this one has the file open.
+    std::optional<TMainForm> shown(std::in_place, false);
+    TMainForm &window = *shown;
     showActive(window);
     QVERIFY(!window.isWindowModified());
 
@@ -443,6 +447,7 @@ void EditorWindowTest::saveKeyAndTheTitleMarks()
     QTest::keyClick(window.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor[*]"));
+    shown.reset();
 
     std::vector<TLevel> stock = test::decoratedTitleAndTwoLevels();
     stock[0].Password.assign(ProtectionMarker);

@@ -6,6 +6,7 @@
 #include "editordialogs.h"
 #include "editorstate.h"
 #include "editorview.h"
+#include "levelfilewatch.h"
 #include "mousebutton.h"
 
 #include <QByteArray>
@@ -96,8 +97,12 @@ private:
     void openNumberEntry();
     void closeNumberEntry();
 
+    void takeRecords(const LevelFileContents &contents);
     bool writeBackup();
     void warnAboutFileFit(bool backedUp);
+    bool levelFileMayBeReplaced();
+    void reloadLevelFile();
+    void showRecordControls();
     void showPassword(const QString &text, bool readOnly);
     bool protectedView() const;
     bool eraseAllowed() const;
@@ -120,6 +125,7 @@ private:
     EditorState &state;
     EditorView &view;
     EditorDialogs &dialogs;
+    LevelFileWatch levelFile{QString::fromLatin1(LevelFileName)};
     // The password field's text as it last showed the working copy's password. The field may
     // show a password otherwise than stored (the window's puts its letters in capitals): a text
     // that still reads so is no typing.
