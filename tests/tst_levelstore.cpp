@@ -483,10 +483,12 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
 
     user.reset();
     const QFileInfo stands(Dat);
-    if (standing == u"unreadable file")
+    if (standing == u"unreadable file") {
+        QVERIFY(QFile::setPermissions(Dat, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(test::fileBytes(Dat), levels);
-    else
+    } else {
         QVERIFY(standing == u"folder" ? stands.isDir() : !stands.isFile() && stands.exists());
+    }
 }
 
 // Each editor holds the file it read under a shared lock while it runs, and takes the lock
