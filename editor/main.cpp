@@ -10,8 +10,13 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A write beyond the file-size limit (ulimit -f) then fails with its reason, as on a full
+    // disk, and the editor goes on with the level unsaved, instead of the signal ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));

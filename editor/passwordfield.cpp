@@ -38,12 +38,14 @@ PasswordField::PasswordField(QWidget *parent) : QLineEdit(parent)
     setPalette(colours);
 }
 
-// The field checks the text it is given, too: a stored password longer than can be typed must
-// pass, or the field would take the next edit unchecked.
+// A line edit checks the text it is given, too, and the validator would put a stored small
+// letter in capitals: shown without it, the password reads as stored, and a stored one longer
+// than can be typed passes whole.
 void PasswordField::showPassword(const QString &text)
 {
-    validator->lengthBefore = text.size();
+    setValidator(nullptr);
     setText(text);
+    setValidator(validator);
 }
 
 // A line edit drops its selection when another control takes the focus; this one keeps it.

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace tarso;
 using namespace tarso::editor;
 
@@ -70,6 +72,7 @@ private slots:
     void dragAndItsUndoChangeAndRestoreExactlyThoseCells();
     void changePromptStandsBesideTheWindowInGerman();
     void passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole();
+    void storedPasswordShowsAsStoredAndIsNoChange();
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
     void passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation();
     void saveKeyAndTheTitleMarks();
@@ -395,6 +398,28 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
              QByteArray("STUFE 100"));
 }
 
+// Typed letters become capitals, but a stored password with small letters or letters above 127
+// shows as stored: left as it shows, it is no change, and a save keeps its bytes.
+void EditorWindowTest::storedPasswordShowsAsStoredAndIsNoChange()
+{
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    levels[1].Password.assign("Wurm\xE4");
+    const QByteArray file = writeLevels(levels);
+    TMainForm window(false);
+    showActive(window);
+    QCOMPARE(window.EditPasswort->text(), QString::fromLatin1("Wurm\xE4"));
+
+    window.EditPasswort->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
+
+    window.EditPasswort->end(false);
+    QTest::keyClicks(window.EditPasswort, QStringLiteral("x"));
+    QCOMPARE(window.EditPasswort->text(), QString::fromLatin1("WURM\xC4X"));
+}
+
 void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
 {
     const test::ScratchFolder folder;
@@ -461,7 +486,9 @@ void EditorWindowTest::saveKeyAndTheTitleMarks()
 {
     const test::ScratchFolder folder;
     QByteArray expected = writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    // Gone before the next window opens, which would else say that this one has the file open.
+    std::optional<TMainForm> shown(std::in_place, false);
+    TMainForm &window = *shown;
     showActive(window);
     QVERIFY(!window.isWindowModified());
 
@@ -477,6 +504,7 @@ void EditorWindowTest::saveKeyAndTheTitleMarks()
     QTest::keyClick(window.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor[*]"));
+    shown.reset();
 
     std::vector<TLevel> stock = test::decoratedTitleAndTwoLevels();
     stock[0].Password.assign(ProtectionMarker);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace tarso;
 using namespace tarso::editor;
 using test::EditorFixture;
@@ -57,6 +59,8 @@ private slots:
     void changePromptOfEachCommand();
     void passwordField();
     void passwordLeftAsShownKeepsItsBytes();
+    void passwordShownOtherwiseThanStoredIsNoChange_data();
+    void passwordShownOtherwiseThanStoredIsNoChange();
     void levelBackTakesEveryChangeBack();
 };
 
@@ -328,9 +332,11 @@ void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
         editor.rules.EraseLevelClick();
     }
 
-    QCOMPARE(editor.dialogs.shown,
-             (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error,
-                                                       cannotCreate(QStringLiteral("Tarso.dat")), CannotCreateAt)}));
+    QCOMPARE(
+        editor.dialogs.shown,
+        (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error,
+                                                  cannotCreate(QStringLiteral("Tarso.dat"), qt_error_string(EFBIG)),
+                                                  CannotCreateAt)}));
     QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), old);
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(passwords(editor.state), (QStringList{"STUFE 0", "STUFE 1", "STUFE 2"}));
@@ -454,6 +460,46 @@ void LevelCommandsTest::passwordLeftAsShownKeepsItsBytes()
     editor.rules.EditPasswortExit(EditorRules::Sender::Entry);
     QCOMPARE(int(editor.state.CurLevel.Password.Length), 3);
     QVERIFY(editor.state.Modified);
+}
+
+void LevelCommandsTest::passwordShownOtherwiseThanStoredIsNoChange_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("small letters") << QByteArray("stufe 1");
+    QTest::newRow("letters above 127") << QByteArray("\xE4\xFF\x9A");
+    // Its capital has no Windows-1252 byte: taken, it would become "?".
+    QTest::newRow("a letter whose capital has no byte") << QByteArray("MIKRO\xB5");
+}
+
+// A field may show a stored password otherwise than it is stored. Left as it shows it, the
+// password is no change: nothing asks to save, and a save keeps its bytes.
+void LevelCommandsTest::passwordShownOtherwiseThanStoredIsNoChange()
+{
+    QFETCH(QByteArray, stored);
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = test::distinctLevels(3);
+    levels[1].Password.assign(stored);
+    EditorFixture editor(levels, 1);
+    editor.view.capitalsShown = true;
+    editor.rules.LevelAnsicht();
+    QVERIFY(editor.view.password != levels[1].Password.text());
+
+    editor.rules.moveFocus(Entry::Password);
+    editor.rules.moveFocus(Entry::None);
+    QVERIFY(!editor.state.Modified);
+    QVERIFY(editor.rules.requestClose());
+    QCOMPARE(editor.dialogs.shown, QStringList());
+
+    editor.rules.command(EditorCommand::SaveLevel);
+    QCOMPARE(test::fileBytes(QString::fromLatin1(LevelFileName)), levelBytes(levels));
+
+    // Typed over, it is the text typed.
+    editor.rules.moveFocus(Entry::Password);
+    editor.view.password = QStringLiteral("NEU");
+    editor.rules.returnPressed(Entry::Password);
+    QVERIFY(editor.state.Modified);
+    QCOMPARE(editor.state.CurLevel.Password.significant(), QByteArray("NEU"));
 }
 
 void LevelCommandsTest::levelBackTakesEveryChangeBack()

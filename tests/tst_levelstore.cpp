@@ -1,11 +1,22 @@
+#include "atomicfile.h"
 #include "editorfixture.h"
 #include "editormessages.h"
 #include "filesizelimit.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "ordinaryuser.h"
+#include "palette.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <span>
+
+#include <sys/stat.h>
 
 using namespace tarso;
 using namespace tarso::editor;
@@ -26,9 +37,46 @@ const QString Bak = QStringLiteral("Tarso.bak");
 
 using Dialogs = test::ScriptedEditorDialogs;
 using Icon = EditorDialogs::Icon;
-const QString CannotSave = Dialogs::message(Icon::Error, cannotCreate(QStringLiteral("Tarso.dat")), CannotCreateAt);
+// A write beyond the limit of the file's size: the system's reason, in the C library's words.
+const QString TooLarge = qt_error_string(EFBIG);
+const QString CannotSave =
+    Dialogs::message(Icon::Error, cannotCreate(QStringLiteral("Tarso.dat"), TooLarge), CannotCreateAt);
 const QString AskToSave = Dialogs::question(ChangePrompt, true, ChangePromptAt);
 const QString NoWorm = Dialogs::message(Icon::Error, MissingWorm, MissingWormAt);
+const QString AskToOverwrite = Dialogs::question(FileChangedQuestion, true, FileChangedQuestionAt);
+
+// The folder as an ordinary user may use it: tests that drop root's rights work in it.
+bool openToEveryone(const test::ScratchFolder &folder)
+{
+    return QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+}
+
+// The editor as the window starts it on the current folder's files, its start's notes cleared.
+struct StartedEditor : EditorFixture {
+    StartedEditor()
+    {
+        rules.FormCreate(false);
+        dialogs.shown.clear();
+    }
+
+    // Shows record `levelNo` of the table as the number entry would.
+    void show(int levelNo)
+    {
+        state.LevelNo = quint16(levelNo);
+        rules.LevelAnsicht();
+    }
+    void paint(quint8 code, int cell)
+    {
+        state.SelectedCode = code;
+        press(MouseButton::Left, cell);
+    }
+};
+
+std::vector<TLevel> fileRecords()
+{
+    return parseLevelBytes(test::fileBytes(Dat)).records;
+}
 
 } // namespace
 
@@ -48,6 +96,15 @@ private slots:
     void closing_data();
     void closing();
     void newLevelComesOnlyOnce();
+    void cannotCreateGivesTheSystemsReason_data();
+    void cannotCreateGivesTheSystemsReason();
+    void fileThatCannotBeReadIsSaidAndNeverReplaced_data();
+    void fileThatCannotBeReadIsSaidAndNeverReplaced();
+    void secondEditorOnTheFileSaysAnotherHasItOpen();
+    void fileChangedSinceReadIsReplacedOnlyWhenAsked_data();
+    void fileChangedSinceReadIsReplacedOnlyWhenAsked();
+    void fileReadAnewKeepsTheLevelOnScreen_data();
+    void fileReadAnewKeepsTheLevelOnScreen();
 };
 
 void LevelStoreTest::startUp_data()
@@ -155,7 +212,9 @@ void LevelStoreTest::failedBackupIsReportedAndTheEditorGoesOn()
     EditorFixture editor;
     editor.rules.FormCreate(false);
 
-    QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Error, cannotCreate(Bak), CannotCreateAt)});
+    QCOMPARE(editor.dialogs.shown,
+             QStringList{Dialogs::message(
+                 Icon::Error, cannotCreate(Bak, QStringLiteral("Tarso.bak is no regular file")), CannotCreateAt)});
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 1/2"));
 }
@@ -323,6 +382,302 @@ void LevelStoreTest::newLevelComesOnlyOnce()
     editor.rules.NewLevelClick();
     QCOMPARE(editor.state.LastLevel, 3);
     QVERIFY(!QFile::exists(Dat));
+}
+
+void LevelStoreTest::cannotCreateGivesTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a size limit at the backup") << "size limit" << Bak << TooLarge;
+    QTest::newRow("a read-only folder at the save") << "read-only folder" << Dat << qt_error_string(EACCES);
+}
+
+// The message names the file, and on its second line the system's reason.
+void LevelStoreTest::cannotCreateGivesTheSystemsReason()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    const test::ScratchFolder folder;
+    test::writeFileBytes(Dat, levelFile(3));
+
+    EditorFixture editor;
+    if (fault == u"size limit") {
+        const test::FileSizeLimit limit(RecordSize);
+        editor.rules.FormCreate(false);
+    } else {
+        editor.rules.FormCreate(false);
+        editor.dialogs.shown.clear();
+        editor.press(MouseButton::Left, 212);
+        QVERIFY(QFile::setPermissions(folder.path(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        const test::OrdinaryUser user;
+        if (!user.problem.isEmpty())
+            QSKIP(qPrintable(user.problem));
+        editor.rules.SaveLevelClick();
+    }
+
+    QCOMPARE(editor.dialogs.shown,
+             QStringList{Dialogs::message(Icon::Error, cannotCreate(file, reason), CannotCreateAt)});
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a file the user may not read") << "unreadable file" << qt_error_string(EACCES);
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "it is no regular file";
+    QTest::newRow("a pipe in its place") << "pipe"
+                                         << "it is no regular file";
+}
+
+// Only a missing file is an empty set without a word. One that is there and cannot be read is
+// an empty set too, but the start says so, and a save never puts the new set in its place: the
+// work stays in the editor, marked as changed, and closing asks.
+void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
+{
+    QFETCH(QString, standing);
+    QFETCH(QString, reason);
+    const test::ScratchFolder folder;
+    QVERIFY(openToEveryone(folder));
+    const QByteArray levels = levelFile(41);
+    if (standing == u"unreadable file") {
+        test::writeFileBytes(Dat, levels);
+        QVERIFY(QFile::setPermissions(Dat, {}));
+    } else if (standing == u"folder") {
+        QVERIFY(QDir().mkdir(Dat));
+    } else {
+        QCOMPARE(::mkfifo("Tarso.dat", 0666), 0);
+    }
+    std::optional<test::OrdinaryUser> user;
+    if (standing == u"unreadable file") {
+        user.emplace();
+        if (!user->problem.isEmpty())
+            QSKIP(qPrintable(user->problem));
+    }
+
+    EditorFixture editor;
+    editor.rules.FormCreate(false);
+    QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Warning, cannotRead(reason), std::nullopt)});
+    QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 0/0"));
+    QVERIFY(!QFile::exists(Bak));
+
+    editor.dialogs.shown.clear();
+    editor.press(MouseButton::Left, 212);
+    editor.rules.SaveLevelClick();
+    QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Error, cannotRead(reason), CannotCreateAt)});
+    QVERIFY(editor.state.SaveFailed);
+    QVERIFY(editor.state.Modified);
+    QCOMPARE(editor.state.SavedLastLevel, -1);
+
+    editor.dialogs.shown.clear();
+    editor.dialogs.answers = {Answer::Yes};
+    QVERIFY(!editor.rules.FormCloseQuery());
+    QCOMPARE(editor.dialogs.shown,
+             (QStringList{AskToSave, Dialogs::message(Icon::Error, cannotRead(reason), CannotCreateAt)}));
+
+    user.reset();
+    const QFileInfo stands(Dat);
+    if (standing == u"unreadable file") {
+        QVERIFY(QFile::setPermissions(Dat, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(test::fileBytes(Dat), levels);
+    } else {
+        QVERIFY(standing == u"folder" ? stands.isDir() : !stands.isFile() && stands.exists());
+    }
+}
+
+// Each editor holds the file it read under a shared lock while it runs, and takes the lock
+// along to the file it saves; an editor started on a file another holds says so and goes on.
+void LevelStoreTest::secondEditorOnTheFileSaysAnotherHasItOpen()
+{
+    const test::ScratchFolder folder;
+    test::writeFileBytes(Dat, levelFile(3));
+    const QStringList openElsewhere{Dialogs::message(Icon::Information, OpenInAnotherEditor, std::nullopt)};
+
+    std::optional<EditorFixture> first(std::in_place);
+    first->rules.FormCreate(false);
+    QCOMPARE(first->dialogs.shown, QStringList());
+
+    EditorFixture second;
+    second.rules.FormCreate(false);
+    QCOMPARE(second.dialogs.shown, openElsewhere);
+    QCOMPARE(second.view.levelNr, QStringLiteral("Level: 1/2"));
+
+    // The second editor holds the file as well: it is not alone once the first is gone.
+    first.reset();
+    std::optional<EditorFixture> third(std::in_place);
+    third->rules.FormCreate(false);
+    QCOMPARE(third->dialogs.shown, openElsewhere);
+    third.reset();
+
+    // A save puts another file in the old one's place; the lock goes along to it.
+    second.press(MouseButton::Left, 212);
+    second.rules.SaveLevelClick();
+    QVERIFY(!second.state.SaveFailed);
+    EditorFixture fourth;
+    fourth.rules.FormCreate(false);
+    QCOMPARE(fourth.dialogs.shown, openElsewhere);
+}
+
+void LevelStoreTest::fileChangedSinceReadIsReplacedOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<int>("records");     // in the file afterwards
+    QTest::addColumn<bool>("theirsKept"); // the other editor's wall on level 1
+    QTest::addColumn<bool>("mineSaved");  // this editor's wall on level 2
+
+    const QString askToErase = Dialogs::question(EraseQuestion, false, EraseQuestionAt);
+    const QStringList onSave{AskToOverwrite};
+    const QStringList onErase{askToErase, AskToOverwrite};
+    const QStringList onClose{AskToSave, AskToOverwrite};
+    QTest::newRow("save, Ja: overwritten") << "save" << Answer::Yes << onSave << true << 4 << false << true;
+    QTest::newRow("save, Nein: read anew") << "save" << Answer::No << onSave << false << 4 << true << false;
+    QTest::newRow("save, Abbrechen") << "save" << Answer::Abort << onSave << false << 4 << true << false;
+    QTest::newRow("erase, Ja: overwritten") << "erase" << Answer::Yes << onErase << true << 3 << false << false;
+    QTest::newRow("erase, Nein: read anew") << "erase" << Answer::No << onErase << false << 4 << true << false;
+    QTest::newRow("erase, Abbrechen") << "erase" << Answer::Abort << onErase << false << 4 << true << false;
+    QTest::newRow("close, Ja: overwritten") << "close" << Answer::Yes << onClose << true << 4 << false << true;
+    QTest::newRow("close, Nein: read anew") << "close" << Answer::No << onClose << false << 4 << true << false;
+    QTest::newRow("close, Abbrechen") << "close" << Answer::Abort << onClose << false << 4 << true << false;
+}
+
+// Two editors on one file, each with a change of its own: the second to write asks before it
+// undoes the first one's save. Nein reads the file anew and keeps the level on screen as it
+// was, so that the next save keeps both changes; Abbrechen stops the command as a failed save
+// does, and the next save asks again.
+void LevelStoreTest::fileChangedSinceReadIsReplacedOnlyWhenAsked()
+{
+    QFETCH(QString, command);
+    QFETCH(Answer, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(int, records);
+    QFETCH(bool, theirsKept);
+    QFETCH(bool, mineSaved);
+    const test::ScratchFolder folder;
+    test::writeFileBytes(Dat, levelFile(4));
+    StartedEditor mine;
+    StartedEditor theirs;
+    theirs.paint(Block, 212);
+    theirs.rules.SaveLevelClick();
+    QVERIFY(!theirs.state.SaveFailed);
+    mine.show(2);
+    mine.paint(Block, 213);
+    const TLevel typed = mine.state.CurLevel;
+
+    bool wentOn = false;
+    if (command == u"save") {
+        mine.dialogs.answers = {answer};
+        mine.rules.SaveLevelClick();
+        wentOn = !mine.state.SaveFailed;
+    } else if (command == u"erase") {
+        mine.dialogs.answers = {Answer::Yes, answer};
+        mine.rules.EraseLevelClick();
+        wentOn = mine.state.LastLevel == 2;
+    } else {
+        mine.dialogs.answers = {Answer::Yes, answer};
+        wentOn = mine.rules.FormCloseQuery();
+    }
+
+    QTEST(mine.dialogs.shown, "asked");
+    QCOMPARE(wentOn, goesOn);
+    const std::vector<TLevel> file = fileRecords();
+    QCOMPARE(int(file.size()), records);
+    QCOMPARE(file[1].cell(212) == Block, theirsKept);
+    QCOMPARE(file[2].cell(213) == Block, mineSaved);
+    if (!goesOn) {
+        QVERIFY(mine.state.CurLevel == typed);
+        QVERIFY(mine.state.Modified);
+        QCOMPARE(int(mine.state.LevelNo), 2);
+        // Read anew, the table is the file; else it is as this editor read it.
+        QCOMPARE(mine.state.Levels[1].cell(212) == Block, answer == Answer::No);
+    }
+
+    // The next save asks only while the file is still another's than the table's.
+    mine.dialogs.shown.clear();
+    mine.dialogs.answers = {Answer::Abort};
+    mine.rules.SaveLevelClick();
+    QCOMPARE(mine.dialogs.shown, answer == Answer::Abort ? QStringList{AskToOverwrite} : QStringList());
+    if (answer == Answer::No) {
+        QCOMPARE(fileRecords()[1].cell(212), Block);
+        QCOMPARE(fileRecords()[2].cell(213), Block);
+    }
+}
+
+void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen_data()
+{
+    QTest::addColumn<int>("records");      // in the file this editor reads
+    QTest::addColumn<int>("shown");        // the record it changes, -1 for a new level of its own
+    QTest::addColumn<int>("otherRecords"); // in the file another program writes meanwhile
+    QTest::addColumn<int>("levelNo");
+    QTest::addColumn<int>("lastLevel");
+    QTest::addColumn<int>("savedLastLevel");
+
+    QTest::newRow("its record is still there") << 4 << 2 << 6 << 2 << 5 << 5;
+    QTest::newRow("its record is gone: a new level behind the last") << 6 << 5 << 3 << 3 << 3 << 2;
+    QTest::newRow("a new level goes behind the file's last") << 3 << -1 << 5 << 5 << 5 << 4;
+    QTest::newRow("a full file: the new level stands in for its last record") << 3 << -1 << 101 << 100 << 100 << 100;
+}
+
+// Nein to overwriting: the table becomes the file as it is, the level on screen stays the
+// working copy, with LevelNo and LastLevel where the file leaves room for it; the next save
+// writes the other program's records with it.
+void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen()
+{
+    QFETCH(int, records);
+    QFETCH(int, shown);
+    QFETCH(int, otherRecords);
+    QFETCH(int, levelNo);
+    QFETCH(int, lastLevel);
+    QFETCH(int, savedLastLevel);
+    const test::ScratchFolder folder;
+    test::writeFileBytes(Dat, levelFile(records));
+    StartedEditor editor;
+    if (shown < 0) {
+        editor.rules.NewLevelClick();
+        editor.paint(WormSelection, 263);
+    } else {
+        editor.show(shown);
+    }
+    editor.paint(Block, 213);
+    const TLevel typed = editor.state.CurLevel;
+    std::vector<TLevel> other = test::distinctLevels(otherRecords);
+    for (TLevel &level : other)
+        level.cell(30) = Heart;
+    QCOMPARE(writeFileAtomically(Dat, levelBytes(other)), QString());
+
+    editor.dialogs.answers = {Answer::No};
+    editor.rules.SaveLevelClick();
+
+    const EditorState &state = editor.state;
+    QCOMPARE(editor.dialogs.shown, QStringList{AskToOverwrite});
+    QCOMPARE(int(state.LevelNo), levelNo);
+    QCOMPARE(state.LastLevel, lastLevel);
+    QCOMPARE(state.SavedLastLevel, savedLastLevel);
+    QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/%2").arg(levelNo).arg(lastLevel));
+    QVERIFY(state.CurLevel == typed);
+    QVERIFY(state.Modified);
+    QCOMPARE(editor.view.password, typed.Password.text());
+    QCOMPARE(editor.view.isEnabled(Control::NewLevel), lastLevel == savedLastLevel && lastLevel < 100);
+    QCOMPARE(levelBytes(std::span(state.Levels).first(std::size_t(savedLastLevel + 1))),
+             levelBytes(std::span(other).first(std::size_t(savedLastLevel + 1))));
+
+    editor.dialogs.shown.clear();
+    editor.rules.SaveLevelClick();
+    QCOMPARE(editor.dialogs.shown, QStringList());
+    std::vector<TLevel> expected(other.begin(), other.begin() + std::min(otherRecords, lastLevel + 1));
+    if (levelNo < int(expected.size()))
+        expected[std::size_t(levelNo)] = typed;
+    else
+        expected.push_back(typed);
+    QCOMPARE(test::fileBytes(Dat), levelBytes(expected));
 }
 
 QTEST_GUILESS_MAIN(LevelStoreTest)

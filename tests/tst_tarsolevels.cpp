@@ -14,11 +14,13 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace tarso;
@@ -95,6 +97,7 @@ private slots:
     void dumpThenBuildReproducesTheStockFile();
     void dumpShowsOneRecord();
     void outputThatCannotBeWrittenFails();
+    void levelFileBeyondTheFileSizeLimitFailsWithItsReason();
     void fileNamesThatAreNoUtf8ReachTheFileSystem_data();
     void fileNamesThatAreNoUtf8ReachTheFileSystem();
     void inputThatIsNoRegularFileIsRefusedAtOnce_data();
@@ -234,6 +237,35 @@ void TarsoLevelsToolTest::outputThatCannotBeWrittenFails()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardError().contains("cannot write the output"));
+}
+
+// Under a file-size limit (ulimit -f) a write beyond it raises SIGXFSZ, which ends a program
+// at once unless it is ignored; ignored, the write fails with EFBIG and the tool says why. The
+// tool gets the signal's default, as a shell gives it, and the C library's words in English.
+void TarsoLevelsToolTest::levelFileBeyondTheFileSizeLimitFailsWithItsReason()
+{
+    const QString source = directory.filePath(QStringLiteral("two.txt"));
+    const std::vector<TLevel> levels = test::distinctLevels(2);
+    test::writeFileBytes(source, (formatTextLevel(0, levels[0]) + formatTextLevel(1, levels[1])).toUtf8());
+    const QString target = directory.filePath(QStringLiteral("limited.dat"));
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit oneRecord{RecordSize, RecordSize};
+        setrlimit(RLIMIT_FSIZE, &oneRecord);
+    });
+    process.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("build"), source, QStringLiteral("-o"), target});
+    QVERIFY(process.waitForFinished(60000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QByteArray message = process.readAllStandardError();
+    QVERIFY2(message.contains("File too large"), message.constData());
+    QVERIFY(!QFile::exists(target));
 }
 
 void TarsoLevelsToolTest::fileNamesThatAreNoUtf8ReachTheFileSystem_data()

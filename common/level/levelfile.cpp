@@ -26,28 +26,35 @@ LevelFileContents parseLevelBytes(QByteArrayView bytes)
     return contents;
 }
 
-LevelFileReading readLevelFile(const FilePath &path)
+LevelFileReading readOpenLevelFile(QFile &file)
 {
     LevelFileReading reading;
-    QFile file;
-    const QString error = openRegularFile(file, path);
-    if (!error.isEmpty()) {
-        reading.error = QStringLiteral("cannot open %1: %2").arg(path.shown(), error);
-        return reading;
-    }
     // Only the records the table has room for are read, however large the file is.
     const qint64 size = file.size();
     const qint64 wanted = std::min<qint64>(size, LargestLevelFile);
     const QByteArray bytes = file.read(wanted);
     if (bytes.size() != wanted) {
         // A failed read has the system's reason; a file cut short as it was read has none.
-        const QString reason =
+        reading.error =
             file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("it ended early as it was read");
-        reading.error = QStringLiteral("cannot read %1: %2").arg(path.shown(), reason);
         return reading;
     }
     reading.contents = parseLevelBytes(bytes);
     reading.contents.size = size;
+    return reading;
+}
+
+LevelFileReading readLevelFile(const FilePath &path)
+{
+    QFile file;
+    if (const QString error = openRegularFile(file, path); !error.isEmpty()) {
+        LevelFileReading reading;
+        reading.error = QStringLiteral("cannot open %1: %2").arg(path.shown(), error);
+        return reading;
+    }
+    LevelFileReading reading = readOpenLevelFile(file);
+    if (!reading.error.isEmpty())
+        reading.error = QStringLiteral("cannot read %1: %2").arg(path.shown(), reading.error);
     return reading;
 }
 

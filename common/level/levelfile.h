@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -38,6 +39,9 @@ struct LevelFileReading {
 };
 
 LevelFileContents parseLevelBytes(QByteArrayView bytes);
+// Reads an open regular file to its end. Its error is the system's reason alone, for a caller
+// that names the file in words of its own.
+LevelFileReading readOpenLevelFile(QFile &file);
 // Reads a regular file, without waiting on one that is none (see openRegularFile).
 LevelFileReading readLevelFile(const FilePath &path);
 // Reads a stream (a pipe on standard input) to its end; one that holds more than

@@ -19,6 +19,8 @@ public:
     void clear();
     // The working copy now is the clean state, as it was saved.
     void markClean();
+    // No state is clean any more: the record saved has been replaced by another.
+    void forgetClean() { cleanAt = Nowhere; }
     // Whether the working copy is the clean state: as shown or saved, reached back by undo or
     // redo. Once the steps that led there are dropped, no state is clean until the next mark.
     bool isClean() const { return cleanAt == undoable.size(); }

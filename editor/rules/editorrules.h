@@ -6,6 +6,7 @@
 #include "editordialogs.h"
 #include "editorstate.h"
 #include "editorview.h"
+#include "levelfilewatch.h"
 #include "mousebutton.h"
 
 #include <QByteArray>
@@ -42,7 +43,8 @@ public:
     void FormCreate(bool readOnlyMedium);
     void LoadFile();
     // Writes records 0..LastLevel to `name`, the level file after taking in the working copy.
-    // False, after the message, when the file could not be written; it is then as it was.
+    // False, after the message with the system's reason, when the file could not be written; it
+    // is then as it was.
     bool SaveFile(const QString &name);
     // Whether the window may close: a changed level is saved, dropped or kept open as asked.
     bool FormCloseQuery();
@@ -96,8 +98,13 @@ private:
     void openNumberEntry();
     void closeNumberEntry();
 
+    void takeRecords(const LevelFileContents &contents);
     bool writeBackup();
     void warnAboutFileFit(bool backedUp);
+    bool levelFileMayBeReplaced();
+    void reloadLevelFile();
+    void showRecordControls();
+    void showPassword(const QString &text, bool readOnly);
     bool protectedView() const;
     bool eraseAllowed() const;
     bool changePromptAllows();
@@ -119,6 +126,11 @@ private:
     EditorState &state;
     EditorView &view;
     EditorDialogs &dialogs;
+    LevelFileWatch levelFile{QString::fromLatin1(LevelFileName)};
+    // The password field's text as it last showed the working copy's password. The field may
+    // show a password otherwise than stored (the window's puts its letters in capitals): a text
+    // that still reads so is no typing.
+    QString passwordShown;
     // What did not fit the table when the level file was read.
     qint64 surplusRecords = 0;
     qint64 trailingBytes = 0;

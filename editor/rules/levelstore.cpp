@@ -4,6 +4,7 @@
 #include "editormessages.h"
 #include "editorrules.h"
 #include "levelfile.h"
+#include "levelfilewatch.h"
 
 #include <QStringList>
 
@@ -36,19 +37,25 @@ void EditorRules::FormCreate(bool readOnlyMedium)
     }
 }
 
-// A file that cannot be read is an empty level set: the editor then starts a new one.
+// A missing file is an empty level set, where the editor starts a new one without a word. A file
+// that is there but cannot be read (no right to read it, a read error, a folder or a device in
+// its place) gives an empty set too, but the start says so, and no save replaces it while it
+// cannot be read: what it holds was never seen.
 void EditorRules::LoadFile()
 {
-    const LevelFileReading reading = readLevelFile(QString::fromLatin1(LevelFileName));
-    surplusRecords = 0;
-    trailingBytes = 0;
-    if (!reading.error.isEmpty()) {
-        state.LastLevel = -1;
-        return;
-    }
-    state.LastLevel = loadLevelTable(state.Levels, reading.contents.records);
-    surplusRecords = reading.contents.surplusRecords();
-    trailingBytes = reading.contents.trailingBytes();
+    const LevelFileWatch::Reading reading = levelFile.read();
+    if (reading.found == LevelFileWatch::Reading::Found::Unreadable)
+        dialogs.showMessage(EditorDialogs::Icon::Warning, cannotRead(reading.reason), std::nullopt);
+    if (reading.openElsewhere)
+        dialogs.showMessage(EditorDialogs::Icon::Information, OpenInAnotherEditor, std::nullopt);
+    takeRecords(reading.contents);
+}
+
+void EditorRules::takeRecords(const LevelFileContents &contents)
+{
+    state.LastLevel = loadLevelTable(state.Levels, contents.records);
+    surplusRecords = contents.surplusRecords();
+    trailingBytes = contents.trailingBytes();
 }
 
 // The backup is the level file exactly as found, so that a file the table cannot hold whole
@@ -56,9 +63,10 @@ void EditorRules::LoadFile()
 bool EditorRules::writeBackup()
 {
     const QString backup = QString::fromLatin1(BackupFileName);
-    if (copyFileAtomically(QString::fromLatin1(LevelFileName), backup).isEmpty())
+    const QString error = copyFileAtomically(QString::fromLatin1(LevelFileName), backup);
+    if (error.isEmpty())
         return true;
-    dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(backup), CannotCreateAt);
+    dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(backup, error), CannotCreateAt);
     return false;
 }
 
@@ -87,18 +95,84 @@ void EditorRules::warnAboutFileFit(bool backedUp)
 // flag tells the truth.
 bool EditorRules::SaveFile(const QString &name)
 {
-    const bool levelFile = name == QLatin1String(LevelFileName);
+    const bool isLevelFile = name == QLatin1String(LevelFileName);
     LevelTable written = state.Levels;
-    if (levelFile)
+    if (isLevelFile)
         written[state.LevelNo] = state.CurLevel;
-    if (!writeLevelFile(name, std::span(written).first(std::size_t(state.LastLevel + 1))).isEmpty()) {
-        dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(name), CannotCreateAt);
+    const QString error =
+        writeFileAtomically(name, levelBytes(std::span(written).first(std::size_t(state.LastLevel + 1))));
+    if (!error.isEmpty()) {
+        dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(name, error), CannotCreateAt);
         return false;
     }
-    if (levelFile)
+    if (isLevelFile) {
         state.Levels[state.LevelNo] = state.CurLevel;
+        levelFile.wrote();
+    }
     state.SavedLastLevel = state.LastLevel;
     return true;
+}
+
+// Asked before a save or an erase replaces the level file. A file that another program (another
+// editor, say) has written since this editor read it is replaced only when the user says so:
+// "Nein" reads it anew instead. A file that cannot be read is never replaced. False when the
+// command must stop, as after a failed save.
+bool EditorRules::levelFileMayBeReplaced()
+{
+    if (!levelFile.changedSince())
+        return true;
+    const LevelFileWatch::Reading now = levelFile.look();
+    switch (now.found) {
+    case LevelFileWatch::Reading::Found::NoFile: return true;
+    case LevelFileWatch::Reading::Found::Unreadable:
+        dialogs.showMessage(EditorDialogs::Icon::Error, cannotRead(now.reason), CannotCreateAt);
+        return false;
+    case LevelFileWatch::Reading::Found::Records: break;
+    }
+    switch (dialogs.ask(FileChangedQuestion, true, FileChangedQuestionAt)) {
+    case EditorDialogs::Answer::Yes: return true;
+    case EditorDialogs::Answer::No: reloadLevelFile(); break;
+    case EditorDialogs::Answer::Abort: break;
+    }
+    return false;
+}
+
+// The table becomes the level file as it is now, and the level on screen stays as it was, so
+// that nothing typed here is lost and nothing written elsewhere either. It is a change of the
+// record of its number in that file; or, where the file no longer has that record or the level
+// was a new one, a new level behind the file's last record. A full file has no room for one:
+// the level then stands in for the last record, whose own state LevelBack shows.
+void EditorRules::reloadLevelFile()
+{
+    const LevelFileWatch::Reading reading = levelFile.read();
+    if (reading.found == LevelFileWatch::Reading::Found::Unreadable) {
+        dialogs.showMessage(EditorDialogs::Icon::Error, cannotRead(reading.reason), CannotCreateAt);
+        return;
+    }
+    const bool newLevel = state.LastLevel > state.SavedLastLevel;
+    takeRecords(reading.contents);
+    state.SavedLastLevel = state.LastLevel;
+    if (newLevel || state.LevelNo > state.LastLevel) {
+        if (state.LastLevel < HighestLevelIndex) {
+            state.LastLevel += 1;
+            TLevel &fresh = state.Levels[std::size_t(state.LastLevel)];
+            fresh = NewLevelTemplate();
+            fresh.Password.assign(defaultPassword(state.LastLevel));
+        }
+        state.LevelNo = quint16(state.LastLevel);
+    }
+    warnAboutFileFit(false);
+
+    closeNumberEntry();
+    showRecordControls();
+    // The state the working copy was saved in is no longer the record's, unless the file holds
+    // just that now: undo finds no unchanged state but this one.
+    const bool asInFile = state.CurLevel == state.Levels[state.LevelNo];
+    if (asInFile)
+        history.markClean();
+    else
+        history.forgetClean();
+    setModified(!asInFile);
 }
 
 bool EditorRules::FormCloseQuery()

@@ -26,23 +26,29 @@ void EditorRules::LevelAnsicht()
     state.CurLevel = state.Levels[state.LevelNo];
     setModified(false);
     startFreshHistory();
+    showRecordControls();
+    selectEntry(QStringLiteral("<--"), 0, 1);
+    SpielfeldPaint();
+}
 
+// What the view enables and shows around the board for the record LevelNo: the tool bar, the
+// password field with the working copy's password, and the level label.
+void EditorRules::showRecordControls()
+{
     if (protectedView()) {
         enable(Control::EraseLevel, false);
         setBoardEnabled(false);
-        view.showPassword(state.LevelNo == 0 ? QString() : state.CurLevel.Password.text(), true);
+        showPassword(state.LevelNo == 0 ? QString() : state.CurLevel.Password.text(), true);
     } else {
         const bool writable = !state.ReadOnlyMedium;
         enable(Control::NewLevel,
                state.LastLevel <= state.SavedLastLevel && state.LastLevel < HighestLevelIndex && writable);
         enable(Control::EraseLevel, eraseAllowed());
         setBoardEnabled(writable);
-        view.showPassword(state.CurLevel.Password.text(), false);
+        showPassword(state.CurLevel.Password.text(), false);
     }
     enable(Control::EditLevel, state.LastLevel != 0);
     view.showLevelNr(QStringLiteral("Level: %1/%2").arg(state.LevelNo).arg(state.LastLevel));
-    selectEntry(QStringLiteral("<--"), 0, 1);
-    SpielfeldPaint();
 }
 
 // Asked before unsaved changes would be lost. False when the command must stop: the user
@@ -100,10 +106,10 @@ void EditorRules::SaveLevelClick()
     // typing: what it shows is not the record's password.
     if (!protectedView())
         takeTypedPassword();
-    // A file that could not be written keeps the level marked as changed, so that closing
-    // still asks, and the commands that asked for the save stop. A password taken from the
-    // field just now may be the only change.
-    state.SaveFailed = !SaveFile(QString::fromLatin1(LevelFileName));
+    // A file that could not be written, or was not to be replaced, keeps the level marked as
+    // changed, so that closing still asks, and the commands that asked for the save stop. A
+    // password taken from the field just now may be the only change.
+    state.SaveFailed = !levelFileMayBeReplaced() || !SaveFile(QString::fromLatin1(LevelFileName));
     if (state.SaveFailed) {
         if (state.CurLevel != state.Levels[state.LevelNo])
             setModified(true);
@@ -120,6 +126,8 @@ void EditorRules::EraseLevelClick()
 {
     // The tool bar button follows the same rule; the table never runs empty.
     if (!eraseAllowed() || dialogs.ask(EraseQuestion, false, EraseQuestionAt) != EditorDialogs::Answer::Yes)
+        return;
+    if (!levelFileMayBeReplaced())
         return;
     if (state.LastLevel > state.SavedLastLevel) {
         // The unsaved new level is the one on screen.

@@ -40,7 +40,7 @@ void EditorRules::EditPasswortExit(Sender sender)
     if (protectedView())
         return;
     if (sender == Sender::Window) {
-        view.showPassword(state.CurLevel.Password.text(), false);
+        showPassword(state.CurLevel.Password.text(), false);
         return;
     }
     const TLevel before = state.CurLevel;
@@ -51,14 +51,22 @@ void EditorRules::EditPasswortExit(Sender sender)
         setModified(true);
 }
 
-// The field's text becomes the password only when it reads differently from it: a password
-// left as the field shows it keeps its bytes, a damaged length byte and all, so that leaving
-// the field or saving changes nothing the user did not change.
+// The field's text becomes the password only when it reads otherwise than the field showed the
+// password: a password left as shown keeps its bytes, a damaged length byte, small letters and
+// all, so that leaving the field or saving changes nothing the user did not change.
 void EditorRules::takeTypedPassword()
 {
     const QString typed = view.passwordText();
-    if (typed != state.CurLevel.Password.text())
-        state.CurLevel.Password.setText(typed);
+    if (typed == passwordShown)
+        return;
+    state.CurLevel.Password.setText(typed);
+    passwordShown = typed;
+}
+
+void EditorRules::showPassword(const QString &text, bool readOnly)
+{
+    view.showPassword(text, readOnly);
+    passwordShown = view.passwordText();
 }
 
 void EditorRules::FormKeyPress(int key)

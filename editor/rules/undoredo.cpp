@@ -34,7 +34,7 @@ void EditorRules::restoreWorkingCopy(const TLevel &level)
     const TLevel shown = state.CurLevel;
     state.CurLevel = level;
     redrawChangedCells(shown);
-    view.showPassword(state.CurLevel.Password.text(), false);
+    showPassword(state.CurLevel.Password.text(), false);
     setModified(!history.isClean());
     showUndoRedoState();
 }

@@ -24,6 +24,10 @@ public:
     void showPassword(const QString &text, bool readOnly) override
     {
         password = text;
+        if (capitalsShown) {
+            for (QChar &character : password)
+                character = character.toUpper();
+        }
         passwordReadOnly = readOnly;
     }
     QString passwordText() const override { return password; }
@@ -68,6 +72,9 @@ public:
     bool isEnabled(editor::Control control) const { return enabled.value(control, true); }
 
     QMap<editor::Control, bool> enabled;
+    // Where set, the password field shows every letter it is given in capitals, as a field that
+    // puts typed letters in capitals may do with a stored password too.
+    bool capitalsShown = false;
     QString password;
     bool passwordReadOnly = false;
     QString levelNr;

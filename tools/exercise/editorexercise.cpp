@@ -1,7 +1,9 @@
 #include "editorexercise.h"
 
+#include "atomicfile.h"
 #include "boardgeometry.h"
 #include "cellpicture.h"
+#include "editormessages.h"
 #include "levelfile.h"
 #include "palette.h"
 
@@ -64,9 +66,10 @@ int wormPaletteRow()
 }
 
 constexpr std::array<const char *, std::size_t(EditorCommand::Count)> CommandNames{
-    "left palette", "right palette", "press",         "move",           "place worm",  "new level",   "edit level",
-    "number entry", "key",           "level back",    "erase level",    "save level",  "undo",        "redo",
-    "type password", "leave password", "test level",  "close",          "prove level",
+    "left palette",   "right palette", "press",        "move",        "place worm",
+    "new level",      "edit level",    "number entry", "key",         "level back",
+    "erase level",    "save level",    "undo",         "redo",        "type password",
+    "leave password", "test level",    "close",        "prove level", "other writes",
 };
 
 // The editor's own command for a session's command of the tool bar.
@@ -160,7 +163,7 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
     case EditorCommand::EraseLevel:
     case EditorCommand::Close: {
         const Answer answer = answerOf(input.byte());
-        editor->dialogs.answers = {answer};
+        editor->dialogs.answers = {answer, overwriteAnswer};
         if (command == EditorCommand::Close) {
             if (rules.requestClose()) {
                 startEditor();
@@ -170,7 +173,7 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
             rules.command(toolBarCommand(command));
         }
         // Only a question answered Yes saves: the change prompt's save or the erase.
-        return answer == Answer::Yes && editor->dialogs.answers.isEmpty();
+        return answer == Answer::Yes && editor->dialogs.answers.size() < 2;
     }
     case EditorCommand::NumberEntry: {
         const QString text = textOf(input, NumberEntryLength);
@@ -182,7 +185,10 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
         return false;
     }
     case EditorCommand::Key: rules.FormKeyPress(input.byte()); return false;
-    case EditorCommand::SaveLevel: rules.command(toolBarCommand(command)); return true;
+    case EditorCommand::SaveLevel:
+        editor->dialogs.answers = {overwriteAnswer};
+        rules.command(toolBarCommand(command));
+        return true;
     case EditorCommand::LevelBack:
     case EditorCommand::Undo:
     case EditorCommand::Redo:
@@ -205,9 +211,28 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
             checkTestFile(view.testGameFile);
         return false;
     }
+    case EditorCommand::OtherWrites: {
+        const int records = input.byte() % (LevelCapacity + 2);
+        overwriteAnswer = answerOf(input.byte());
+        otherProgramWrites(records);
+        return false;
+    }
     case EditorCommand::Count: break;
     }
     return false;
+}
+
+// Another editor, say, saves a set of its own: fresh levels with their default passwords, one
+// more than the table holds at most, the new file put in the old one's place.
+void EditorExercise::otherProgramWrites(int records)
+{
+    std::vector<TLevel> set(std::size_t(records), NewLevelTemplate());
+    for (int i = 0; i < records; ++i)
+        set[std::size_t(i)].Password.assign(defaultPassword(i));
+    fileBytes = levelBytes(set);
+    fileFollowsTable = false;
+    if (!writeFileAtomically(QString::fromLatin1(LevelFileName), fileBytes).isEmpty() && broken.isEmpty())
+        broken = QStringLiteral("cannot write Tarso.dat for another program");
 }
 
 void EditorExercise::checkStart()
@@ -235,6 +260,9 @@ QString EditorExercise::badBackup() const
 
 void EditorExercise::checkAfter(EditorCommand command, bool mayHaveSaved)
 {
+    const bool reloaded = overwriteAnswer == Answer::No
+                          && editor->dialogs.shown.contains(test::ScriptedEditorDialogs::question(
+                              editor::FileChangedQuestion, true, editor::FileChangedQuestionAt));
     // The boxes' notes are not needed; a long session must not pile them up.
     editor->dialogs.shown.clear();
     editor->dialogs.answers.clear();
@@ -247,7 +275,11 @@ void EditorExercise::checkAfter(EditorCommand command, bool mayHaveSaved)
             fileFollowsTable = true;
         }
     }
-    const QString fault = brokenInvariant();
+    QString fault = reloaded ? badReload() : QString();
+    if (reloaded)
+        fileFollowsTable = fileBytes == savedTable();
+    if (fault.isEmpty())
+        fault = brokenInvariant();
     if (!fault.isEmpty())
         broken = QStringLiteral("command %1 (%2), record %3: %4")
                      .arg(commands)
@@ -327,6 +359,16 @@ QString EditorExercise::badFile() const
             .arg(fileBytes.size() / RecordSize)
             .arg(state().SavedLastLevel);
     return {};
+}
+
+// Tarso.dat read anew is the table's saved records, as far as the table has room.
+QString EditorExercise::badReload() const
+{
+    if (levelBytes(parseLevelBytes(fileBytes).records) == savedTable())
+        return {};
+    return QStringLiteral("Tarso.dat read anew holds %1 bytes, but the table's saved records are 0..%2")
+        .arg(fileBytes.size())
+        .arg(state().SavedLastLevel);
 }
 
 // The table's saved records as the file holds them: the records lie in the table as in a file.

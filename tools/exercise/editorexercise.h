@@ -35,6 +35,7 @@ enum class EditorCommand : quint8 {
     TestLevel,     //
     Close,         // answer
     ProveLevel,    //
+    OtherWrites,   // records, answer
     Count
 };
 
@@ -48,7 +49,9 @@ const char *commandName(EditorCommand command);
 // exists in its strip, the screen and Kopie show the working copy, SavedLastLevel <= LastLevel
 // <= 100 and LevelNo <= LastLevel, a working copy that differs from its record is marked as
 // changed, and a written Tarso.dat is a whole number of records equal to the table's saved ones.
-// A window that may close starts the editor afresh on the files it left.
+// A window that may close starts the editor afresh on the files it left. Another program may
+// replace Tarso.dat meanwhile; the editor's question whether to overwrite it then gets the answer
+// that came with it, and a file read anew on "Nein" is the table's saved records.
 class EditorExercise {
 public:
     EditorExercise(QByteArrayView levelFile, bool readOnlyMedium);
@@ -83,6 +86,8 @@ private:
     QString badLevelCount() const;
     QString badChangeMark() const;
     QString badFile() const;
+    QString badReload() const;
+    void otherProgramWrites(int records);
     QByteArrayView savedTable() const;
     void checkTestFile(const QByteArray &played);
 
@@ -98,6 +103,8 @@ private:
     // Tarso.dat as last read, and whether it has been the table's saved records since.
     QByteArray fileBytes;
     bool fileFollowsTable = false;
+    // The answer to the question whether to overwrite a Tarso.dat another program wrote.
+    editor::EditorDialogs::Answer overwriteAnswer = editor::EditorDialogs::Answer::Abort;
     int commands = 0;
     QString broken;
 };

@@ -70,6 +70,14 @@ QByteArray wormAt(int cell)
     return editorCommand(EditorCommand::PlaceWorm, QByteArrayView(arguments, 2));
 }
 
+// Another program writes a set of `records` records; the editor's question whether to overwrite
+// it gets `answer`.
+QByteArray otherWrites(int records, int answer)
+{
+    const char arguments[] = {char(records), char(answer)};
+    return editorCommand(EditorCommand::OtherWrites, QByteArrayView(arguments, 2));
+}
+
 constexpr int Left = 0;
 constexpr int Right = 1;
 constexpr int Yes = 0;
@@ -104,6 +112,20 @@ QByteArray browsingSession()
            + withText(C::NumberEntry, "41") + answered(C::NewLevel, Abort) + onCell(C::Press, Left, 400)
            + answered(C::EditLevel, Yes) + withText(C::NumberEntry, "x") + editorCommand(C::Key, QByteArray(1, 27))
            + answered(C::Close, No);
+}
+
+// Another program writes Tarso.dat while a level is changed, and the question whether to
+// overwrite it is answered each way: the file read anew with the record still there, without it,
+// with more records than the table holds, and with none at all.
+QByteArray twoProgramsSession()
+{
+    using C = EditorCommand;
+    return onCell(C::Press, Left, 212) + otherWrites(5, Abort) + editorCommand(C::SaveLevel) + otherWrites(5, No)
+           + editorCommand(C::SaveLevel) + editorCommand(C::SaveLevel) + answered(C::EditLevel, No)
+           + withText(C::NumberEntry, "4") + wormAt(263) + onCell(C::Press, Left, 213) + otherWrites(2, No)
+           + editorCommand(C::SaveLevel) + otherWrites(102, No) + answered(C::Close, Yes) + otherWrites(0, Yes)
+           + answered(C::EraseLevel, Yes) + answered(C::NewLevel, Yes) + wormAt(263) + otherWrites(0, No)
+           + editorCommand(C::SaveLevel) + editorCommand(C::Undo) + answered(C::Close, No);
 }
 
 void writeSeed(const QString &folder, const QString &name, const QByteArray &input)
@@ -157,5 +179,6 @@ int main(int argc, char *argv[])
     writeSeed(edit, QStringLiteral("part-record"),
               editorInput(ownFile + QByteArray(100, '\x07'), false, paintingSession()));
     writeSeed(edit, QStringLiteral("read-only-medium"), editorInput(stockFile, true, browsingSession()));
+    writeSeed(edit, QStringLiteral("two-programs"), editorInput(ownFile, false, twoProgramsSession()));
     return 0;
 }

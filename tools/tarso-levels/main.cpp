@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 #include <functional>
@@ -44,6 +45,9 @@ const char Usage[] = "usage: tarso-levels COMMAND ARGUMENTS\n"
 
 int main(int argc, char *argv[])
 {
+    // A write beyond the file-size limit (ulimit -f) then fails with its reason and exit code 2,
+    // instead of the signal ending the tool without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
