@@ -15,6 +15,11 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons,
                                         std::optional<QPoint> topLeft = std::nullopt);
 
+// Shows a problem met at a program's start, before its window shows (a folder that cannot be
+// made, say), in a warning box at the centre of the screen; nothing when `problem` is empty. The
+// program goes on.
+void showStartProblem(const QString &problem);
+
 // Moves a top-level window's frame to `topLeft`, or as near as keeps it on the screen that
 // holds it.
 void moveOnScreen(QWidget *window, QPoint topLeft);
