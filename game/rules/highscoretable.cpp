@@ -11,7 +11,9 @@ HighScoreTable::HighScoreTable(QString path, bool fromCdRom) : path(std::move(pa
 QString HighScoreTable::read()
 {
     const HighScoreReading reading = readHighScores(path);
-    takeFromFile(reading.list);
+    erased = false;
+    newEntries.clear();
+    scores = reading.list;
     return reading.error;
 }
 

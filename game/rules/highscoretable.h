@@ -27,8 +27,8 @@ class HighScoreTable {
 public:
     HighScoreTable(QString path, bool fromCdRom);
 
-    // Reads the file, a missing one as an empty table. Returns an error text for a file shorter
-    // than a table, whose part read the table keeps.
+    // Reads the file, a missing one as an empty table, in place of all the table held. Returns an
+    // error text for a file shorter than a table, whose part read the table keeps.
     QString read();
     // Writes the whole table, unless the program runs from a CD. A file that is there but cannot
     // be read is never replaced.
