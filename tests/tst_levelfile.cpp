@@ -171,7 +171,7 @@ void LevelFileTest::writeCutShortLeavesTheOldFile()
         error = writeLevelFile(path, larger.records);
     }
     QVERIFY(error.contains(path));
-    QVERIFY2(error.endsWith(qt_error_string(EFBIG)), qPrintable(error));
+    QVERIFY2(error.endsWith(systemErrorText(EFBIG)), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
@@ -192,7 +192,7 @@ void LevelFileTest::copyIsByteForByteAndCutShortLeavesTheOld()
         const test::FileSizeLimit limit(3 * RecordSize);
         error = copyFileAtomically(source, target);
     }
-    QCOMPARE(error, qt_error_string(EFBIG));
+    QCOMPARE(error, systemErrorText(EFBIG));
     QFile cut(target);
     QVERIFY(cut.open(QIODevice::ReadOnly));
     QCOMPARE(cut.readAll(), old);

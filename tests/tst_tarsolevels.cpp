@@ -2,6 +2,7 @@
 #include "cellcodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "systemerror.h"
 #include "textlevel.h"
 
 #include <QFile>
@@ -285,7 +286,7 @@ void TarsoLevelsToolTest::fileNamesThatAreNoUtf8ReachTheFileSystem_data()
                               << QStringLiteral("Stufen\\xFF.dat: 3 records, no faults") << QByteArray()
                               << QByteArray();
     QTest::newRow("a missing input") << QStringLiteral(R"sh(exec "$0" check "$1/$(printf 'fehlt\377.dat')")sh") << 2
-                                     << QStringLiteral("fehlt\\xFF.dat: ") + qt_error_string(ENOENT) << QByteArray()
+                                     << QStringLiteral("fehlt\\xFF.dat: ") + systemErrorText(ENOENT) << QByteArray()
                                      << QByteArray();
     QTest::newRow("the output of build") << QStringLiteral(
         R"sh(exec "$0" build "$1/title.txt" -o "$1/$(printf 'Neu\377.dat')")sh")
