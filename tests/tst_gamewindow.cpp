@@ -259,8 +259,8 @@ void GameWindowTest::folderProblemAtStartIsShownInAWindow()
     });
     platform::showStartProblem(problem);
 
-    QVERIFY2(shown.startsWith(QStringLiteral("Kann den Ordner %1/tarso nicht anlegen: %2")
-                                  .arg(blocked, systemErrorText(ENOTDIR))),
+    QVERIFY2(shown.startsWith(
+                 QStringLiteral("Kann den Ordner %1/tarso nicht anlegen: %2").arg(blocked, systemErrorText(ENOTDIR))),
              qPrintable(shown));
     QCOMPARE(QDir::currentPath(), directory.path());
 }

@@ -212,8 +212,9 @@ void HighScoreTableTest::twoGamesOnOneFileKeepEachOthersChanges_data()
     QTest::newRow("an erase after the other game's entry") << QStringList{"A 300 Anna", "B erase"} << QStringList{};
     QTest::newRow("an erase while the other game's name is typed")
         << QStringList{"A 300", "B erase", "A Anna"} << QStringList{"300 Anna"};
-    QTest::newRow("each game enters many") << QStringList{"A 300 Anna", "B 200 Ben", "A 250 Alma", "B 100 Bert"}
-                                           << QStringList{"500 Spieler 1", "300 Anna", "250 Alma", "200 Ben", "100 Bert"};
+    QTest::newRow("each game enters many")
+        << QStringList{"A 300 Anna", "B 200 Ben", "A 250 Alma", "B 100 Bert"}
+        << QStringList{"500 Spieler 1", "300 Anna", "250 Alma", "200 Ben", "100 Bert"};
 }
 
 // Two games on one TarsoScore.dat, each with the table it read at its start: what one saves,

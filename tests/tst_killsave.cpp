@@ -228,8 +228,8 @@ void KillSaveTest::anotherSaveAtAnyStepLeavesBothWhole()
     for (int pauseAt = 0; pauseAt <= whole.syscallStops; ++pauseAt) {
         helper.restoreFiles();
         QString otherError;
-        const TracedRunEnd end = helper.runPausedAt(
-            pauseAt, [&] { otherError = writeFileAtomically(helper.targetPath(), other); });
+        const TracedRunEnd end =
+            helper.runPausedAt(pauseAt, [&] { otherError = writeFileAtomically(helper.targetPath(), other); });
         QCOMPARE(end.failure, QString());
         QVERIFY2(end.exitCode == 0, qPrintable(QStringLiteral("the other save at stop %1 made it fail").arg(pauseAt)));
         QCOMPARE(otherError, QString());

@@ -333,14 +333,18 @@ void LevelFileTest::saveReportsAFolderThatWasNotSynced()
     if (save == QStringLiteral("replace"))
         test::writeFileBytes(target, "old");
 
-    const test::ChildRun run = test::runInChild(
-        [] { return test::failFsync() ? QString() : QStringLiteral("no system-call filter here"); },
-        [&] {
-            const QString error = save == QStringLiteral("replace") ? writeFileAtomically(target, "new")
-                                  : save == QStringLiteral("new")   ? writeNewFile(target, "new")
-                                                                    : copyFileToNewFile(source, target);
-            return error.toUtf8();
-        });
+    const auto saveOnce = [&] {
+        if (save == QStringLiteral("replace"))
+            return writeFileAtomically(target, "new");
+        if (save == QStringLiteral("new"))
+            return writeNewFile(target, "new");
+        return copyFileToNewFile(source, target);
+    };
+    const auto filterFsync = [] {
+        return test::failFsync() ? QString() : QStringLiteral("no system-call filter here");
+    };
+
+    const test::ChildRun run = test::runInChild(filterFsync, [&] { return saveOnce().toUtf8(); });
     if (!run.skipReason.isEmpty())
         QSKIP(qPrintable(run.skipReason));
     QCOMPARE(run.failure, QString());

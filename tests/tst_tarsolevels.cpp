@@ -228,8 +228,9 @@ void TarsoLevelsToolTest::checkWritesPasswordsAsDumpDoes()
     const Run dump = runTool({QStringLiteral("dump"), path, QStringLiteral("2")});
 
     QCOMPARE(check.exitCode, 1);
-    QVERIFY2(check.out.contains(QStringLiteral(": record 2: password %1 is already the password of record 1").arg(written)),
-             qPrintable(check.out));
+    QVERIFY2(
+        check.out.contains(QStringLiteral(": record 2: password %1 is already the password of record 1").arg(written)),
+        qPrintable(check.out));
     QVERIFY2(dump.out.contains(QStringLiteral("password %1\n").arg(written)), qPrintable(dump.out));
     for (const QChar character : check.out)
         QVERIFY(character == u'\n' || character.category() != QChar::Other_Control);

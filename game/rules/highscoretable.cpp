@@ -42,9 +42,9 @@ HighScoreSaving HighScoreTable::save()
                                       "überschrieben.")
                            .arg(path)};
     case LockedFile::Fault::CannotBeMade:
-        return {false, QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, file.reason())};
-    case LockedFile::Fault::None:
-        break;
+        return {false,
+                QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, file.reason())};
+    case LockedFile::Fault::None: break;
     }
     takeFromFile(highScoresFrom(file.contents()));
     const QString error = writeHighScores(path, scores);

@@ -56,7 +56,7 @@ private:
     QString path;
     bool fromCdRom;
     THighScoreList scores;
-    bool erased = false; // the table was erased since the file last took a change
+    bool erased = false;              // the table was erased since the file last took a change
     std::vector<NewEntry> newEntries; // made since then, oldest first
 };
 
