@@ -3,6 +3,7 @@
 #include "levelfolder.h"
 #include "mainform.h"
 #include "medium.h"
+#include "messagebox.h"
 #include "tilestrips.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
         parser.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder : tarso::FolderChoice::StartFolder);
     if (!folderProblem.isEmpty())
         QTextStream(stderr) << "TarsoEdit: " << folderProblem << '\n';
+    tarso::platform::showStartProblem(folderProblem);
 
     tarso::editor::TMainForm mainForm(tarso::platform::isOnCdRom(QDir::currentPath()));
     mainForm.show();

@@ -3,6 +3,7 @@
 #include "levelfolder.h"
 #include "mainform.h"
 #include "medium.h"
+#include "messagebox.h"
 #include "tilestrips.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     if (!folderProblem.isEmpty())
         err << "Tarso: " << folderProblem << '\n';
     err.flush();
+    tarso::platform::showStartProblem(folderProblem);
 
     tarso::game::TMainForm mainForm(tarso::platform::isOnCdRom(QDir::currentPath()));
     if (!mainForm.levelFileLoaded())

@@ -3,7 +3,7 @@
 // With "named" it saves as on a file system without unnamed files.
 
 #include "killedsaves.h"
-#include "unnamedfilerefusal.h"
+#include "syscallfilters.h"
 
 #include <QDir>
 #include <QFile>

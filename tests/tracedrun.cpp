@@ -97,9 +97,9 @@ bool runToItsStop(pid_t child, TracedRunEnd &end)
     }
 }
 
-} // namespace
-
-TracedRunEnd runTraced(const QString &program, const QStringList &arguments, int killAt, const QStringList &environment)
+// Runs `program` traced and asks `killAt` at each stop whether to kill it there.
+TracedRunEnd runTracedAsking(const QString &program, const QStringList &arguments, const QStringList &environment,
+                             const std::function<bool(int stop)> &killAt)
 {
     // Everything the child needs is built before the fork: after it, only calls that are safe
     // in a copy of a process that may have threads.
@@ -139,7 +139,7 @@ TracedRunEnd runTraced(const QString &program, const QStringList &arguments, int
         return end;
     int passOn = 0; // the SIGSTOP itself is taken away
     for (;;) {
-        if (end.syscallStops == killAt) {
+        if (killAt(end.syscallStops)) {
             killAndReap(child);
             end.killed = true;
             return end;
@@ -164,6 +164,23 @@ TracedRunEnd runTraced(const QString &program, const QStringList &arguments, int
         else
             passOn = WSTOPSIG(status);
     }
+}
+
+} // namespace
+
+TracedRunEnd runTraced(const QString &program, const QStringList &arguments, int killAt, const QStringList &environment)
+{
+    return runTracedAsking(program, arguments, environment, [killAt](int stop) { return stop == killAt; });
+}
+
+TracedRunEnd runTracedWithPause(const QString &program, const QStringList &arguments, int pauseAt,
+                                const std::function<void()> &whilePaused, const QStringList &environment)
+{
+    return runTracedAsking(program, arguments, environment, [pauseAt, &whilePaused](int stop) {
+        if (stop == pauseAt)
+            whilePaused();
+        return false;
+    });
 }
 
 } // namespace tarso::test

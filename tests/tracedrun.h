@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tarso::test {
 
 // How a traced run of a program ended.
@@ -24,5 +26,10 @@ struct TracedRunEnd {
 inline constexpr int NoKill = -1;
 TracedRunEnd runTraced(const QString &program, const QStringList &arguments, int killAt,
                        const QStringList &environment = {});
+
+// As runTraced(), but the program is not killed: at stop `pauseAt` it waits while `whilePaused`
+// runs, then goes on to its end.
+TracedRunEnd runTracedWithPause(const QString &program, const QStringList &arguments, int pauseAt,
+                                const std::function<void()> &whilePaused, const QStringList &environment = {});
 
 } // namespace tarso::test

@@ -7,7 +7,10 @@
 #include "highscorefixtures.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "levelfolder.h"
+#include "messagebox.h"
 #include "modaldialogs.h"
+#include "systemerror.h"
 #include "tinfobox.h"
 #include "windowframes.h"
 
@@ -27,6 +30,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace tarso;
 using namespace tarso::game;
@@ -62,6 +67,7 @@ private slots:
     void unreadableLevelFileEndsTheProgram_data();
     void unreadableLevelFileEndsTheProgram();
     void titleAloneLeavesNothingToPlay();
+    void folderProblemAtStartIsShownInAWindow();
     void shortHighScoreFileIsReportedAtStart();
     void infoStandsCentredAndHoldsTheStepTimer_data();
     void infoStandsCentredAndHoldsTheStepTimer();
@@ -250,6 +256,31 @@ void GameWindowTest::titleAloneLeavesNothingToPlay()
     TMainForm window(false);
     QVERIFY(window.levelFileLoaded());
     QVERIFY(!window.NewGame->isEnabled());
+}
+
+// The start's problem with the player's folder reaches the player in a window, not only on the
+// standard error a desktop's menu start never shows, before the game says it has no levels.
+void GameWindowTest::folderProblemAtStartIsShownInAWindow()
+{
+    const QString blocked = QDir(directory.path()).filePath(QStringLiteral("blocked"));
+    test::writeFileBytes(blocked, "no folder");
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+    const QString problem = enterLevelFolder(FolderChoice::PlayerFolder);
+    qputenv("XDG_DATA_HOME", previousDataHome);
+
+    QString shown;
+    test::whenShown<QMessageBox>([&shown](QMessageBox *box) {
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform::showStartProblem(problem);
+
+    QVERIFY2(shown.startsWith(
+                 QStringLiteral("Kann den Ordner %1/tarso nicht anlegen: %2").arg(blocked, systemErrorText(ENOTDIR))),
+             qPrintable(shown));
+    QCOMPARE(QDir::currentPath(), directory.path());
 }
 
 // The window reads the high scores when it builds its dialogs; what a short file holds stays.

@@ -1,15 +1,25 @@
+#include "childprocess.h"
 #include "filesizelimit.h"
 #include "highscorefixtures.h"
 #include "highscoretable.h"
+#include "levelfixtures.h"
+#include "systemerror.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <optional>
+#include <thread>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 using namespace tarso;
@@ -25,6 +35,31 @@ QList<qint32> tenScores(QList<qint32> leading)
     return leading;
 }
 
+// The entries of a table as "score name", from rank 1 down to the last that is not empty.
+QStringList entriesOf(const THighScoreList &list)
+{
+    QStringList entries;
+    for (std::size_t at = 0; at < std::size_t(HighScoreRanks); ++at) {
+        if (list.Scores[at] != 0 || list.Names[at].Length != 0)
+            entries << QStringLiteral("%1 %2").arg(list.Scores[at]).arg(list.Names[at].text());
+    }
+    return entries;
+}
+
+// Whether a process waits for the lock (flock) on the file with inode `inode`: /proc/locks
+// shows each waiting lock with "->".
+bool lockAwaited(ino_t inode)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray onTheFile = ':' + QByteArray::number(quint64(inode)) + ' ';
+    const QList<QByteArray> lines = locks.readAll().split('\n');
+    return std::any_of(lines.begin(), lines.end(), [&onTheFile](const QByteArray &line) {
+        return line.contains("-> FLOCK") && line.contains(onTheFile);
+    });
+}
+
 } // namespace
 
 class HighScoreTableTest : public QObject {
@@ -38,7 +73,11 @@ private slots:
     void shortFileIsReportedAndKeepsWhatWasRead();
     void failedSaveNamesTheFileAndTheReason_data();
     void failedSaveNamesTheFileAndTheReason();
-    void fifoInPlaceOfTheFileIsLeftAlone();
+    void twoGamesOnOneFileKeepEachOthersChanges_data();
+    void twoGamesOnOneFileKeepEachOthersChanges();
+    void saveWaitsForTheOtherGamesSaveAndTakesItsTable();
+    void fileThatCannotBeReadIsNeverReplaced_data();
+    void fileThatCannotBeReadIsNeverReplaced();
 
 private:
     QString path() const { return directory.filePath(QStringLiteral("TarsoScore.dat")); }
@@ -151,22 +190,168 @@ void HighScoreTableTest::failedSaveNamesTheFileAndTheReason()
 
     QVERIFY(!saving.refusedOnCdRom);
     QVERIFY2(saving.error.contains(target), qPrintable(saving.error));
-    QVERIFY2(saving.error.endsWith(qt_error_string(reason)), qPrintable(saving.error));
+    QVERIFY2(saving.error.startsWith(QStringLiteral("Die Highscore-Datei ")), qPrintable(saving.error));
+    QVERIFY2(saving.error.endsWith(systemErrorText(reason)), qPrintable(saving.error));
     QVERIFY(!QFile::exists(target));
 }
 
-// Opening a FIFO for reading waits for a writer: the game would hang at start.
-void HighScoreTableTest::fifoInPlaceOfTheFileIsLeftAlone()
+void HighScoreTableTest::twoGamesOnOneFileKeepEachOthersChanges_data()
 {
-    QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("inFile");
+
+    // Each step is one game's: "A 300 Anna" enters 300, names it Anna and saves; "A 300" enters
+    // 300 and leaves the name field open, which "A Anna" then fills and saves; "A erase" erases
+    // and saves. Both games start on a table that holds 500 for "Spieler 1".
+    QTest::newRow("each game's entry stays")
+        << QStringList{"A 300 Anna", "B 200 Ben"} << QStringList{"500 Spieler 1", "300 Anna", "200 Ben"};
+    QTest::newRow("an entry saved while the other game's name is typed")
+        << QStringList{"A 300", "B 400 Ben", "A Anna"} << QStringList{"500 Spieler 1", "400 Ben", "300 Anna"};
+    QTest::newRow("an entry after the other game's erase")
+        << QStringList{"A erase", "B 200 Ben"} << QStringList{"200 Ben"};
+    QTest::newRow("an erase after the other game's entry") << QStringList{"A 300 Anna", "B erase"} << QStringList{};
+    QTest::newRow("an erase while the other game's name is typed")
+        << QStringList{"A 300", "B erase", "A Anna"} << QStringList{"300 Anna"};
+    QTest::newRow("each game enters many")
+        << QStringList{"A 300 Anna", "B 200 Ben", "A 250 Alma", "B 100 Bert"}
+        << QStringList{"500 Spieler 1", "300 Anna", "250 Alma", "200 Ben", "100 Bert"};
+}
+
+// Two games on one TarsoScore.dat, each with the table it read at its start: what one saves,
+// the other's save keeps, and each shows the table as the file holds it after its own save.
+void HighScoreTableTest::twoGamesOnOneFileKeepEachOthersChanges()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, inFile);
+    QCOMPARE(writeHighScores(path(), tableOf({500})), QString());
+    std::map<QString, HighScoreTable> games;
+    std::map<QString, int> openRanks;
+    for (const QString &game : {QStringLiteral("A"), QStringLiteral("B")}) {
+        games.try_emplace(game, path(), false);
+        QCOMPARE(games.at(game).read(), QString());
+    }
+
+    for (const QString &step : steps) {
+        const QStringList words = step.split(u' ');
+        HighScoreTable &table = games.at(words[0]);
+        bool isScore = false;
+        const qint32 score = words[1].toInt(&isScore);
+        if (words[1] == QStringLiteral("erase")) {
+            table.erase();
+        } else if (isScore) {
+            openRanks[words[0]] = table.insert(score, 3);
+            QVERIFY(openRanks[words[0]] > 0);
+            if (words.size() < 3)
+                continue;
+            table.setName(openRanks[words[0]], words[2]);
+        } else {
+            table.setName(openRanks[words[0]], words[1]);
+        }
+        QCOMPARE(table.save().error, QString());
+        QCOMPARE(entriesOf(table.list()), entriesOf(readHighScores(path()).list));
+    }
+    QCOMPARE(entriesOf(readHighScores(path()).list), inFile);
+}
+
+// While another game holds the file's lock, a save waits; that game then replaces the file with
+// its own table, and the save takes that table, not the file it first found and waited on.
+void HighScoreTableTest::saveWaitsForTheOtherGamesSaveAndTakesItsTable()
+{
+    QCOMPARE(writeHighScores(path(), tableOf({500})), QString());
     HighScoreTable table(path(), false);
     QCOMPARE(table.read(), QString());
-    QCOMPARE(table.lowest(), 0);
-    QCOMPARE(table.insert(10, 1), 1);
+    table.setName(table.insert(300, 2), QStringLiteral("Anna"));
 
-    QVERIFY(table.save().error.contains(QStringLiteral("no regular file")));
-    QVERIFY(QFileInfo(path()).exists());
-    QVERIFY(!QFileInfo(path()).isFile());
+    QFile otherGamesLock(path());
+    QVERIFY(otherGamesLock.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(otherGamesLock.handle(), LOCK_EX), 0);
+    struct stat locked {};
+    QCOMPARE(::fstat(otherGamesLock.handle(), &locked), 0);
+    HighScoreSaving saving;
+    std::thread saver([&table, &saving] { saving = table.save(); });
+    const auto releaseAndWait = [&] {
+        otherGamesLock.close();
+        if (saver.joinable())
+            saver.join();
+    };
+    const auto onFailure = qScopeGuard(releaseAndWait);
+    // A save that does not wait ends without ever asking for the lock.
+    QTRY_VERIFY_WITH_TIMEOUT(lockAwaited(locked.st_ino), 30000);
+    THighScoreList othersTable = tableOf({500});
+    othersTable.Scores[1] = 400;
+    othersTable.Names[1].setText(QStringLiteral("Ben"));
+    QCOMPARE(writeHighScores(path(), othersTable), QString());
+    releaseAndWait();
+
+    QCOMPARE(saving.error, QString());
+    const QStringList expected{"500 Spieler 1", "400 Ben", "300 Anna"};
+    QCOMPARE(entriesOf(readHighScores(path()).list), expected);
+    QCOMPARE(entriesOf(table.list()), expected);
+}
+
+void HighScoreTableTest::fileThatCannotBeReadIsNeverReplaced_data()
+{
+    QTest::addColumn<QString>("inPlace");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("no right to read it") << QStringLiteral("write-only file") << systemErrorText(EACCES);
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("keine gewöhnliche Datei");
+    // Opening a FIFO for reading waits for a writer: the game would hang.
+    QTest::newRow("a FIFO") << QStringLiteral("FIFO") << QStringLiteral("keine gewöhnliche Datei");
+}
+
+// A table file that is there but cannot be read is taken for an empty table at start, silently;
+// a save would put one entry in the place of ten. It refuses, names the file and the reason, and
+// keeps the entry in memory. A test run as root reads any file, so the game runs in a child of
+// the test that is an ordinary user.
+void HighScoreTableTest::fileThatCannotBeReadIsNeverReplaced()
+{
+    QFETCH(QString, inPlace);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    test::handToChildren(folder.path());
+    const QString target = folder.filePath(QStringLiteral("TarsoScore.dat"));
+    const THighScoreList stored = tableOf({500, 400, 300, 200, 100, 90, 80, 70, 60, 50});
+
+    const test::ChildRun run = test::runInChild(test::dropRootRights, [&] {
+        const QByteArray native = QFile::encodeName(target);
+        if (inPlace == QStringLiteral("write-only file")) {
+            test::writeFileBytes(target, highScoreBytes(stored).toByteArray());
+            ::chmod(native.constData(), 0200);
+        } else if (inPlace == QStringLiteral("folder")) {
+            QDir().mkdir(target);
+        } else {
+            ::mkfifo(native.constData(), 0600);
+        }
+        HighScoreTable table(target, false);
+        const QString readError = table.read();
+        table.setName(table.insert(700, 4), QStringLiteral("Neu"));
+        const HighScoreSaving saving = table.save();
+        QByteArray result;
+        QDataStream out(&result, QIODevice::WriteOnly);
+        out << readError << saving.error << entriesOf(table.list());
+        return result;
+    });
+    if (!run.skipReason.isEmpty())
+        QSKIP(qPrintable(run.skipReason));
+    QCOMPARE(run.failure, QString());
+    QString readError;
+    QString saveError;
+    QStringList inMemory;
+    QDataStream in(run.result);
+    in >> readError >> saveError >> inMemory;
+
+    QCOMPARE(readError, QString());
+    QVERIFY2(saveError.startsWith(QStringLiteral("Die Highscore-Datei %1 ").arg(target)), qPrintable(saveError));
+    QVERIFY2(saveError.contains(reason), qPrintable(saveError));
+    QCOMPARE(inMemory, QStringList{QStringLiteral("700 Neu")});
+    if (inPlace == QStringLiteral("write-only file"))
+        QCOMPARE(test::fileBytes(target), highScoreBytes(stored).toByteArray());
+    else
+        QCOMPARE(QFileInfo(target).isDir(), inPlace == QStringLiteral("folder"));
+    QVERIFY(!QFileInfo(target).isFile() || inPlace == QStringLiteral("write-only file"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("TarsoScore.dat")});
 }
 
 QTEST_GUILESS_MAIN(HighScoreTableTest)

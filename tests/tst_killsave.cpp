@@ -1,7 +1,9 @@
+#include "atomicfile.h"
 #include "killedsaves.h"
+#include "levelfile.h"
 #include "levelfixtures.h"
+#include "syscallfilters.h"
 #include "tracedrun.h"
-#include "unnamedfilerefusal.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tarso;
 using test::TracedRunEnd;
@@ -61,8 +65,13 @@ public:
     {
         return test::runTraced(HelperProgram, arguments, killAt, helperEnvironment());
     }
+    TracedRunEnd runPausedAt(int pauseAt, const std::function<void()> &whilePaused) const
+    {
+        return test::runTracedWithPause(HelperProgram, arguments, pauseAt, whilePaused, helperEnvironment());
+    }
 
-    QByteArray target() const { return test::fileBytes(folder.filePath(save.fileName)); }
+    QString targetPath() const { return folder.filePath(save.fileName); }
+    QByteArray target() const { return test::fileBytes(targetPath()); }
     bool besideUnchanged() const
     {
         for (auto it = save.beside.cbegin(); it != save.beside.cend(); ++it) {
@@ -96,6 +105,8 @@ class KillSaveTest : public QObject {
 private slots:
     void everyKillLeavesTheOldFileOrTheNew_data();
     void everyKillLeavesTheOldFileOrTheNew();
+    void anotherSaveAtAnyStepLeavesBothWhole_data();
+    void anotherSaveAtAnyStepLeavesBothWhole();
 };
 
 void KillSaveTest::everyKillLeavesTheOldFileOrTheNew_data()
@@ -183,6 +194,49 @@ void KillSaveTest::everyKillLeavesTheOldFileOrTheNew()
     qInfo("%d system-call stops, %d kills (at each stop and before the first), %d ran to their end; "
           "the old file after %d, the new after %d; left beside it: %s",
           whole.syscallStops, whole.syscallStops + 1 - ranToItsEnd, ranToItsEnd, keptOld, tookNew, qPrintable(seen));
+}
+
+void KillSaveTest::anotherSaveAtAnyStepLeavesBothWhole_data()
+{
+    QTest::addColumn<bool>("namedTemporaryFile");
+    QTest::newRow("unnamed temporary file") << false;
+    QTest::newRow("named temporary file") << true;
+}
+
+// Two saves of one file at the same moment: the helper's save waits at each of its system-call
+// stops in turn while another save of the same file runs to its end. Neither takes the other's
+// temporary file for a killed save's leftover; both succeed, and the later one's bytes stay.
+void KillSaveTest::anotherSaveAtAnyStepLeavesBothWhole()
+{
+    QFETCH(bool, namedTemporaryFile);
+    const QList<test::KilledSave> saves = test::killedSaves();
+    const auto levelFileSave = std::find_if(saves.begin(), saves.end(), [](const test::KilledSave &save) {
+        return save.name == QStringLiteral("level file");
+    });
+    QVERIFY(levelFileSave != saves.end());
+    const QByteArray other = levelBytes(test::titleAndTwoLevels());
+    QVERIFY(other != levelFileSave->before && other != levelFileSave->after);
+
+    const HelperSave helper(*levelFileSave, namedTemporaryFile);
+    QVERIFY(helper.ready());
+    helper.restoreFiles();
+    const TracedRunEnd whole = helper.run(test::NoKill);
+    if (whole.tracingRefused || whole.exitCode == test::UnnamedFilesNotRefusable)
+        QSKIP(qPrintable(whole.failure));
+    QCOMPARE(whole.exitCode, 0);
+
+    for (int pauseAt = 0; pauseAt <= whole.syscallStops; ++pauseAt) {
+        helper.restoreFiles();
+        QString otherError;
+        const TracedRunEnd end =
+            helper.runPausedAt(pauseAt, [&] { otherError = writeFileAtomically(helper.targetPath(), other); });
+        QCOMPARE(end.failure, QString());
+        QVERIFY2(end.exitCode == 0, qPrintable(QStringLiteral("the other save at stop %1 made it fail").arg(pauseAt)));
+        QCOMPARE(otherError, QString());
+        const QByteArray found = helper.target();
+        QVERIFY(found == levelFileSave->after || found == other);
+        QCOMPARE(helper.leftovers(), QStringList());
+    }
 }
 
 QTEST_GUILESS_MAIN(KillSaveTest)

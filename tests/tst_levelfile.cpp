@@ -1,8 +1,11 @@
 #include "atomicfile.h"
+#include "childprocess.h"
 #include "filepath.h"
 #include "filesizelimit.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "syscallfilters.h"
+#include "systemerror.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -56,6 +59,10 @@ private slots:
     void copyToANewFileNeverReplacesOne();
     void copyToANewFileCutShortLeavesNothing();
     void fifoWithoutAWriterIsRefusedAtOnce();
+    void saveWritesThroughSymbolicLinks_data();
+    void saveWritesThroughSymbolicLinks();
+    void saveReportsAFolderThatWasNotSynced_data();
+    void saveReportsAFolderThatWasNotSynced();
     void streamReadsLikeAFileUpToTheLargestLevelFile_data();
     void streamReadsLikeAFileUpToTheLargestLevelFile();
     void endlessStreamIsReadOnlyPastTheLargestLevelFile();
@@ -164,7 +171,7 @@ void LevelFileTest::writeCutShortLeavesTheOldFile()
         error = writeLevelFile(path, larger.records);
     }
     QVERIFY(error.contains(path));
-    QVERIFY2(error.endsWith(qt_error_string(EFBIG)), qPrintable(error));
+    QVERIFY2(error.endsWith(systemErrorText(EFBIG)), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
@@ -185,7 +192,7 @@ void LevelFileTest::copyIsByteForByteAndCutShortLeavesTheOld()
         const test::FileSizeLimit limit(3 * RecordSize);
         error = copyFileAtomically(source, target);
     }
-    QCOMPARE(error, qt_error_string(EFBIG));
+    QCOMPARE(error, systemErrorText(EFBIG));
     QFile cut(target);
     QVERIFY(cut.open(QIODevice::ReadOnly));
     QCOMPARE(cut.readAll(), old);
@@ -258,6 +265,91 @@ void LevelFileTest::fifoWithoutAWriterIsRefusedAtOnce()
     const QString backup = folder.filePath(QStringLiteral("Tarso.bak"));
     QVERIFY(copyFileAtomically(fifo, backup).contains(QStringLiteral("no regular file")));
     QVERIFY(!QFile::exists(backup));
+}
+
+void LevelFileTest::saveWritesThroughSymbolicLinks_data()
+{
+    QTest::addColumn<QStringList>("links"); // "name>leads to"; "%1" is the folder
+    QTest::addColumn<QString>("existing");  // a file there before, "" for none
+    QTest::addColumn<QString>("written");   // the file the save writes, "" when it fails
+
+    QTest::newRow("to a file") << QStringList{"Tarso.dat>stock.dat"} << "stock.dat" << "stock.dat";
+    QTest::newRow("to no file yet") << QStringList{"Tarso.dat>levels.dat"} << "" << "levels.dat";
+    QTest::newRow("to no file yet, by its full name") << QStringList{"Tarso.dat>%1/levels.dat"} << "" << "levels.dat";
+    QTest::newRow("to no file yet in a folder beside")
+        << QStringList{"sets>set", "Tarso.dat>sets/levels.dat"} << "" << "set/levels.dat";
+    QTest::newRow("through a second link to no file yet")
+        << QStringList{"Tarso.dat>second", "second>levels.dat"} << "" << "levels.dat";
+    QTest::newRow("into a folder that is missing") << QStringList{"Tarso.dat>missing/levels.dat"} << "" << "";
+}
+
+// A save through a link replaces the file the link leads to, or makes it where it is not yet
+// there, and the link stays: the player's own link to a level file elsewhere keeps leading there.
+void LevelFileTest::saveWritesThroughSymbolicLinks()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, existing);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir(QStringLiteral("set")));
+    if (!existing.isEmpty())
+        test::writeFileBytes(dir.filePath(existing), "old");
+    for (const QString &link : links) {
+        const QStringList parts = link.split(u'>');
+        QVERIFY(QFile::link(QString(parts[1]).replace(QStringLiteral("%1"), folder.path()), dir.filePath(parts[0])));
+    }
+    const TLevel title = NewLevelTemplate();
+
+    const QString error = writeLevelFile(dir.filePath(QStringLiteral("Tarso.dat")), std::span(&title, 1));
+
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Tarso.dat"))).isSymLink());
+    if (written.isEmpty()) {
+        QVERIFY2(error.endsWith(systemErrorText(ENOENT)), qPrintable(error));
+        return;
+    }
+    QCOMPARE(error, QString());
+    QCOMPARE(test::fileBytes(dir.filePath(written)), levelBytes(std::span(&title, 1)));
+}
+
+void LevelFileTest::saveReportsAFolderThatWasNotSynced_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::newRow("replacing a file") << QStringLiteral("replace");
+    QTest::newRow("making a file") << QStringLiteral("new");
+    QTest::newRow("copying to a new file") << QStringLiteral("copy");
+}
+
+// A save has renamed or linked its new file into the folder; the folder is synced after it, so
+// that a power cut does not bring back the old file. Where the disk fails that sync, the save
+// says so. The failure is made in a child of the test, whose system calls are filtered.
+void LevelFileTest::saveReportsAFolderThatWasNotSynced()
+{
+    QFETCH(QString, save);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("Tarso.dat"));
+    const QString source = folder.filePath(QStringLiteral("stock.dat"));
+    test::writeFileBytes(source, "stock");
+    if (save == QStringLiteral("replace"))
+        test::writeFileBytes(target, "old");
+
+    const auto saveOnce = [&] {
+        if (save == QStringLiteral("replace"))
+            return writeFileAtomically(target, "new");
+        if (save == QStringLiteral("new"))
+            return writeNewFile(target, "new");
+        return copyFileToNewFile(source, target);
+    };
+    const auto filterFsync = [] {
+        return test::failFsync() ? QString() : QStringLiteral("no system-call filter here");
+    };
+
+    const test::ChildRun run = test::runInChild(filterFsync, [&] { return saveOnce().toUtf8(); });
+    if (!run.skipReason.isEmpty())
+        QSKIP(qPrintable(run.skipReason));
+    QCOMPARE(run.failure, QString());
+    const QString error = QString::fromUtf8(run.result);
+    QVERIFY2(error.endsWith(systemErrorText(EIO)), qPrintable(error));
 }
 
 void LevelFileTest::streamReadsLikeAFileUpToTheLargestLevelFile_data()

@@ -1,14 +1,25 @@
+#include "childprocess.h"
 #include "editorfixture.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "levelfolder.h"
+#include "systemerror.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tarso;
 
@@ -16,6 +27,24 @@ namespace {
 
 // What a folder holds as Tarso.dat in a case: nothing, the stock levels or the player's own.
 enum class Holds { Nothing, Stock, Own };
+
+// The current folder as the system names it, in bytes.
+QByteArray currentFolderBytes()
+{
+    char *name = ::getcwd(nullptr, 0);
+    const QByteArray bytes(name ? name : "");
+    std::free(name);
+    return bytes;
+}
+
+// The names a folder holds, in bytes. QDir leaves out those that are no UTF-8.
+QList<QByteArray> namesIn(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.toStdString()))
+        names << QByteArray::fromStdString(entry.path().filename().string());
+    return names;
+}
 
 } // namespace
 
@@ -33,6 +62,8 @@ private slots:
     void chooseTheStartFolderOrThePlayersCopy();
     void aFolderThatCannotBeMadeKeepsTheStartFolder_data();
     void aFolderThatCannotBeMadeKeepsTheStartFolder();
+    void foldersNamedByBytesAreUsedAsNamed_data();
+    void foldersNamedByBytesAreUsedAsNamed();
     void aFailedFirstCopyIsReportedAndLeavesNoFile();
     void theEditorStartsANewLevelSetWhereItStarts();
 
@@ -121,7 +152,7 @@ void LevelFolderTest::chooseTheStartFolderOrThePlayersCopy()
     const LevelFolder chosen = chooseLevelFolder(choice, startFolder.path(), stockFile);
 
     QCOMPARE(chosen.problem, QString());
-    QCOMPARE(chosen.path, startFolderChosen ? startFolder.path() : playerFolder());
+    QCOMPARE(chosen.path.text(), startFolderChosen ? startFolder.path() : playerFolder());
     const QByteArray expected = playerFolderHoldsAfter == Holds::Stock ? stock
                                 : playerFolderHoldsAfter == Holds::Own ? own
                                                                        : QByteArray();
@@ -138,29 +169,133 @@ void LevelFolderTest::chooseTheStartFolderOrThePlayersCopy()
 void LevelFolderTest::aFolderThatCannotBeMadeKeepsTheStartFolder_data()
 {
     QTest::addColumn<FolderChoice>("choice");
-    QTest::addColumn<bool>("problemReported");
+    QTest::addColumn<QString>("dataHome"); // $XDG_DATA_HOME in the home: "blocked" a file, "read-only" a folder
+    QTest::addColumn<bool>("homeSet");
+    QTest::addColumn<QString>("folderShown"); // the folder the problem names, "" for no problem
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("game") << FolderChoice::StartFolderWithLevels << true;
-    QTest::newRow("menu") << FolderChoice::PlayerFolder << true;
+    constexpr FolderChoice Editor = FolderChoice::StartFolder;
+    constexpr FolderChoice Game = FolderChoice::StartFolderWithLevels;
+    constexpr FolderChoice Menu = FolderChoice::PlayerFolder;
+    const QString notADirectory = systemErrorText(ENOTDIR);
+    QTest::newRow("game: a file in the place of the data folder")
+        << Game << "blocked" << true << "blocked/tarso" << notADirectory;
+    QTest::newRow("menu: a file in the place of the data folder")
+        << Menu << "blocked" << true << "blocked/tarso" << notADirectory;
+    QTest::newRow("game: a data folder that may not be written")
+        << Game << "read-only" << true << "read-only/tarso" << systemErrorText(EACCES);
+    QTest::newRow("game: no HOME") << Game << "" << false << "~/.local/share/tarso" << "HOME ist nicht gesetzt.";
+    QTest::newRow("menu: no HOME") << Menu << "" << false << "~/.local/share/tarso" << "HOME ist nicht gesetzt.";
     // The editor does not look for the player's folder, so it has nothing to report.
-    QTest::newRow("editor") << FolderChoice::StartFolder << false;
+    QTest::newRow("editor: a file in the place of the data folder") << Editor << "blocked" << true << "" << "";
+    QTest::newRow("editor: no HOME") << Editor << "" << false << "" << "";
 }
 
+// The problem names the folder and the system's reason; the program stays in its start folder.
+// A test run as root may write any folder, so the choice is made in a child of the test that
+// is an ordinary user.
 void LevelFolderTest::aFolderThatCannotBeMadeKeepsTheStartFolder()
 {
     QFETCH(FolderChoice, choice);
-    QFETCH(bool, problemReported);
-    // A file where the data folder should be: no folder can be made inside it.
-    const QString blocked = QDir(home->path()).filePath(QStringLiteral("blocked"));
-    test::writeFileBytes(blocked, "no folder");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+    QFETCH(QString, dataHome);
+    QFETCH(bool, homeSet);
+    QFETCH(QString, folderShown);
+    QFETCH(QString, reason);
+    test::handToChildren(home->path());
+    const QString dataHomePath = QDir(home->path()).filePath(dataHome);
 
-    const LevelFolder chosen = chooseLevelFolder(choice, startFolder.path(), levelFileIn(installed.path()));
+    const test::ChildRun run = test::runInChild(test::dropRootRights, [&] {
+        if (dataHome == QStringLiteral("blocked"))
+            test::writeFileBytes(dataHomePath, "no folder");
+        else if (dataHome == QStringLiteral("read-only"))
+            ::mkdir(QFile::encodeName(dataHomePath).constData(), 0500);
+        if (dataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", QFile::encodeName(dataHomePath));
+        if (!homeSet)
+            qunsetenv("HOME");
+        const LevelFolder chosen = chooseLevelFolder(choice, startFolder.path(), levelFileIn(installed.path()));
+        QByteArray result;
+        QDataStream out(&result, QIODevice::WriteOnly);
+        out << chosen.path.native() << chosen.problem;
+        return result;
+    });
+    if (!run.skipReason.isEmpty())
+        QSKIP(qPrintable(run.skipReason));
+    QCOMPARE(run.failure, QString());
+    QByteArray chosenPath;
+    QString problem;
+    QDataStream in(run.result);
+    in >> chosenPath >> problem;
 
-    QCOMPARE(chosen.path, startFolder.path());
-    const QString wanted = QDir::toNativeSeparators(QDir(blocked).filePath(QStringLiteral("tarso")));
-    QVERIFY2(chosen.problem.contains(wanted) == problemReported, qPrintable(chosen.problem));
-    QCOMPARE(chosen.problem.isEmpty(), !problemReported);
+    QCOMPARE(chosenPath, QFile::encodeName(startFolder.path()));
+    if (folderShown.isEmpty()) {
+        QCOMPARE(problem, QString());
+        return;
+    }
+    const QString shown = folderShown.startsWith(u'~') ? folderShown : QDir(home->path()).filePath(folderShown);
+    QVERIFY2(problem.startsWith(QStringLiteral("Kann den Ordner %1 nicht anlegen: %2").arg(shown, reason)),
+             qPrintable(problem));
+    QVERIFY2(problem.contains(startFolder.path()), qPrintable(problem));
+}
+
+void LevelFolderTest::foldersNamedByBytesAreUsedAsNamed_data()
+{
+    QTest::addColumn<FolderChoice>("choice");
+    QTest::addColumn<QByteArray>("startName");
+    QTest::addColumn<bool>("startHoldsLevels");
+    QTest::addColumn<QByteArray>("dataHomeName");
+    QTest::addColumn<bool>("startFolderChosen");
+
+    QTest::newRow("game: a start folder named with a byte that is no UTF-8")
+        << FolderChoice::StartFolderWithLevels << QByteArray("Stufen\xFF") << true << QByteArray("data") << true;
+    QTest::newRow("editor: a start folder named with a byte that is no UTF-8")
+        << FolderChoice::StartFolder << QByteArray("Stufen\xFF") << false << QByteArray("data") << true;
+    QTest::newRow("game: a data folder named with a byte that is no UTF-8")
+        << FolderChoice::StartFolderWithLevels << QByteArray("Stufen") << false << QByteArray("Daten\xFE") << false;
+    QTest::newRow("menu: a data folder named with a byte that is no UTF-8")
+        << FolderChoice::PlayerFolder << QByteArray("Stufen") << true << QByteArray("Daten\xFE") << false;
+}
+
+// A folder's name is bytes, so the programs go to exactly the folder named: the start folder and
+// $XDG_DATA_HOME are not read as text, which would put U+FFFD in the place of each byte that
+// is no UTF-8 and so name another folder, or none.
+void LevelFolderTest::foldersNamedByBytesAreUsedAsNamed()
+{
+    QFETCH(FolderChoice, choice);
+    QFETCH(QByteArray, startName);
+    QFETCH(bool, startHoldsLevels);
+    QFETCH(QByteArray, dataHomeName);
+    QFETCH(bool, startFolderChosen);
+    const QByteArray homeBytes = QFile::encodeName(home->path());
+    const QByteArray start = homeBytes + '/' + startName;
+    // QTemporaryDir cannot remove what it cannot name.
+    const auto removeFolders = qScopeGuard([&] {
+        for (const QByteArray &name : {startName, dataHomeName})
+            std::filesystem::remove_all((homeBytes + '/' + name).toStdString());
+    });
+    QCOMPARE(::mkdir(start.constData(), 0700), 0);
+    if (startHoldsLevels)
+        QCOMPARE(writeLevelFile(FilePath::fromNative(start + "/Tarso.dat"), test::titleAndTwoLevels()), QString());
+    const QByteArray dataHome = homeBytes + '/' + dataHomeName;
+    qputenv("XDG_DATA_HOME", dataHome);
+    const QByteArray previous = currentFolderBytes();
+    QCOMPARE(::chdir(start.constData()), 0);
+
+    const QString problem = enterLevelFolder(choice);
+    const QByteArray entered = currentFolderBytes();
+    QCOMPARE(::chdir(previous.constData()), 0);
+
+    QCOMPARE(problem, QString());
+    QCOMPARE(entered, startFolderChosen ? start : dataHome + "/tarso");
+    QList<QByteArray> inHome = namesIn(homeBytes);
+    std::sort(inHome.begin(), inHome.end());
+    QList<QByteArray> expected{startName};
+    if (!startFolderChosen)
+        expected << dataHomeName;
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(inHome, expected);
 }
 
 void LevelFolderTest::aFailedFirstCopyIsReportedAndLeavesNoFile()
@@ -171,7 +306,7 @@ void LevelFolderTest::aFailedFirstCopyIsReportedAndLeavesNoFile()
 
     const LevelFolder chosen = chooseLevelFolder(FolderChoice::StartFolderWithLevels, startFolder.path(), unreadable);
 
-    QCOMPARE(chosen.path, playerFolder());
+    QCOMPARE(chosen.path.text(), playerFolder());
     QVERIFY2(chosen.problem.contains(QDir::toNativeSeparators(unreadable)), qPrintable(chosen.problem));
     QVERIFY(!QFileInfo::exists(levelFileIn(playerFolder())));
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/file.h>
+
 using namespace tarso;
 
 namespace {
@@ -37,34 +39,44 @@ void SaveLeftoversTest::saveRemovesItsOwnLeftoversOnly_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("held"); // locked, as a save that runs at the same moment holds its draft
     QTest::addColumn<bool>("removed");
 
     const QString dat = QStringLiteral("Tarso.dat");
-    QTest::newRow("the target's leftover") << dat << leftoverOf(dat) << true;
-    QTest::newRow("letters only") << dat << QStringLiteral("Tarso.dat.tarso-save.kqwzpb") << true;
-    QTest::newRow("digits only") << dat << QStringLiteral("Tarso.dat.tarso-save.123456") << true;
+    QTest::newRow("the target's leftover") << dat << leftoverOf(dat) << false << true;
+    QTest::newRow("letters only") << dat << QStringLiteral("Tarso.dat.tarso-save.kqwzpb") << false << true;
+    QTest::newRow("digits only") << dat << QStringLiteral("Tarso.dat.tarso-save.123456") << false << true;
     QTest::newRow("a hidden target's leftover")
-        << QStringLiteral(".tarso") << leftoverOf(QStringLiteral(".tarso")) << true;
-    QTest::newRow("five drawn") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq3zp") << false;
-    QTest::newRow("seven drawn") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq3zpBx") << false;
-    QTest::newRow("a sign among them") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq-zpB") << false;
-    QTest::newRow("a letter beyond ASCII") << dat << QStringLiteral("Tarso.dat.tarso-save.KqWzpÄ") << false;
-    QTest::newRow("without the mark") << dat << QStringLiteral("Tarso.dat.KqWzpB") << false;
-    QTest::newRow("a user's backup") << dat << QStringLiteral("Tarso.dat.backup") << false;
-    QTest::newRow("the target's name in another case") << dat << QStringLiteral("tarso.dat.tarso-save.Kq3zpB") << false;
-    QTest::newRow("a longer name ending alike") << dat << QStringLiteral("xTarso.dat.tarso-save.Kq3zpB") << false;
-    QTest::newRow("another file's leftover") << dat << leftoverOf(QStringLiteral("Tarso.bak")) << false;
+        << QStringLiteral(".tarso") << leftoverOf(QStringLiteral(".tarso")) << false << true;
+    QTest::newRow("the draft of a save running now") << dat << leftoverOf(dat) << true << false;
+    QTest::newRow("five drawn") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq3zp") << false << false;
+    QTest::newRow("seven drawn") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq3zpBx") << false << false;
+    QTest::newRow("a sign among them") << dat << QStringLiteral("Tarso.dat.tarso-save.Kq-zpB") << false << false;
+    QTest::newRow("a letter beyond ASCII") << dat << QStringLiteral("Tarso.dat.tarso-save.KqWzpÄ") << false << false;
+    QTest::newRow("without the mark") << dat << QStringLiteral("Tarso.dat.KqWzpB") << false << false;
+    QTest::newRow("a user's backup") << dat << QStringLiteral("Tarso.dat.backup") << false << false;
+    QTest::newRow("the target's name in another case")
+        << dat << QStringLiteral("tarso.dat.tarso-save.Kq3zpB") << false << false;
+    QTest::newRow("a longer name ending alike")
+        << dat << QStringLiteral("xTarso.dat.tarso-save.Kq3zpB") << false << false;
+    QTest::newRow("another file's leftover") << dat << leftoverOf(QStringLiteral("Tarso.bak")) << false << false;
 }
 
 void SaveLeftoversTest::saveRemovesItsOwnLeftoversOnly()
 {
     QFETCH(QString, target);
     QFETCH(QString, planted);
+    QFETCH(bool, held);
     QFETCH(bool, removed);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     test::writeFileBytes(folder.filePath(target), "old");
     test::writeFileBytes(folder.filePath(planted), "planted");
+    QFile draft(folder.filePath(planted));
+    if (held) {
+        QVERIFY(draft.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(draft.handle(), LOCK_EX), 0);
+    }
 
     QCOMPARE(writeFileAtomically(folder.filePath(target), "new"), QString());
     QCOMPARE(test::fileBytes(folder.filePath(target)), QByteArray("new"));

@@ -2,6 +2,7 @@
 #include "cellcodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "systemerror.h"
 #include "textlevel.h"
 
 #include <QFile>
@@ -94,6 +95,8 @@ private slots:
     void stockLevelSetPassesTheCheck();
     void checkListsEveryPlantedFaultAndFails();
     void checkReportsAPartRecord();
+    void checkWritesPasswordsAsDumpDoes_data();
+    void checkWritesPasswordsAsDumpDoes();
     void dumpThenBuildReproducesTheStockFile();
     void dumpShowsOneRecord();
     void outputThatCannotBeWrittenFails();
@@ -200,6 +203,42 @@ void TarsoLevelsToolTest::checkReportsAPartRecord()
              qPrintable(run.out));
 }
 
+void TarsoLevelsToolTest::checkWritesPasswordsAsDumpDoes_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("a terminal's escape sequence") << QByteArray("\x1B[2J") << QStringLiteral(R"("\x1b[2J")");
+    QTest::newRow("a line break") << QByteArray("EINS\nZWEI") << QStringLiteral(R"("EINS\x0aZWEI")");
+    QTest::newRow("a carriage return") << QByteArray("AB\rCD") << QStringLiteral(R"("AB\x0dCD")");
+    QTest::newRow("a quote and a backslash") << QByteArray("A\"B\\C") << QStringLiteral(R"("A\"B\\C")");
+    QTest::newRow("a per cent sign before a digit") << QByteArray("%2") << QStringLiteral(R"("%2")");
+}
+
+// A level file's password may hold any byte. The check names a password as the dump writes it,
+// so that no control byte of a file reaches the terminal and each byte can be told.
+void TarsoLevelsToolTest::checkWritesPasswordsAsDumpDoes()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QString, written);
+    std::vector<TLevel> records{NewLevelTemplate(), test::validLevel("EINS"), test::validLevel("EINS")};
+    records[1].Password.assign(password);
+    records[2].Password.assign(password);
+    const QString path = directory.filePath(QStringLiteral("passwords.dat"));
+    QCOMPARE(writeLevelFile(path, records), QString());
+
+    const Run check = runTool({QStringLiteral("check"), path});
+    const Run dump = runTool({QStringLiteral("dump"), path, QStringLiteral("2")});
+
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(
+        check.out.contains(QStringLiteral(": record 2: password %1 is already the password of record 1").arg(written)),
+        qPrintable(check.out));
+    QVERIFY2(dump.out.contains(QStringLiteral("password %1\n").arg(written)), qPrintable(dump.out));
+    for (const QChar character : check.out)
+        QVERIFY(character == u'\n' || character.category() != QChar::Other_Control);
+}
+
 void TarsoLevelsToolTest::dumpThenBuildReproducesTheStockFile()
 {
     const QString stock = QStringLiteral(TARSO_STOCK_LEVEL_FILE);
@@ -280,7 +319,7 @@ void TarsoLevelsToolTest::fileNamesThatAreNoUtf8ReachTheFileSystem_data()
                               << QStringLiteral("Stufen\\xFF.dat: 3 records, no faults") << QByteArray()
                               << QByteArray();
     QTest::newRow("a missing input") << QStringLiteral(R"sh(exec "$0" check "$1/$(printf 'fehlt\377.dat')")sh") << 2
-                                     << QStringLiteral("fehlt\\xFF.dat: ") + qt_error_string(ENOENT) << QByteArray()
+                                     << QStringLiteral("fehlt\\xFF.dat: ") + systemErrorText(ENOENT) << QByteArray()
                                      << QByteArray();
     QTest::newRow("the output of build") << QStringLiteral(
         R"sh(exec "$0" build "$1/title.txt" -o "$1/$(printf 'Neu\377.dat')")sh")

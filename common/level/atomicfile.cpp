@@ -2,6 +2,7 @@
 
 #include "regularfile.h"
 #include "saveleftovers.h"
+#include "systemerror.h"
 
 #include <QFile>
 
@@ -11,7 +12,10 @@
 #include <optional>
 #include <utility>
 
+#include <climits>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +28,7 @@ namespace {
 
 QString systemError()
 {
-    return qt_error_string(errno);
+    return systemErrorText(errno);
 }
 
 // The folder a file lies in, where its new content is made, so that a rename can replace it.
@@ -34,6 +38,39 @@ QByteArray folderOf(const QByteArray &file)
     if (slash < 0)
         return QByteArrayLiteral(".");
     return slash == 0 ? QByteArrayLiteral("/") : file.first(slash);
+}
+
+// A rename or a new link changes the folder, and that change reaches the disk only when the
+// folder is synced: without it, a power cut soon after a save may bring back the old file.
+QString syncFolderOf(const QByteArray &file)
+{
+    // A folder that may not be read cannot be opened to sync it; its change reaches the disk
+    // as the system sees fit.
+    const int folder = ::open(folderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return {};
+    // A file system that cannot sync a folder says so with EINVAL; nothing more can be done there.
+    const bool synced = ::fsync(folder) == 0 || errno == EINVAL;
+    const QString error = synced ? QString() : systemError();
+    ::close(folder);
+    return error;
+}
+
+// The file a chain of symbolic links leads to, where it does not exist yet: a save makes that
+// file, as it replaces the file a link leads to, and leaves the link in its place.
+QByteArray endOfLinks(QByteArray file)
+{
+    // The system follows no more links than that either.
+    constexpr int MostLinks = 40;
+    for (int link = 0; link < MostLinks; ++link) {
+        QByteArray leadsTo(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(file.constData(), leadsTo.data(), std::size_t(leadsTo.size()));
+        if (length < 0)
+            break;
+        leadsTo.truncate(length);
+        file = leadsTo.startsWith('/') ? leadsTo : folderOf(file) + '/' + leadsTo;
+    }
+    return file;
 }
 
 // Gives `take` draft names of `target` that no file has yet until it takes one. Returns that
@@ -54,7 +91,8 @@ QByteArray takeDraftName(const QByteArray &target, const std::function<bool(cons
 // The new content on its way to the target's place. It goes into a file no one sees: an
 // unnamed one where the file system has them, so that a program killed while it writes leaves
 // nothing behind, else a named one beside the target. Only when the content is whole and on
-// the disk does the file get a name.
+// the disk does the file get a name. The draft stays locked as long as it lives, so that the
+// clean-up of another save of the same file, running at the same moment, leaves it alone.
 class Draft {
 public:
     Draft() = default;
@@ -74,11 +112,10 @@ public:
         // A new file gets what the user's umask allows, a replacement first none beyond the user.
         const mode_t mode = permissions ? 0600 : 0666;
         descriptor = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        if (descriptor < 0) {
-            name = takeDraftName(target, [this, mode](const QByteArray &fresh) {
-                descriptor = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-                return descriptor >= 0;
-            });
+        if (descriptor >= 0) {
+            lock();
+        } else {
+            name = takeDraftName(target, [this, mode](const QByteArray &fresh) { return createNamed(fresh, mode); });
             if (name.isEmpty())
                 return systemError();
         }
@@ -98,14 +135,16 @@ public:
                 continue;
             if (count < 0)
                 return systemError();
+            // A file system that takes no more bytes and gives no reason is full.
             if (count == 0)
-                return QStringLiteral("the disk took only part of the data");
+                return systemErrorText(ENOSPC);
             written += count;
         }
         return {};
     }
 
-    // Puts the draft in the place of `target` at once, by a rename.
+    // Puts the draft in the place of `target` at once, by a rename. The draft is closed, and
+    // so unlocked, only after it has become the target.
     QString replace(const QByteArray &target)
     {
         if (QString error = finish(); !error.isEmpty())
@@ -115,11 +154,12 @@ public:
             if (name.isEmpty())
                 return systemError();
         }
-        if (::close(std::exchange(descriptor, -1)) != 0 || ::rename(name.constData(), target.constData()) != 0)
+        if (::rename(name.constData(), target.constData()) != 0)
             return systemError();
         name.clear();
+        const QString error = syncFolderOf(target);
         removeSaveLeftovers(target);
-        return {};
+        return error;
     }
 
     // Gives the draft the name `target` where no file has it yet; an existing file, even one
@@ -131,11 +171,38 @@ public:
         const bool placed = name.isEmpty() ? linkAs(target) : ::link(name.constData(), target.constData()) == 0;
         if (!placed)
             return systemError();
-        return ::close(std::exchange(descriptor, -1)) == 0 ? QString() : systemError();
+        return syncFolderOf(target);
     }
 
 private:
     QString finish() { return ::fdatasync(descriptor) == 0 ? QString() : systemError(); }
+
+    // A file system without locks leaves the draft unlocked, and the clean-up, which cannot
+    // lock it either, leaves it alone.
+    void lock() const
+    {
+        while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+
+    // Makes the named draft `fresh`. Between its making and its lock another save's clean-up
+    // may take it for a leftover and remove it: then it fails as if the name were taken, so
+    // that another is drawn.
+    bool createNamed(const QByteArray &fresh, mode_t mode)
+    {
+        descriptor = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor < 0)
+            return false;
+        lock();
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(descriptor, &held) == 0 && ::stat(fresh.constData(), &named) == 0 && held.st_dev == named.st_dev
+            && held.st_ino == named.st_ino)
+            return true;
+        ::close(std::exchange(descriptor, -1));
+        errno = EEXIST;
+        return false;
+    }
 
     // Links the unnamed draft under `fresh`; fails with EEXIST where a file has that name.
     bool linkAs(const QByteArray &fresh) const
@@ -155,14 +222,17 @@ struct Target {
 };
 
 // A rename would put a plain file in the place of a device or a pipe standing there (even
-// /dev/null), and in the place of a symbolic link, which stays and leads to the file replaced.
-// A file that may not be written is not replaced either, as the rename would get round that.
+// /dev/null), and in the place of a symbolic link, which stays and leads to the file replaced
+// or made. A file that may not be written is not replaced either, as the rename would get
+// round that.
 QString findTarget(const FilePath &path, Target &target)
 {
     target.file = path.native();
     struct stat status {};
-    if (::stat(target.file.constData(), &status) != 0)
+    if (::stat(target.file.constData(), &status) != 0) {
+        target.file = endOfLinks(target.file);
         return {};
+    }
     if (!S_ISREG(status.st_mode))
         return QStringLiteral("%1 is no regular file").arg(path.shown());
     if (::access(target.file.constData(), W_OK) != 0)
@@ -188,6 +258,18 @@ QString replaceFile(const FilePath &path, const std::function<QString(Draft &)> 
         error = fill(draft);
     if (error.isEmpty())
         error = draft.replace(target.file);
+    return error;
+}
+
+// Gives the content `fill` gives the draft the name `path` where no file has it yet.
+QString placeNewFile(const FilePath &path, const std::function<QString(Draft &)> &fill)
+{
+    Draft draft;
+    QString error = draft.create(path.native(), std::nullopt);
+    if (error.isEmpty())
+        error = fill(draft);
+    if (error.isEmpty())
+        error = draft.placeNew(path.native());
     return error;
 }
 
@@ -227,16 +309,15 @@ QString copyFileAtomically(const FilePath &source, const FilePath &target)
 QString copyFileToNewFile(const FilePath &source, const FilePath &target)
 {
     QFile input;
-    QString error = openRegularFile(input, source);
+    const QString error = openRegularFile(input, source);
     if (!error.isEmpty())
         return error;
-    Draft draft;
-    error = draft.create(target.native(), std::nullopt);
-    if (error.isEmpty())
-        error = contentsOf(input)(draft);
-    if (error.isEmpty())
-        error = draft.placeNew(target.native());
-    return error;
+    return placeNewFile(target, contentsOf(input));
+}
+
+QString writeNewFile(const FilePath &path, QByteArrayView bytes)
+{
+    return placeNewFile(path, [bytes](Draft &draft) { return draft.write(bytes); });
 }
 
 } // namespace tarso

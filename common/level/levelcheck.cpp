@@ -2,6 +2,7 @@
 
 #include "boardgeometry.h"
 #include "cellcodes.h"
+#include "textlevel.h"
 #include "windows1252.h"
 
 namespace tarso {
@@ -107,6 +108,9 @@ public:
     {
         const QByteArray password = level.Password.significant();
         const QString shown = fromWindows1252(password);
+        // Written as the text form writes it: a control byte of the file stays off the terminal.
+        // It goes in with the numbers in one arg(), so that a "%2" it holds stays as it is.
+        const QString quoted = quotedPassword(level.Password);
         if (level.Password.Length > ShortString10::Capacity) {
             report(LevelFault::BadPasswordLength, 0,
                    QStringLiteral("password length %1 exceeds %2")
@@ -115,22 +119,20 @@ public:
         }
         if (password.size() > TypablePasswordLength)
             report(LevelFault::UntypablePassword, 0,
-                   QStringLiteral("password \"%1\" is longer than the %2 characters the game takes")
-                       .arg(shown)
-                       .arg(TypablePasswordLength));
+                   QStringLiteral("password %1 is longer than the %2 characters the game takes")
+                       .arg(quoted, QString::number(TypablePasswordLength)));
         if (shown != shown.toUpper())
             report(LevelFault::UntypablePassword, 0,
-                   QStringLiteral("password \"%1\" has lower-case letters, which the game cannot take").arg(shown));
+                   QStringLiteral("password %1 has lower-case letters, which the game cannot take").arg(quoted));
         // An empty field starts level 1, so only level 1 may go without a password.
         if (password.isEmpty() && record > 1)
             report(LevelFault::UntypablePassword, 0, QStringLiteral("the level has no password"));
         for (std::size_t k = 1; k < earlier.size(); ++k) {
             if (!password.isEmpty() && earlier[k].Password.significant() == password) {
                 report(LevelFault::DuplicatePassword, 0,
-                       QStringLiteral("password \"%1\" is already the password of record %2, "
+                       QStringLiteral("password %1 is already the password of record %2, "
                                       "so this level can never be reached by it")
-                           .arg(shown)
-                           .arg(k));
+                           .arg(quoted, QString::number(k)));
                 break;
             }
         }

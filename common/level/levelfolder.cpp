@@ -2,11 +2,17 @@
 
 #include "atomicfile.h"
 #include "levelfile.h"
+#include "systemerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarso {
 
@@ -17,16 +23,62 @@ namespace {
 // program.
 const char *const StockFolders[] = {TARSO_STOCK_FOLDER_FROM_PROGRAM, "."};
 
-QString levelFileIn(const QString &folder)
+FilePath levelFileIn(const FilePath &folder)
 {
-    return QDir(folder).filePath(QString::fromLatin1(LevelFileName));
+    return FilePath::fromNative(folder.native() + '/' + LevelFileName);
 }
 
-// $XDG_DATA_HOME/tarso, by default ~/.local/share/tarso.
-QString playerLevelFolder()
+bool exists(const FilePath &path)
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("tarso"));
+    return ::access(path.native().constData(), F_OK) == 0;
+}
+
+// $XDG_DATA_HOME/tarso, by default ~/.local/share/tarso, as the variables spell it in bytes.
+// Empty, with the reason, when neither variable says where.
+FilePath playerLevelFolder(QString &whyNone)
+{
+    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    if (dataHome.isEmpty()) {
+        const QByteArray home = qgetenv("HOME");
+        if (home.isEmpty()) {
+            whyNone = QStringLiteral("HOME ist nicht gesetzt.");
+            return FilePath::fromNative({});
+        }
+        dataHome = home + "/.local/share";
+    }
+    return FilePath::fromNative(dataHome + "/tarso");
+}
+
+// Makes `folder` and the folders above it that are missing, each for the user alone, as the
+// XDG rules ask of the data folder. Returns the system's reason when it cannot, empty when the
+// folder is there.
+QString makeFolders(const QByteArray &folder)
+{
+    struct stat status {};
+    if (::stat(folder.constData(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? QString() : systemErrorText(ENOTDIR);
+    if (errno != ENOENT)
+        return systemErrorText(errno);
+    const qsizetype slash = folder.lastIndexOf('/');
+    if (slash > 0) {
+        if (QString above = makeFolders(folder.first(slash)); !above.isEmpty())
+            return above;
+    }
+    // Another program may make the folder at the same moment.
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return systemErrorText(errno);
+    return {};
+}
+
+// The current folder as the system names it, "." when it has no name (it was removed).
+FilePath currentFolder()
+{
+    char *name = ::getcwd(nullptr, 0);
+    if (name == nullptr)
+        return FilePath::fromNative(".");
+    FilePath folder = FilePath::fromNative(name);
+    std::free(name);
+    return folder;
 }
 
 } // namespace
@@ -35,43 +87,50 @@ QString stockLevelFile()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     for (const char *folder : StockFolders) {
-        const QString candidate = levelFileIn(programFolder.filePath(QString::fromUtf8(folder)));
+        const QString candidate =
+            QDir(programFolder.filePath(QString::fromUtf8(folder))).filePath(QString::fromLatin1(LevelFileName));
         if (QFileInfo(candidate).isFile())
             return QDir::cleanPath(candidate);
     }
     return {};
 }
 
-LevelFolder chooseLevelFolder(FolderChoice choice, const QString &startFolder, const QString &stockLevelFile)
+LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, const FilePath &stockLevelFile)
 {
     if (choice == FolderChoice::StartFolder
-        || (choice == FolderChoice::StartFolderWithLevels && QFileInfo::exists(levelFileIn(startFolder))))
+        || (choice == FolderChoice::StartFolderWithLevels && exists(levelFileIn(startFolder))))
         return {startFolder, {}};
 
-    const QString playerFolder = playerLevelFolder();
-    if (!QDir().mkpath(playerFolder))
-        return {startFolder, QStringLiteral("Kann den Ordner %1 nicht anlegen; die Level-Dateien bleiben im "
-                                            "aktuellen Ordner %2.")
-                                 .arg(QDir::toNativeSeparators(playerFolder), QDir::toNativeSeparators(startFolder))};
+    QString whyNot;
+    const FilePath playerFolder = playerLevelFolder(whyNot);
+    if (whyNot.isEmpty())
+        whyNot = makeFolders(playerFolder.native());
+    if (!whyNot.isEmpty()) {
+        const QString shownFolder =
+            playerFolder.native().isEmpty() ? QStringLiteral("~/.local/share/tarso") : playerFolder.shown();
+        return {startFolder, QStringLiteral("Kann den Ordner %1 nicht anlegen: %2\nDie Level-Dateien bleiben im "
+                                            "aktuellen Ordner %3.")
+                                 .arg(shownFolder, whyNot, startFolder.shown())};
+    }
 
-    const QString playerLevelFile = levelFileIn(playerFolder);
+    const FilePath playerLevelFile = levelFileIn(playerFolder);
     // A missing stock file leaves the folder without levels: the game says so, the editor starts
     // a new level set.
-    if (QFileInfo::exists(playerLevelFile) || stockLevelFile.isEmpty())
+    if (exists(playerLevelFile) || stockLevelFile.native().isEmpty())
         return {playerFolder, {}};
     const QString copyError = copyFileToNewFile(stockLevelFile, playerLevelFile);
-    if (copyError.isEmpty() || QFileInfo::exists(playerLevelFile))
+    if (copyError.isEmpty() || exists(playerLevelFile))
         return {playerFolder, {}};
-    return {playerFolder,
-            QStringLiteral("Kann die Level-Datei %1 nicht nach %2 kopieren: %3")
-                .arg(QDir::toNativeSeparators(stockLevelFile), QDir::toNativeSeparators(playerLevelFile), copyError)};
+    return {playerFolder, QStringLiteral("Kann die Level-Datei %1 nicht nach %2 kopieren: %3")
+                              .arg(stockLevelFile.shown(), playerLevelFile.shown(), copyError)};
 }
 
 QString enterLevelFolder(FolderChoice choice)
 {
-    const LevelFolder folder = chooseLevelFolder(choice, QDir::currentPath(), stockLevelFile());
-    if (!QDir::setCurrent(folder.path))
-        return QStringLiteral("Kann nicht in den Ordner %1 wechseln.").arg(QDir::toNativeSeparators(folder.path));
+    const LevelFolder folder = chooseLevelFolder(choice, currentFolder(), stockLevelFile());
+    if (::chdir(folder.path.native().constData()) != 0)
+        return QStringLiteral("Kann nicht in den Ordner %1 wechseln: %2")
+            .arg(folder.path.shown(), systemErrorText(errno));
     return folder.problem;
 }
 

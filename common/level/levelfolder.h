@@ -1,13 +1,15 @@
 #pragma once
 
+#include "filepath.h"
+
 #include <QString>
 
 namespace tarso {
 
 // The folder a program keeps Tarso.dat, Tarso.bak and TarsoScore.dat in, and what went wrong on
-// the way there (empty when nothing did).
+// the way there (empty when nothing did). Folder names are bytes, which need not be UTF-8.
 struct LevelFolder {
-    QString path;
+    FilePath path;
     QString problem;
 };
 
@@ -24,11 +26,12 @@ enum class FolderChoice {
     PlayerFolder,
 };
 
-// The player's own folder is $XDG_DATA_HOME/tarso. On first use `stockLevelFile` is copied
-// there, so that an installed level file is never written and high scores stay in the player's
-// home. A Tarso.dat already in the player's folder is never replaced. When the player's folder
-// cannot be made, the program stays in `startFolder` and the problem says why.
-LevelFolder chooseLevelFolder(FolderChoice choice, const QString &startFolder, const QString &stockLevelFile);
+// The player's own folder is $XDG_DATA_HOME/tarso, by default ~/.local/share/tarso. On first
+// use `stockLevelFile` (none when empty) is copied there, so that an installed level file is
+// never written and high scores stay in the player's home. A Tarso.dat already in the player's
+// folder is never replaced. When the player's folder cannot be made, the program stays in
+// `startFolder` and the problem says why.
+LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, const FilePath &stockLevelFile);
 
 // The level file that came with the running program: the installed one in share/tarso, or in a
 // build folder the one beside the program. Empty when there is neither.

@@ -1,5 +1,7 @@
 #include "regularfile.h"
 
+#include "systemerror.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -12,10 +14,10 @@ QString openRegularFile(QFile &file, const FilePath &path)
 {
     const int descriptor = ::open(path.native().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return qt_error_string(errno);
+        return systemErrorText(errno);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
-        const QString error = qt_error_string(errno);
+        const QString error = systemErrorText(errno);
         ::close(descriptor);
         return error;
     }

@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,25 @@ bool isDraftOf(QByteArrayView name, QByteArrayView targetName)
     return std::all_of(drawn.begin(), drawn.end(), isDrawnCharacter);
 }
 
+// Removes the draft `name` in `folder` unless a save still holds it: a running save keeps its
+// draft locked until it is done, so only a draft that no lock holds is what a killed save left.
+// Links and anything else that is no regular file are no draft.
+void removeUnlessHeld(int folder, const char *name)
+{
+    const int descriptor = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat held {};
+    struct stat named {};
+    // The lock may be won just as its save renames the draft away, when the name is gone or,
+    // drawn again, names another draft: only the very file locked is removed.
+    if (::fstat(descriptor, &held) == 0 && S_ISREG(held.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
+        && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev
+        && named.st_ino == held.st_ino)
+        ::unlinkat(folder, name, 0);
+    ::close(descriptor);
+}
+
 } // namespace
 
 QByteArray saveDraftName(const QByteArray &target)
@@ -51,12 +71,9 @@ void removeSaveLeftovers(const QByteArray &target)
     DIR *folder = ::opendir(folderName.constData());
     if (folder == nullptr)
         return;
-    const int folderDescriptor = ::dirfd(folder);
     while (const dirent *entry = ::readdir(folder)) {
-        struct stat status {};
-        if (isDraftOf(entry->d_name, targetName)
-            && ::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
-            ::unlinkat(folderDescriptor, entry->d_name, 0);
+        if (isDraftOf(entry->d_name, targetName))
+            removeUnlessHeld(::dirfd(folder), entry->d_name);
     }
     ::closedir(folder);
 }

@@ -15,9 +15,9 @@ QByteArray saveDraftName(const QByteArray &target);
 
 // Removes the drafts that earlier saves of `target` left: regular files of exactly that name
 // pattern beside it, nothing else, not even the drafts of another file. `target` is the file
-// itself, not a link leading to it, as drafts are made beside the file a save writes. A save
-// of the same file running in another process at that moment fails and says so; the file
-// stays whole.
+// itself, not a link leading to it, as drafts are made beside the file a save writes. A draft
+// that a save of the same file running at that moment holds stays: each save locks its draft
+// (flock) while it lives.
 void removeSaveLeftovers(const QByteArray &target);
 
 } // namespace tarso

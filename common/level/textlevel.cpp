@@ -12,6 +12,23 @@
 
 namespace tarso {
 
+QString quotedPassword(const ShortString10 &password)
+{
+    const QByteArray bytes = QByteArray(reinterpret_cast<const char *>(password.Chars.data()),
+                                        std::min<int>(password.Length, ShortString10::Capacity));
+    QString quoted = QStringLiteral("\"");
+    for (const char byte : bytes) {
+        const QChar character = fromWindows1252(QByteArrayView(&byte, 1)).at(0);
+        if (character == u'"' || character == u'\\')
+            quoted += u'\\' + character;
+        else if (character.category() == QChar::Other_Control)
+            quoted += QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QChar(u'0'));
+        else
+            quoted += character;
+    }
+    return quoted + u'"';
+}
+
 namespace {
 
 struct LegendEntry {
@@ -85,23 +102,6 @@ std::optional<quint8> hexByte(QStringView digits)
     if (digits.size() != 2 || !isHexDigit(digits[0]) || !isHexDigit(digits[1]))
         return std::nullopt;
     return quint8(digits.toUInt(nullptr, 16));
-}
-
-QString quotedPassword(const ShortString10 &password)
-{
-    const QByteArray bytes = QByteArray(reinterpret_cast<const char *>(password.Chars.data()),
-                                        std::min<int>(password.Length, ShortString10::Capacity));
-    QString quoted = QStringLiteral("\"");
-    for (const char byte : bytes) {
-        const QChar character = fromWindows1252(QByteArrayView(&byte, 1)).at(0);
-        if (character == u'"' || character == u'\\')
-            quoted += u'\\' + character;
-        else if (character.category() == QChar::Other_Control)
-            quoted += QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QChar(u'0'));
-        else
-            quoted += character;
-    }
-    return quoted + u'"';
 }
 
 class TextLevelParser {

@@ -25,6 +25,10 @@ struct TextLevelParse {
 TextLevelParse parseTextLevels(QStringView text, int firstNumber = 0);
 QString formatTextLevel(int number, const TLevel &level);
 
+// A password as the text form writes it: in double quotes, a quote and a backslash behind a
+// backslash, and a control byte as \xNN, so that no byte of it acts on a terminal.
+QString quotedPassword(const ShortString10 &password);
+
 // The legend: the character of each cell code that has one, and back.
 std::optional<QChar> symbolForCode(int code);
 std::optional<quint8> codeForSymbol(QChar symbol);

@@ -48,4 +48,10 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
     return QMessageBox::StandardButton(answer == -1 ? QMessageBox::NoButton : answer);
 }
 
+void showStartProblem(const QString &problem)
+{
+    if (!problem.isEmpty())
+        showMessage(nullptr, QMessageBox::Warning, problem, QMessageBox::Ok);
+}
+
 } // namespace tarso::platform

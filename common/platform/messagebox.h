@@ -15,4 +15,9 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons,
                                         std::optional<QPoint> topLeft = std::nullopt);
 
+// Shows a problem met at a program's start, before its window shows (a folder that cannot be
+// made, say), in a warning box at the centre of the screen; nothing when `problem` is empty. The
+// program goes on.
+void showStartProblem(const QString &problem);
+
 } // namespace tarso::platform

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tarso::game {
@@ -43,7 +44,7 @@ HighScoreReading readHighScores(const QString &path)
         return reading;
     reading.fileFound = true;
     const QByteArray bytes = file.read(HighScoreFileSize);
-    std::memcpy(&reading.list, bytes.constData(), std::size_t(bytes.size()));
+    reading.list = highScoresFrom(bytes);
     if (bytes.size() < HighScoreFileSize)
         reading.error = QStringLiteral("Die Highscore-Datei %1 ist unvollständig: nur %2 von %3 Bytes gelesen.")
                             .arg(path)
@@ -52,10 +53,22 @@ HighScoreReading readHighScores(const QString &path)
     return reading;
 }
 
+THighScoreList highScoresFrom(QByteArrayView bytes)
+{
+    THighScoreList list;
+    if (!bytes.isEmpty())
+        std::memcpy(&list, bytes.data(), std::size_t(std::min<qsizetype>(bytes.size(), HighScoreFileSize)));
+    return list;
+}
+
+QByteArrayView highScoreBytes(const THighScoreList &list)
+{
+    return QByteArrayView(reinterpret_cast<const char *>(&list), HighScoreFileSize);
+}
+
 QString writeHighScores(const QString &path, const THighScoreList &list)
 {
-    const QString error =
-        writeFileAtomically(path, QByteArrayView(reinterpret_cast<const char *>(&list), HighScoreFileSize));
+    const QString error = writeFileAtomically(path, highScoreBytes(list));
     return error.isEmpty()
                ? QString()
                : QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, error);

@@ -2,6 +2,7 @@
 
 #include "tlevel.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -43,6 +44,12 @@ struct HighScoreReading {
 // A missing or unopenable file gives an empty table and no error, and so does one that is no
 // regular file (a FIFO would keep the game waiting); a longer file is read up to the table's size.
 HighScoreReading readHighScores(const QString &path);
+
+// The table a file's first bytes hold; entries that a short file does not reach are empty.
+THighScoreList highScoresFrom(QByteArrayView bytes);
+
+// The bytes of the file that holds `list`.
+QByteArrayView highScoreBytes(const THighScoreList &list);
 
 // Replaces the file whole or not at all. Returns an error text, empty on success.
 QString writeHighScores(const QString &path, const THighScoreList &list);

@@ -1,5 +1,7 @@
 #include "highscoretable.h"
 
+#include "lockedfile.h"
+
 #include <utility>
 
 namespace tarso::game {
@@ -9,29 +11,72 @@ HighScoreTable::HighScoreTable(QString path, bool fromCdRom) : path(std::move(pa
 QString HighScoreTable::read()
 {
     const HighScoreReading reading = readHighScores(path);
+    erased = false;
+    newEntries.clear();
     scores = reading.list;
     return reading.error;
 }
 
-HighScoreSaving HighScoreTable::save() const
+void HighScoreTable::takeFromFile(const THighScoreList &fromFile)
+{
+    scores = erased ? THighScoreList{} : fromFile;
+    for (const NewEntry &entry : newEntries) {
+        const int rank = insertScore(scores, entry.score, entry.level);
+        if (rank > 0)
+            scores.Names[std::size_t(rank - 1)].assign(entry.name);
+    }
+}
+
+HighScoreSaving HighScoreTable::save()
 {
     if (fromCdRom)
         return {true, QString()};
-    return {false, writeHighScores(path, scores)};
+    LockedFile file;
+    switch (file.open(path, highScoreBytes(THighScoreList{}), HighScoreFileSize)) {
+    case LockedFile::Fault::Unreadable:
+        return {false, QStringLiteral("Die Highscore-Datei %1 kann nicht gelesen werden und wird darum nicht "
+                                      "überschrieben: %2")
+                           .arg(path, file.reason())};
+    case LockedFile::Fault::NoRegularFile:
+        return {false, QStringLiteral("Die Highscore-Datei %1 ist keine gewöhnliche Datei und wird darum nicht "
+                                      "überschrieben.")
+                           .arg(path)};
+    case LockedFile::Fault::CannotBeMade:
+        return {false,
+                QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, file.reason())};
+    case LockedFile::Fault::None: break;
+    }
+    takeFromFile(highScoresFrom(file.contents()));
+    const QString error = writeHighScores(path, scores);
+    if (error.isEmpty()) {
+        erased = false;
+        newEntries.clear();
+    }
+    return {false, error};
 }
 
 int HighScoreTable::insert(qint32 score, int level)
 {
-    return insertScore(scores, score, level);
+    // A file that cannot be read now leaves the table as it was read last.
+    if (const HighScoreReading reading = readHighScores(path); reading.fileFound)
+        takeFromFile(reading.list);
+    const int rank = insertScore(scores, score, level);
+    if (rank > 0)
+        newEntries.push_back({score, level, QByteArray()});
+    return rank;
 }
 
 void HighScoreTable::setName(int rank, const QString &name)
 {
-    scores.Names[std::size_t(rank - 1)].setText(name);
+    ShortString10 &named = scores.Names[std::size_t(rank - 1)];
+    named.setText(name);
+    newEntries.back().name = named.significant();
 }
 
 void HighScoreTable::erase()
 {
+    erased = true;
+    newEntries.clear();
     scores = THighScoreList{};
 }
 

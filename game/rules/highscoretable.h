@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tarso::game {
 
 // What became of saving the high-score table.
@@ -15,27 +17,47 @@ struct HighScoreSaving {
 
 // The high-score table of the run and its file. The dialog that shows it and takes the names
 // only asks it; the table itself needs no window.
+//
+// Another game may use the same file at the same time. So what this game changes (its new
+// entries, an erase) is kept apart from the table the file held when it was last read, and a
+// save makes these changes again to the table as the file holds it at that moment, under a
+// lock that the other game's save waits for: neither game drops what the other wrote. A change
+// the file did not take stays in memory until a later save takes it.
 class HighScoreTable {
 public:
     HighScoreTable(QString path, bool fromCdRom);
 
-    // Reads the file, a missing one as an empty table. Returns an error text for a file shorter
-    // than a table, whose part read the table keeps.
+    // Reads the file, a missing one as an empty table, in place of all the table held. Returns an
+    // error text for a file shorter than a table, whose part read the table keeps.
     QString read();
-    // Writes the whole table, unless the program runs from a CD.
-    HighScoreSaving save() const;
+    // Writes the whole table, unless the program runs from a CD. A file that is there but cannot
+    // be read is never replaced.
+    HighScoreSaving save();
 
     const THighScoreList &list() const { return scores; }
-    // Enters a score with an empty name. Returns its rank, or 0 when it does not enter.
+    // Enters a score with an empty name into the table as the file holds it now. Returns its
+    // rank, or 0 when it does not enter.
     int insert(qint32 score, int level);
+    // Names the entry just made at `rank`.
     void setName(int rank, const QString &name);
     void erase();
     qint32 lowest() const { return scores.Scores.back(); }
 
 private:
+    struct NewEntry {
+        qint32 score;
+        int level;
+        QByteArray name;
+    };
+
+    // The table is `fromFile` with this game's changes made to it.
+    void takeFromFile(const THighScoreList &fromFile);
+
     QString path;
     bool fromCdRom;
     THighScoreList scores;
+    bool erased = false;              // the table was erased since the file last took a change
+    std::vector<NewEntry> newEntries; // made since then, oldest first
 };
 
 } // namespace tarso::game

@@ -1,9 +1,10 @@
-#include "unnamedfilerefusal.h"
+#include "syscallfilters.h"
 
 #include <cerrno>
 #include <cstddef>
 #include <fcntl.h>
 #include <iterator>
+#include <span>
 
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -28,12 +29,26 @@ constexpr unsigned UnnamedBit = O_TMPFILE & ~O_DIRECTORY;
 // The low half of the flags argument of openat, on a little-endian machine.
 constexpr unsigned FlagsOffset = offsetof(seccomp_data, args) + 2 * sizeof(seccomp_data::args[0]);
 
+constexpr sock_filter Allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+
+constexpr sock_filter failWith(int error)
+{
+    return BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (unsigned(error) & SECCOMP_RET_DATA));
+}
+
+bool install(std::span<sock_filter> program)
+{
+    if (ThisArchitecture == 0)
+        return false;
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter, 0, 0) == 0;
+}
+
 } // namespace
 
 bool refuseUnnamedFiles()
 {
-    if (ThisArchitecture == 0)
-        return false;
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ThisArchitecture, 0, 4),
@@ -41,12 +56,23 @@ bool refuseUnnamedFiles()
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 2),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, FlagsOffset),
         BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, UnnamedBit, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+        Allow,
+        failWith(EOPNOTSUPP),
     };
-    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
-           && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter, 0, 0) == 0;
+    return install(program);
+}
+
+bool failFsync()
+{
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ThisArchitecture, 0, 2),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
+        Allow,
+        failWith(EIO),
+    };
+    return install(program);
 }
 
 } // namespace tarso::test

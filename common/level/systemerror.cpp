@@ -1,0 +1,12 @@
+#include "systemerror.h"
+
+#include <cstring>
+
+namespace tarso {
+
+QString systemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace tarso
