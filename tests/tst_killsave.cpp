@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "killedsaves.h"
 #include "levelfixtures.h"
 #include "tracedrun.h"
