@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for bench_startup: a bare QMainWindow with the game's client size, and nothing
 // else.
 

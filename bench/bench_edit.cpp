@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one click on the editor's board (the rules with their tile copies into Kopie and
 // the changed squares onto the screen), beside the bare tile copies it makes, and of the full
 // redraw of a level. Run: build/bin/bench_edit

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one worm step with its tile copies onto both canvases, beside the cost of the
 // bare tile copies it makes, and of setting a level up. Run: build/bin/bench_play
 

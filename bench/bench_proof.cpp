@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time "Level prüfen" takes for each stock level, and for hopeless levels that spend the
 // searches' whole budgets: the level check, the search for a route through the level and those
 // for a route to each key, door and exit, on their own thread, from the start of the proof to its

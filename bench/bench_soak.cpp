@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soak: millions of steps of random keys on random valid levels through the game's rules,
 // then a long editor session of random commands, every invariant of tools/exercise checked
 // after each event. Prints the steps per second and the resident memory at 10 %, 50 % and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time from process start until the first window is exposed and painted, the processor time
 // spent until then, and the peak resident size at that moment, for the game and for a bare
 // QMainWindow of the game's client size, each started afresh many times on a private Xvfb.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded (LD_PRELOAD) into a Qt program by bench_startup, so that the program itself needs no
 // measuring mode: once the first window has been exposed and painted, the probe writes the
 // monotonic clock, the processor time spent, the peak resident size and the window's title to

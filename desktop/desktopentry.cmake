@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the desktop entry TEMPLATE with its Exec line naming PROGRAM by its full installed path
 # and installs it into DESTINATION. Runs at install time, when the prefix is known, so that the
 # menu entry starts the program wherever the tree went (a package, a scratch prefix), whether or

@@ -1,45 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TarsoEdit: the level editor.
 
 #include "levelfolder.h"
 #include "mainform.h"
 #include "medium.h"
 #include "messagebox.h"
+#include "programcommandline.h"
 #include "tilestrips.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QTextStream>
 
 #include <csignal>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
     // A write beyond the file-size limit (ulimit -f) then fails with its reason, as on a full
     // disk, and the editor goes on with the level unsaved, instead of the signal ending it.
     std::signal(SIGXFSZ, SIG_IGN);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
-    QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    tarso::platform::ProgramCommandLine commandLine(
+        QStringLiteral("TarsoEdit"), QStringLiteral(TARSO_VERSION),
         QStringLiteral("TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen Ordner und\n"
                        "legt beim Start daneben die Sicherung Tarso.bak an; ohne Tarso.dat dort beginnt er\n"
                        "eine neue Leveldatei, die das erste Speichern anlegt."));
-    parser.addHelpOption();
     const QCommandLineOption playerFolderOption(
         QStringLiteral("player-folder"),
         QStringLiteral("Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; "
                        "beim ersten Start werden die mitgelieferten Level dorthin kopiert "
                        "(so startet das Anwendungsmenü den Editor)."));
-    parser.addOption(playerFolderOption);
-    parser.process(application);
+    commandLine.addOption(playerFolderOption);
+    if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
+        return *answered;
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
+    QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
+    if (!commandLine.parse(QApplication::arguments()))
+        return 1;
 
     // Without the option the editor stays where it was started, so that a designer starts a new
     // level set in a folder of their own.
     const QString folderProblem = tarso::enterLevelFolder(
-        parser.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder : tarso::FolderChoice::StartFolder);
+        commandLine.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder : tarso::FolderChoice::StartFolder);
     if (!folderProblem.isEmpty())
         QTextStream(stderr) << "TarsoEdit: " << folderProblem << '\n';
     tarso::platform::showStartProblem(folderProblem);

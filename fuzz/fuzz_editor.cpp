@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a level file and a session of the editor's commands on it
 // (tools/exercise/editorinput.h), worked through the editor's rules in a scratch folder with its
 // invariants checked after every command.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the high-score file TarsoScore.dat; the bytes behind the table's 160 give
 // scores that enter it, as the ends of games would.
 #include "fuzzsupport.h"

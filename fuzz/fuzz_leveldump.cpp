@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as one level record (cut or filled with zeros to a record's size), dumped as level
 // text and built back, as `tarso-levels dump` and `build` do. Apart from the level-file target,
 // which reads whole files, so that each run costs one record's dump.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a level file: read, checked and written back.
 #include "fuzzsupport.h"
 #include "levelcheck.h"

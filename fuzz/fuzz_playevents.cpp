@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the event lines that `tarso-levels play` reads from its standard input.
 #include "eventlines.h"
 #include "fuzzsupport.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text as level text, the input of `tarso-levels build`.
 #include "fuzzsupport.h"
 #include "textlevel.h"

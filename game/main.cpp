@@ -1,53 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tarso: the worm game.
 
 #include "levelfolder.h"
 #include "mainform.h"
 #include "medium.h"
 #include "messagebox.h"
+#include "programcommandline.h"
 #include "tilestrips.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QTextStream>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarso"));
-    QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
-
     // --level starts a new game at once, as the editor does to try a level; without it the game
     // starts on its title picture. --player-folder is how the menu entry starts the game.
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    tarso::platform::ProgramCommandLine commandLine(
+        QStringLiteral("Tarso"), QStringLiteral(TARSO_VERSION),
         QStringLiteral("Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;\n"
                        "ohne Tarso.dat dort aus ~/.local/share/tarso ($XDG_DATA_HOME/tarso), wohin beim\n"
                        "ersten Start die mitgelieferten Level kopiert werden. Die Highscores stehen in\n"
                        "TarsoScore.dat neben Tarso.dat."));
-    parser.addHelpOption();
     const QCommandLineOption levelOption(
         QStringLiteral("level"),
         QStringLiteral("Beginnt sofort ein neues Spiel bei Level <n>, ohne nach dem Paßwort zu fragen."),
         QStringLiteral("n"));
-    parser.addOption(levelOption);
+    commandLine.addOption(levelOption);
     const QCommandLineOption playerFolderOption(
         QStringLiteral("player-folder"),
         QStringLiteral("Spielt immer aus ~/.local/share/tarso, auch wenn im aktuellen Ordner eine Tarso.dat liegt "
                        "(so startet das Anwendungsmenü das Spiel)."));
-    parser.addOption(playerFolderOption);
-    parser.process(application);
+    commandLine.addOption(playerFolderOption);
+    if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
+        return *answered;
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarso"));
+    QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
+    if (!commandLine.parse(QApplication::arguments()))
+        return 1;
     QTextStream err(stderr);
     bool isNumber = true;
-    const int startLevel = parser.isSet(levelOption) ? parser.value(levelOption).toInt(&isNumber) : 0;
+    const int startLevel = commandLine.isSet(levelOption) ? commandLine.value(levelOption).toInt(&isNumber) : 0;
     if (!isNumber) {
         err << "Tarso: --level braucht eine Levelnummer.\n";
         return 2;
     }
 
     const QString folderProblem =
-        tarso::enterLevelFolder(parser.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder
-                                                                 : tarso::FolderChoice::StartFolderWithLevels);
+        tarso::enterLevelFolder(commandLine.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder
+                                                                      : tarso::FolderChoice::StartFolderWithLevels);
     if (!folderProblem.isEmpty())
         err << "Tarso: " << folderProblem << '\n';
     err.flush();
@@ -56,7 +62,7 @@ int main(int argc, char *argv[])
     tarso::game::TMainForm mainForm(tarso::platform::isOnCdRom(QDir::currentPath()));
     if (!mainForm.levelFileLoaded())
         return 1;
-    if (parser.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {
+    if (commandLine.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {
         err << "Tarso: Level " << startLevel << " gibt es in Tarso.dat nicht.\n";
         return 2;
     }

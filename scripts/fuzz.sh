@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang and the address and undefined-behaviour
 # sanitizers, and runs each for SECONDS_PER_TARGET seconds (60 unless given) over its corpus.
 # Fails on any finding, which it keeps as a file named in its report.

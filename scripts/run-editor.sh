@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the editor and the stock level set, and starts the editor
 # on a copy of the stock level file in build/editor-scratch. The copy is made only once, so the
 # edits survive a restart; delete that folder to start over. The stock file is never changed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and the stock level set, and starts the game
 # in the folder that holds its level file.
 set -euo pipefail

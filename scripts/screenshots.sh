@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the picture tool and redraws the README's pictures of the game
 # in play and of the editor, docs/tarso.png and docs/tarsoedit.png, from the programs' own
 # windows, off the screen. Run it after changing what the windows show, and commit the pictures.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and testing Tarso needs, and only those missing.
 # Given package names, installs those instead (when missing), for a script that needs more.
 set -euo pipefail

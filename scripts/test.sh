@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test headless; then builds the
 # tests once more with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again, and
 # runs each fuzz target briefly.

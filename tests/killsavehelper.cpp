@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One save of tst_killsave, which starts this program under ptrace in a scratch folder and
 // kills it part way. It stops itself just before the save, where the test's counting starts.
 // With "named" it saves as on a file system without unnamed files.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a source of a widget-free library names anything of Qt Gui or Qt Widgets: an
 # include of either module or one of their classes. Qt Core's include root reaches every module,
 # so the compiler alone would let such a slip through.

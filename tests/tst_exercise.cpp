@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise drivers run over the fuzz targets' seed inputs, so that every build checks the
 // invariants of the game and the editor on them, not only the fuzz build.
 

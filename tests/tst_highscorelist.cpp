@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "filesizelimit.h"
 #include "highscorefixtures.h"
 #include "highscorelist.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "modaldialogs.h"
 #include "tinfobox.h"
 #include "tinfoboxdlg.h"

@@ -1,15 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "levelfile.h"
 #include "levelfixtures.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -47,10 +52,74 @@ QString entryValue(const QString &entryFile, const QString &key)
     return {};
 }
 
+// The names of the sections of an ELF file of 64 bits with its least significant bytes first
+// (x86-64, AArch64); empty for any other file.
+QStringList elfSectionNames(const QByteArray &elf)
+{
+    const auto number = [&elf](quint64 offset, int size) -> quint64 {
+        if (offset + size > quint64(elf.size()))
+            return 0;
+        quint64 value = 0;
+        for (int byte = size - 1; byte >= 0; --byte)
+            value = value << 8 | quint8(elf.at(qsizetype(offset) + byte));
+        return value;
+    };
+    if (!elf.startsWith("\x7f"
+                        "ELF")
+        || elf.size() < 64 || elf.at(4) != 2 || elf.at(5) != 1)
+        return {};
+    const quint64 sections = number(0x28, 8);
+    const quint64 sectionSize = number(0x3a, 2);
+    const quint64 sectionCount = number(0x3c, 2);
+    const quint64 namesSection = number(0x3e, 2);
+    const quint64 names = number(sections + namesSection * sectionSize + 0x18, 8);
+    QStringList found;
+    for (quint64 section = 0; section < sectionCount; ++section) {
+        const quint64 name = names + number(sections + section * sectionSize, 4);
+        if (name >= quint64(elf.size()))
+            return {};
+        found << QString::fromLatin1(elf.constData() + name);
+    }
+    return found;
+}
+
+// The elements of a metainfo file as "name" with their text and "name@attribute" with its value,
+// in the order they stand; an "error" when the file is no well-formed XML.
+QList<std::pair<QString, QString>> metainfoValues(const QString &file)
+{
+    QList<std::pair<QString, QString>> values;
+    QXmlStreamReader xml(tarso::test::fileBytes(file));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            for (const QXmlStreamAttribute &attribute : xml.attributes())
+                values.append({name + QLatin1Char('@') + attribute.name().toString(), attribute.value().toString()});
+            values.append({name, QString()});
+        } else if (xml.isCharacters() && !xml.isWhitespace() && !values.isEmpty()) {
+            values.last().second += xml.text().trimmed();
+        }
+    }
+    if (xml.hasError())
+        values.append({QStringLiteral("error"), xml.errorString()});
+    return values;
+}
+
+QStringList valuesOf(const QList<std::pair<QString, QString>> &values, const QString &key)
+{
+    QStringList found;
+    for (const auto &[name, value] : values) {
+        if (name == key)
+            found << value;
+    }
+    return found;
+}
+
 } // namespace
 
-// Installs the build into a scratch prefix, once, and checks the tree a desktop and a package get.
-// The prefix holds a space, as a home folder may, so that the menu entries' quoting is tried too.
+// Installs the build into a scratch prefix, once, stripped as the README says, and checks the tree
+// a desktop and a package get. The prefix holds a space, as a home folder may, so that the menu
+// entries' quoting is tried too.
 class InstallTreeTest : public QObject {
     Q_OBJECT
 
@@ -62,8 +131,18 @@ private slots:
     void installsTheProgramIconsAtEverySize();
     void menuEntriesStartTheInstalledPrograms_data();
     void menuEntriesStartTheInstalledPrograms();
+    void installsStrippedPrograms_data();
+    void installsStrippedPrograms();
     void menuEntriesPassDesktopFileValidate();
+    void metainfoPassesAppstreamValidate_data();
     void metainfoPassesAppstreamValidate();
+    void metainfoDescribesItsProgram_data();
+    void metainfoDescribesItsProgram();
+    void licenceIsTheGplVersion3OrLater();
+    void changelogListsThisRelease();
+    void installsTheReadme();
+    void programsAnswerTheirCommandLine_data();
+    void programsAnswerTheirCommandLine();
     void manualPagesRenderWithoutWarnings_data();
     void manualPagesRenderWithoutWarnings();
     void manualPageDescribesEveryCommand();
@@ -89,8 +168,9 @@ void InstallTreeTest::initTestCase()
 {
     QVERIFY(scratch.isValid());
     prefix = QDir(scratch.path()).filePath(QStringLiteral("scratch prefix"));
-    const Run install = run(QStringLiteral(TARSO_CMAKE), {QStringLiteral("--install"), QStringLiteral(TARSO_BUILD_DIR),
-                                                          QStringLiteral("--prefix"), prefix});
+    const Run install =
+        run(QStringLiteral(TARSO_CMAKE), {QStringLiteral("--install"), QStringLiteral(TARSO_BUILD_DIR),
+                                          QStringLiteral("--strip"), QStringLiteral("--prefix"), prefix});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
 }
 
@@ -104,16 +184,21 @@ void InstallTreeTest::installsEachFile_data()
     QTest::newRow("the level tool") << QStringLiteral(TARSO_INSTALL_BINDIR "/tarso-levels") << true;
     QTest::newRow("the stock levels") << QStringLiteral(TARSO_INSTALL_DATADIR "/tarso/Tarso.dat") << false;
     QTest::newRow("the game's menu entry")
-        << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.Tarso.desktop") << false;
+        << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarso.desktop") << false;
     QTest::newRow("the editor's menu entry")
-        << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.TarsoEdit.desktop") << false;
+        << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarsoedit.desktop") << false;
     QTest::newRow("the game's metainfo") << QStringLiteral(TARSO_INSTALL_DATADIR
-                                                           "/metainfo/org.example.Tarso.metainfo.xml")
+                                                           "/metainfo/org.example.tarso.metainfo.xml")
                                          << false;
+    QTest::newRow("the editor's metainfo")
+        << QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/org.example.tarsoedit.metainfo.xml") << false;
+    QTest::newRow("the README") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/README.md") << false;
+    QTest::newRow("the licence") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/copyright") << false;
+    QTest::newRow("the changelog") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/changelog.Debian.gz") << false;
     QTest::newRow("the level tool's manual page")
-        << QStringLiteral(TARSO_INSTALL_MANDIR "/man1/tarso-levels.1") << false;
-    QTest::newRow("the game's manual page") << QStringLiteral(TARSO_INSTALL_MANDIR "/man6/Tarso.6") << false;
-    QTest::newRow("the editor's manual page") << QStringLiteral(TARSO_INSTALL_MANDIR "/man6/TarsoEdit.6") << false;
+        << QStringLiteral(TARSO_INSTALL_MANDIR "/man1/tarso-levels.1.gz") << false;
+    QTest::newRow("the game's manual page") << QStringLiteral(TARSO_INSTALL_MANDIR "/man6/Tarso.6.gz") << false;
+    QTest::newRow("the editor's manual page") << QStringLiteral(TARSO_INSTALL_MANDIR "/man6/TarsoEdit.6.gz") << false;
 }
 
 void InstallTreeTest::installsEachFile()
@@ -165,9 +250,9 @@ void InstallTreeTest::menuEntriesStartTheInstalledPrograms_data()
     QTest::addColumn<QString>("programName");
     QTest::addColumn<QString>("iconName");
 
-    QTest::newRow("game") << QStringLiteral("org.example.Tarso.desktop") << QStringLiteral("Tarso")
+    QTest::newRow("game") << QStringLiteral("org.example.tarso.desktop") << QStringLiteral("Tarso")
                           << QStringLiteral("tarso");
-    QTest::newRow("editor") << QStringLiteral("org.example.TarsoEdit.desktop") << QStringLiteral("TarsoEdit")
+    QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.desktop") << QStringLiteral("TarsoEdit")
                             << QStringLiteral("tarsoedit");
 }
 
@@ -207,19 +292,224 @@ void InstallTreeTest::menuEntriesPassDesktopFileValidate()
     for (const QString &entry : entries) {
         const Run validation = run(validator, {entry});
         QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
+        // A hint too: more than one main category would show the program twice in the menu.
         QVERIFY2(!validation.output.contains(QStringLiteral("warning:")), qPrintable(validation.output));
+        QVERIFY2(!validation.output.contains(QStringLiteral("hint:")), qPrintable(validation.output));
     }
 }
 
+void InstallTreeTest::installsStrippedPrograms_data()
+{
+    QTest::addColumn<QString>("programName");
+
+    QTest::newRow("the game") << QStringLiteral("Tarso");
+    QTest::newRow("the editor") << QStringLiteral("TarsoEdit");
+    QTest::newRow("the level tool") << QStringLiteral("tarso-levels");
+}
+
+// `cmake --install --strip` leaves neither the symbol table nor debugging information.
+void InstallTreeTest::installsStrippedPrograms()
+{
+    QFETCH(QString, programName);
+
+    const QStringList sections = elfSectionNames(tarso::test::fileBytes(program(qPrintable(programName))));
+    QVERIFY2(sections.contains(QStringLiteral(".text")), qPrintable(sections.join(QLatin1Char(' '))));
+    QVERIFY2(!sections.contains(QStringLiteral(".symtab")), qPrintable(sections.join(QLatin1Char(' '))));
+    for (const QString &section : sections)
+        QVERIFY2(!section.startsWith(QStringLiteral(".debug")), qPrintable(section));
+}
+
+void InstallTreeTest::metainfoPassesAppstreamValidate_data()
+{
+    QTest::addColumn<QString>("metainfo");
+
+    QTest::newRow("game") << QStringLiteral("org.example.tarso.metainfo.xml");
+    QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.metainfo.xml");
+}
+
+// Pedantic, and not a remark of any level: a software centre shows what the validator doubts.
 void InstallTreeTest::metainfoPassesAppstreamValidate()
 {
+    QFETCH(QString, metainfo);
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     if (validator.isEmpty())
         QSKIP("appstreamcli (Debian appstream) is not installed");
     const Run validation =
-        run(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                        installed(QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/org.example.Tarso.metainfo.xml"))});
+        run(validator, {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"),
+                        installed(QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/") + metainfo)});
     QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
+    const QRegularExpression remark(QStringLiteral("^[A-Z]: "), QRegularExpression::MultilineOption);
+    QVERIFY2(!validation.output.contains(remark), qPrintable(validation.output));
+}
+
+void InstallTreeTest::metainfoDescribesItsProgram_data()
+{
+    QTest::addColumn<QString>("metainfo");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("programName");
+    QTest::addColumn<QStringList>("controls");
+
+    QTest::newRow("game") << QStringLiteral("org.example.tarso.metainfo.xml")
+                          << QStringLiteral("org.example.tarso.desktop") << QStringLiteral("Tarso")
+                          << QStringList{QStringLiteral("keyboard")};
+    QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.metainfo.xml")
+                            << QStringLiteral("org.example.tarsoedit.desktop") << QStringLiteral("TarsoEdit")
+                            << QStringList{QStringLiteral("pointing"), QStringLiteral("keyboard")};
+}
+
+// What a software centre needs beyond a valid file: the licence, the developer, the menu entry it
+// starts, the program, how it is worked, its age rating and this release.
+void InstallTreeTest::metainfoDescribesItsProgram()
+{
+    QFETCH(QString, metainfo);
+    QFETCH(QString, entry);
+    QFETCH(QString, programName);
+    QFETCH(QStringList, controls);
+
+    const auto values = metainfoValues(installed(QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/") + metainfo));
+    QCOMPARE(valuesOf(values, QStringLiteral("error")), QStringList());
+    QCOMPARE(valuesOf(values, QStringLiteral("id")), QStringList{entry.chopped(int(qstrlen(".desktop")))});
+    QCOMPARE(valuesOf(values, QStringLiteral("project_license")), QStringList{QStringLiteral("GPL-3.0-or-later")});
+    QCOMPARE(valuesOf(values, QStringLiteral("metadata_license")), QStringList{QStringLiteral("CC0-1.0")});
+    QCOMPARE(valuesOf(values, QStringLiteral("developer_name")), QStringList{QStringLiteral("Tarso-Team")});
+    QCOMPARE(valuesOf(values, QStringLiteral("launchable")), QStringList{entry});
+    QVERIFY(QFileInfo::exists(installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/") + entry)));
+    QVERIFY(valuesOf(values, QStringLiteral("binary")).contains(programName));
+    QCOMPARE(valuesOf(values, QStringLiteral("control")), controls);
+    QCOMPARE(valuesOf(values, QStringLiteral("content_rating@type")), QStringList{QStringLiteral("oars-1.1")});
+    const QStringList releases = valuesOf(values, QStringLiteral("release@version"));
+    QVERIFY(!releases.isEmpty());
+    QCOMPARE(releases.first(), QStringLiteral(TARSO_VERSION));
+    QCOMPARE(valuesOf(values, QStringLiteral("release@date")).first(), QStringLiteral(TARSO_RELEASE_DATE));
+    // The home page and the screenshots, the README's pictures, only from a web address; none is
+    // better than one that leads nowhere.
+    const QString webAddress = QStringLiteral(TARSO_WEB_ADDRESS);
+    QCOMPARE(valuesOf(values, QStringLiteral("url")), webAddress.isEmpty() ? QStringList() : QStringList{webAddress});
+    const QStringList screenshots = valuesOf(values, QStringLiteral("image"));
+    QCOMPARE(screenshots.size(), webAddress.isEmpty() ? 0 : 1);
+    for (const QString &screenshot : screenshots) {
+        QVERIFY2(screenshot.startsWith(webAddress + QStringLiteral("/docs/")), qPrintable(screenshot));
+        QVERIFY2(QFileInfo::exists(QStringLiteral(TARSO_SOURCE_DIR) + screenshot.mid(webAddress.size())),
+                 qPrintable(screenshot));
+    }
+}
+
+// The licence text in the tree, and the package's copyright in Debian's machine-readable form:
+// the whole project under GPL-3+, each licence it names given in full or pointed to.
+void InstallTreeTest::licenceIsTheGplVersion3OrLater()
+{
+    const QString licence = QString::fromUtf8(tarso::test::fileBytes(QStringLiteral(TARSO_SOURCE_DIR "/LICENSE")));
+    QVERIFY(licence.trimmed().startsWith(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+    QVERIFY(licence.contains(QStringLiteral("Version 3, 29 June 2007")));
+    QVERIFY(licence.contains(QStringLiteral("END OF TERMS AND CONDITIONS")));
+
+    const QString copyright = QString::fromUtf8(
+        tarso::test::fileBytes(installed(QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/copyright"))));
+    const QStringList paragraphs = copyright.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QVERIFY(paragraphs.size() >= 3);
+    QVERIFY2(paragraphs.first().startsWith(
+                 QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")),
+             qPrintable(paragraphs.first()));
+    QVERIFY2(paragraphs.at(1).startsWith(QStringLiteral("Files: *\n")), qPrintable(paragraphs.at(1)));
+    QVERIFY2(paragraphs.at(1).contains(QStringLiteral("\nLicense: GPL-3+")), qPrintable(paragraphs.at(1)));
+    const QRegularExpression field(QStringLiteral("^License: (\\S+)$"), QRegularExpression::MultilineOption);
+    QStringList named;
+    QStringList given;
+    for (const QString &paragraph : paragraphs) {
+        const QRegularExpressionMatch license = field.match(paragraph);
+        if (!license.hasMatch())
+            continue;
+        (paragraph.startsWith(QStringLiteral("Files:")) ? named : given) << license.captured(1);
+        if (paragraph.startsWith(QStringLiteral("License:")))
+            QVERIFY2(paragraph.contains(QStringLiteral("/usr/share/common-licenses/")), qPrintable(paragraph));
+    }
+    for (const QString &license : named)
+        QVERIFY2(given.contains(license), qPrintable(license));
+}
+
+// The release list, made into a Debian changelog: this version on top, signed and dated as
+// dpkg reads it, compressed without a time stamp so that two builds give the same package.
+void InstallTreeTest::changelogListsThisRelease()
+{
+    const QString changelog = installed(QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/changelog.Debian.gz"));
+    const QByteArray compressed = tarso::test::fileBytes(changelog);
+    QVERIFY(compressed.startsWith("\x1f\x8b"));
+    QCOMPARE(compressed.mid(4, 4), QByteArray(4, '\0'));
+    const QString gzip = QStandardPaths::findExecutable(QStringLiteral("gzip"));
+    QVERIFY(!gzip.isEmpty());
+    const Run text = run(gzip, {QStringLiteral("--decompress"), QStringLiteral("--stdout"), changelog});
+    QCOMPARE(text.exitCode, 0);
+    // The package's revision of this version on top.
+    const QRegularExpression top(QStringLiteral("^tarso \\(%1-[0-9]+\\) unstable; urgency=medium\n\n  \\* ")
+                                     .arg(QRegularExpression::escape(QStringLiteral(TARSO_VERSION))));
+    QVERIFY2(top.match(text.output).hasMatch(), qPrintable(text.output));
+    const QRegularExpression trailer(QStringLiteral("^ -- [^<]+ <[^>]+@[^>]+>  (Mon|Tue|Wed|Thu|Fri|Sat|Sun), "
+                                                    "\\d\\d [A-Z][a-z][a-z] \\d{4} 00:00:00 \\+0000$"),
+                                     QRegularExpression::MultilineOption);
+    QVERIFY2(trailer.match(text.output).hasMatch(), qPrintable(text.output));
+    const QDate released = QDate::fromString(QStringLiteral(TARSO_RELEASE_DATE), Qt::ISODate);
+    QVERIFY(text.output.contains(QLocale::c().toString(released, QStringLiteral("ddd, dd MMM yyyy"))));
+}
+
+void InstallTreeTest::installsTheReadme()
+{
+    QCOMPARE(tarso::test::fileBytes(installed(QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/README.md"))),
+             tarso::test::fileBytes(QStringLiteral(TARSO_SOURCE_DIR "/README.md")));
+}
+
+void InstallTreeTest::programsAnswerTheirCommandLine_data()
+{
+    QTest::addColumn<QString>("programName");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("answerStart");
+
+    const QString gameVersion = QStringLiteral("Tarso " TARSO_VERSION "\n");
+    const QString editorVersion = QStringLiteral("TarsoEdit " TARSO_VERSION "\n");
+    QTest::newRow("game --version") << QStringLiteral("Tarso") << QStringList{QStringLiteral("--version")} << 0
+                                    << gameVersion;
+    QTest::newRow("game -v") << QStringLiteral("Tarso") << QStringList{QStringLiteral("-v")} << 0 << gameVersion;
+    QTest::newRow("editor --version") << QStringLiteral("TarsoEdit") << QStringList{QStringLiteral("--version")} << 0
+                                      << editorVersion;
+    QTest::newRow("game --help") << QStringLiteral("Tarso") << QStringList{QStringLiteral("--help")} << 0
+                                 << QStringLiteral("Aufruf: Tarso [Optionen]\n");
+    QTest::newRow("editor -h") << QStringLiteral("TarsoEdit") << QStringList{QStringLiteral("-h")} << 0
+                               << QStringLiteral("Aufruf: TarsoEdit [Optionen]\n");
+    // Qt's own options stay Qt's: -reverse is no row of one-letter options holding a -v.
+    QTest::newRow("game -reverse --help")
+        << QStringLiteral("Tarso") << QStringList{QStringLiteral("-reverse"), QStringLiteral("--help")} << 0
+        << QStringLiteral("Aufruf: Tarso [Optionen]\n");
+    QTest::newRow("unknown option") << QStringLiteral("Tarso") << QStringList{QStringLiteral("--lvel")} << 1
+                                    << QStringLiteral("Tarso: Die Option „--lvel“ gibt es nicht.");
+    QTest::newRow("value missing") << QStringLiteral("Tarso") << QStringList{QStringLiteral("--level")} << 1
+                                   << QStringLiteral("Tarso: Die Option „--level“ braucht einen Wert <n>.");
+    QTest::newRow("value not taken") << QStringLiteral("TarsoEdit") << QStringList{QStringLiteral("--player-folder=x")}
+                                     << 1
+                                     << QStringLiteral("TarsoEdit: Die Option „--player-folder“ nimmt keinen Wert.");
+}
+
+// --help and --version answer in German alone and without a display; a fault in the options is
+// named in German too, never in Qt's English.
+void InstallTreeTest::programsAnswerTheirCommandLine()
+{
+    QFETCH(QString, programName);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, answerStart);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(display));
+    // A fault is found once the application has taken Qt's options, which needs a platform.
+    if (exitCode != 0) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.path());
+    }
+    const Run answer = run(program(qPrintable(programName)), arguments, environment);
+    QVERIFY2(answer.output.startsWith(answerStart), qPrintable(answer.output));
+    QCOMPARE(answer.exitCode, exitCode);
+    for (const char *english : {"Usage", "Options:", "Displays", "Unknown", "Missing", "Unexpected", "help-all"})
+        QVERIFY2(!answer.output.contains(QLatin1String(english)), qPrintable(answer.output));
 }
 
 // An installed manual page as man shows it, 100 columns wide, with groff's warnings on.
@@ -237,9 +527,9 @@ void InstallTreeTest::manualPagesRenderWithoutWarnings_data()
 {
     QTest::addColumn<QString>("page");
 
-    QTest::newRow("tarso-levels") << QStringLiteral("man1/tarso-levels.1");
-    QTest::newRow("Tarso") << QStringLiteral("man6/Tarso.6");
-    QTest::newRow("TarsoEdit") << QStringLiteral("man6/TarsoEdit.6");
+    QTest::newRow("tarso-levels") << QStringLiteral("man1/tarso-levels.1.gz");
+    QTest::newRow("Tarso") << QStringLiteral("man6/Tarso.6.gz");
+    QTest::newRow("TarsoEdit") << QStringLiteral("man6/TarsoEdit.6.gz");
 }
 
 void InstallTreeTest::manualPagesRenderWithoutWarnings()
@@ -259,7 +549,7 @@ void InstallTreeTest::manualPageDescribesEveryCommand()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
         QSKIP("man (Debian man-db) is not installed");
-    const Run page = manualPage(QStringLiteral("man1/tarso-levels.1"));
+    const Run page = manualPage(QStringLiteral("man1/tarso-levels.1.gz"));
     QCOMPARE(page.exitCode, 0);
 
     const Run help = run(program("tarso-levels"), {QStringLiteral("--help")});
@@ -279,8 +569,8 @@ void InstallTreeTest::manualPagesDescribeEveryOption_data()
     QTest::addColumn<QString>("programName");
     QTest::addColumn<QString>("page");
 
-    QTest::newRow("Tarso") << QStringLiteral("Tarso") << QStringLiteral("man6/Tarso.6");
-    QTest::newRow("TarsoEdit") << QStringLiteral("TarsoEdit") << QStringLiteral("man6/TarsoEdit.6");
+    QTest::newRow("Tarso") << QStringLiteral("Tarso") << QStringLiteral("man6/Tarso.6.gz");
+    QTest::newRow("TarsoEdit") << QStringLiteral("TarsoEdit") << QStringLiteral("man6/TarsoEdit.6.gz");
 }
 
 void InstallTreeTest::manualPagesDescribeEveryOption()

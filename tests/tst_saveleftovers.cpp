@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "atomicfile.h"
 #include "editorfixture.h"
 #include "highscorefixtures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window hands on: the tool bar's commands, closing, and the focus of the two entries.
 
 #include "editorrules.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editing surface: the palettes, painting and clearing cells, and the worm.
 
 #include "boardgeometry.h"

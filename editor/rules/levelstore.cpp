@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the level file and its backup, and closing.
 
 #include "atomicfile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level view and the commands that show, make or save a record.
 
 #include "editormessages.h"

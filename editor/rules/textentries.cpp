@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number entry over the level label, the password field, and Escape, which cancels either.
 
 #include "editorrules.h"

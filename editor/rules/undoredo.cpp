@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo of the working copy: the steps the edits record, and taking them back.
 
 #include "editorrules.h"

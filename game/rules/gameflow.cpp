@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's flow between steps: a new game, the start of a level, and what a death or the
 // end of the level clock means.
 

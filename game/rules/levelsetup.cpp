@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Level setup: ShowFrame and NewThing.
 
 #include "gamerules.h"

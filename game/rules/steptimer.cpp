@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step timer and the keys: the level clock, one step per tick, one key per step, pause.
 
 #include "gameclock.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worm step: the move, growth or death that the cell in front of the head brings about
 // (wormeffect.h), and the few tiles that change with it.
 

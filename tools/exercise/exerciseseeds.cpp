@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // exercise-seeds: writes the seed inputs of the fuzz targets fuzz_play and fuzz_editor from the
 // stock level file and the stock levels' routes. Run by hand after the stock levels or the input
 // layouts change; the seeds are committed under fuzz/corpus.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "targetreach.h"
 
 #include "cellcodes.h"

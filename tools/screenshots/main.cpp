@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // screenshots: draws the README's pictures from the programs' own windows, the game in play and
 // the editor on a level, so that the pictures show the programs as they are.
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the commands share: reporting a failure, and the arguments of a game.
 
 #include "commands.h"

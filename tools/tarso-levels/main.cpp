@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarso-levels: checks, converts and builds level files for the level authors and the build.
 
 #include "commands.h"

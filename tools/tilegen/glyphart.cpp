@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor's tool bar glyphs, in the look of classic 16-colour tool bars: flat fills of the
 // classic colours inside dark outlines, and their greyed look for disabled buttons.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tilegen: draws the tile strips, the side panel's picture, the program icons and the editor's
 // tool bar glyphs into a folder, normally common/tiles, where they are committed.
 

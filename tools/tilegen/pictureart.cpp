@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The side panel's picture of the worm with glasses, and the two program icons.
 
 #include "palette.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Rahmen strip: brick walls and corners, the block, the four arrows and the floor.
 
 #include "palette.h"

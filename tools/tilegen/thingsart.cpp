@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Things strip: the food, the alarm clock, the heart, the poison, the exit, and the doors
 // with their keys in three colours.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Wurm strip: heads, straight pieces, corners and tails of a worm made of shaded balls.
 // Wherever a piece touches a cell edge it shows the same band, so pieces meet without a seam.
 

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "programcommandline.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace tarso::platform {
+
+namespace {
+
+constexpr qsizetype LineWidth = 80;
+
+// The words of a text in lines of at most `width` characters.
+QStringList wrapped(const QString &text, qsizetype width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        if (!line.isEmpty())
+            line += QLatin1Char(' ');
+        line += word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+QString writtenName(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// "-h, --help" or "--level <n>", as Qt lists an option.
+QString writtenNames(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names << writtenName(name);
+    QString written = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        written += QStringLiteral(" <%1>").arg(option.valueName());
+    return written;
+}
+
+} // namespace
+
+ProgramCommandLine::ProgramCommandLine(QString program, QString version, QString description)
+    : program(std::move(program)), version(std::move(version)), description(std::move(description)),
+      helpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe und endet.")),
+      versionOption({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Version und endet."))
+{
+    // Qt's own options take one dash and long names (-platform, -style); read that way, none
+    // of them is mistaken for a row of one-letter options such as -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
+}
+
+void ProgramCommandLine::addOption(const QCommandLineOption &option)
+{
+    options << option;
+    parser.addOption(option);
+}
+
+std::optional<int> ProgramCommandLine::answerHelpOrVersion(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    // A fault here may be one of Qt's own options, which only the application takes out;
+    // parse() names the real faults once it has.
+    parser.parse(arguments);
+    QTextStream out(stdout);
+    if (parser.isSet(helpOption)) {
+        out << helpText();
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        out << versionText();
+        return 0;
+    }
+    return std::nullopt;
+}
+
+bool ProgramCommandLine::parse(const QStringList &arguments)
+{
+    if (parser.parse(arguments))
+        return true;
+    QTextStream(stderr) << program << ": " << faultIn(arguments)
+                        << QStringLiteral(" „%1 --help“ zeigt alle Optionen.\n").arg(program);
+    return false;
+}
+
+QString ProgramCommandLine::helpText() const
+{
+    const QList<QCommandLineOption> listed = QList<QCommandLineOption>{helpOption, versionOption} + options;
+    qsizetype namesWidth = 0;
+    for (const QCommandLineOption &option : listed)
+        namesWidth = std::max(namesWidth, writtenNames(option).size());
+    const QString indent(2 + namesWidth + 2, QLatin1Char(' '));
+
+    QString text = QStringLiteral("Aufruf: %1 [Optionen]\n\n%2\n\nOptionen:\n").arg(program, description);
+    for (const QCommandLineOption &option : listed) {
+        const QStringList lines = wrapped(option.description(), LineWidth - indent.size());
+        text += QStringLiteral("  ") + writtenNames(option).leftJustified(namesWidth + 2) + lines.value(0)
+                + QLatin1Char('\n');
+        for (qsizetype line = 1; line < lines.size(); ++line)
+            text += indent + lines.at(line) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString ProgramCommandLine::versionText() const
+{
+    return QStringLiteral("%1 %2\n"
+                          "Lizenz: GNU GPL, Version 3 oder neuer <https://www.gnu.org/licenses/gpl.html>\n"
+                          "Dies ist freie Software: Ändern und Weitergeben sind erlaubt.\n"
+                          "Es gibt keine Garantie, soweit das Gesetz es zulässt.\n")
+        .arg(program, version);
+}
+
+// Qt's parser knows three faults: an unknown option, a value missing after the last option that
+// needs one, and a value given to an option that takes none. Its own words for them are English.
+QString ProgramCommandLine::faultIn(const QStringList &arguments) const
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("Die Option „%1“ gibt es nicht.").arg(writtenName(parser.unknownOptionNames().first()));
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
+        if (argument == u"--")
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString written = argument.section(QLatin1Char('='), 0, 0);
+        const QCommandLineOption *option = optionNamed(written.mid(written.startsWith(u"--") ? 2 : 1));
+        if (option == nullptr)
+            continue;
+        const bool takesValue = !option->valueName().isEmpty();
+        const bool valueAttached = argument.contains(QLatin1Char('='));
+        if (!takesValue && valueAttached)
+            return QStringLiteral("Die Option „%1“ nimmt keinen Wert.").arg(written);
+        if (takesValue && !valueAttached && ++index == arguments.size())
+            return QStringLiteral("Die Option „%1“ braucht einen Wert <%2>.").arg(written, option->valueName());
+    }
+    return QStringLiteral("Die Optionen sind so nicht zu verstehen.");
+}
+
+const QCommandLineOption *ProgramCommandLine::optionNamed(const QString &name) const
+{
+    for (const QCommandLineOption *option : {&helpOption, &versionOption}) {
+        if (option->names().contains(name))
+            return option;
+    }
+    for (const QCommandLineOption &option : options) {
+        if (option.names().contains(name))
+            return &option;
+    }
+    return nullptr;
+}
+
+} // namespace tarso::platform
