@@ -20,7 +20,8 @@ bash "$root/scripts/setup-debian.sh"
 # Debian's clang leaves the libFuzzer and sanitizer runtimes to a package it only recommends.
 bash "$root/scripts/setup-debian.sh" clang libclang-rt-14-dev
 
-cmake -S "$root" -B "$build" -DTARSO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cd "$root"
+cmake --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --target fuzz --parallel "$(nproc)"
 
 target_list="$build/fuzz-targets.txt"

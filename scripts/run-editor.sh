@@ -9,8 +9,12 @@ build="$root/build"
 scratch="$build/editor-scratch"
 
 bash "$root/scripts/setup-debian.sh"
-cmake -S "$root" -B "$build"
-# Only what the programs need: a first start does not wait for the tests and benchmarks.
+# The test command's configuration, so that either command reuses what the other built.
+cd "$root"
+cmake --preset default
+# Only what the programs need: a first start does not wait for the tests and benchmarks. The
+# build shows its progress as it goes.
+echo "Building the editor and the game (the first time takes several minutes)"
 cmake --build "$build" --parallel "$(nproc)" --target TarsoEdit Tarso stock_levels
 mkdir -p "$scratch"
 if [[ ! -e "$scratch/Tarso.dat" ]]; then

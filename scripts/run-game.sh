@@ -7,8 +7,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
 bash "$root/scripts/setup-debian.sh"
-cmake -S "$root" -B "$build"
-# Only what this program needs: a first start does not wait for the tests and benchmarks.
+# The test command's configuration, so that either command reuses what the other built.
+cd "$root"
+cmake --preset default
+# Only what this program needs: a first start does not wait for the tests and benchmarks. The
+# build shows its progress as it goes.
+echo "Building the game (the first time takes several minutes)"
 cmake --build "$build" --parallel "$(nproc)" --target Tarso stock_levels
 cd "$build/bin"
 exec ./Tarso

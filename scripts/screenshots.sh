@@ -8,7 +8,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
 bash "$root/scripts/setup-debian.sh"
-cmake -S "$root" -B "$build"
+cd "$root"
+cmake --preset default
 cmake --build "$build" --parallel "$(nproc)" --target screenshots stock_levels
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=offscreen "$build/bin/screenshots" "$build/bin/Tarso.dat" 10 "$root/levels/level10.route" "$root/docs"

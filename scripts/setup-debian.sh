@@ -9,8 +9,9 @@ packages=(
     g++ make cmake
     qt6-base-dev qt6-qpa-plugins
     fonts-liberation2 fonts-dejavu-core
-    # the install test validates the menu entries and the metainfo with these
-    desktop-file-utils appstream
+    # the install test validates the menu entries and the metainfo with these and shows the
+    # manual pages with man; without them it skips those checks, which fails a run under CI=true
+    desktop-file-utils appstream man-db
 )
 if (($# > 0)); then
     packages=("$@")
