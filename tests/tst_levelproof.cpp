@@ -7,6 +7,7 @@
 #include "levelfixtures.h"
 #include "levelproof.h"
 #include "proofreport.h"
+#include "provelevel.h"
 #include "routeplanner.h"
 #include "targetreach.h"
 #include "textlevel.h"
@@ -559,8 +560,11 @@ void LevelProofTest::reachesTheTargetsByTheGamesRules()
     QFETCH(int, shownRouteExit);
     const TLevel level = test::levelFromText(text);
     const std::vector<TLevel> records{NewLevelTemplate(), level};
+    LevelTable table{};
+    const int lastLevel = loadLevelTable(table, records);
 
-    const auto result = proved(records, 1, level);
+    // On this thread, so that no wait bounds a search that a sanitizer build runs slowly.
+    const std::optional<LevelProofResult> result = editor::proveLevel(table, lastLevel, 1, level);
 
     QVERIFY(result);
     QCOMPARE(result->verdict, verdict);
