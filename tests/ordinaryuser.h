@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "childprocess.h"
+
 #include <QString>
 
 #include <cerrno>
@@ -12,20 +14,18 @@
 
 namespace tarso::test {
 
-// While it lives, a test that runs as root acts as an ordinary user (nobody, 65534), so that
-// permissions bind it as they bind a player: root reads and writes whatever it likes. Only the
-// effective user changes; the real one stays root, which brings the rights back at the end. Run
-// by an ordinary user, nothing changes. Where the rights cannot be dropped, `problem` says why,
-// for the test to skip.
+// While it lives, a test that runs as root acts in its own process as the ordinary user its
+// children become (UnprivilegedUser), so that permissions bind it as they bind a player: root
+// reads and writes whatever it likes. Only the effective user changes; the real one stays root,
+// which brings the rights back at the end. Run by an ordinary user, nothing changes. Where the
+// rights cannot be dropped, `problem` says why, for the test to skip.
 class OrdinaryUser {
 public:
-    static constexpr uid_t Nobody = 65534;
-
     OrdinaryUser()
     {
         if (::geteuid() != 0)
             return;
-        if (::setegid(Nobody) != 0 || ::seteuid(Nobody) != 0) {
+        if (::setegid(UnprivilegedUser) != 0 || ::seteuid(UnprivilegedUser) != 0) {
             problem = QStringLiteral("running as root, which cannot give up its rights here: %1")
                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
             restore();
