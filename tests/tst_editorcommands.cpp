@@ -239,8 +239,9 @@ void EditorCommandsTest::failedSaveKeepsTheTableAndTheChangeFlagTrue()
 
 void EditorCommandsTest::cleanStateFollowsUndoAndSave_data()
 {
-    // "paint N" puts a block on N, "save", "undo", "redo"; after the script, whether the level
-    // counts as changed.
+    // "paint N" puts a block on N, "save", "undo", "redo", "type" puts a password into the field,
+    // "hold" presses on the border (a drag begun there changes nothing yet), "drag N" moves the
+    // held button onto N; after the script, whether the level counts as changed.
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<bool>("modified");
 
@@ -254,6 +255,14 @@ void EditorCommandsTest::cleanStateFollowsUndoAndSave_data()
         << QStringList{"paint 212", "save", "paint 213", "undo"} << false;
     QTest::newRow("the saved state undone and replaced")
         << QStringList{"paint 212", "save", "undo", "paint 214", "undo"} << true;
+    QTest::newRow("a drag held through a save, undone")
+        << QStringList{"paint 212", "save", "drag 213", "undo"} << false;
+    QTest::newRow("a drag held through a save, undone and done again")
+        << QStringList{"paint 212", "save", "drag 213", "undo", "redo"} << true;
+    QTest::newRow("a drag held through a save with a new password, undone")
+        << QStringList{"hold", "type", "save", "drag 213", "undo"} << false;
+    QTest::newRow("a drag held through a save with a new password, undone and done again")
+        << QStringList{"hold", "type", "save", "drag 213", "undo", "redo"} << true;
 }
 
 // As in an undo stack: the state last shown or saved is clean, and undo or redo reaching it
@@ -269,6 +278,12 @@ void EditorCommandsTest::cleanStateFollowsUndoAndSave()
             editor.press(MouseButton::Left, line.section(u' ', 1).toInt());
         else if (line == u"save")
             editor.rules.command(EditorCommand::SaveLevel);
+        else if (line == u"type")
+            editor.type(QStringLiteral("NEU"));
+        else if (line == u"hold")
+            editor.pressAt(MouseButton::Left, QPoint(1, 1));
+        else if (line.startsWith(u"drag"))
+            editor.moveThrough(MouseButton::Left, {EditorFixture::pixelIn(line.section(u' ', 1).toInt())});
         else
             editor.rules.command(line == u"undo" ? EditorCommand::Undo : EditorCommand::Redo);
     }

@@ -121,6 +121,7 @@ private:
     bool recordStep(const TLevel &before);
     void restoreWorkingCopy(const TLevel &level);
     void startFreshHistory();
+    void markWorkingCopyClean();
     void endStroke();
     void setBoardEnabled(bool enabled);
     void showUndoRedoState();

@@ -171,7 +171,7 @@ void EditorRules::reloadLevelFile()
     // just that now: undo finds no unchanged state but this one.
     const bool asInFile = state.CurLevel == state.Levels[state.LevelNo];
     if (asInFile)
-        history.markClean();
+        markWorkingCopyClean();
     else
         history.forgetClean();
     setModified(!asInFile);

@@ -119,7 +119,7 @@ void EditorRules::SaveLevelClick()
     }
     setModified(false);
     // The history goes on: undo leads back from the saved state, which is then changed again.
-    history.markClean();
+    markWorkingCopyClean();
     if (state.LastLevel < HighestLevelIndex)
         enable(Control::NewLevel, true);
 }

@@ -48,6 +48,16 @@ void EditorRules::startFreshHistory()
     showUndoRedoState();
 }
 
+// The working copy is what the record now holds. A drag held through a save goes on as a new
+// step from the saved state, so that undo and redo stop at exactly that state, a password taken
+// from the field with the save included.
+void EditorRules::markWorkingCopyClean()
+{
+    history.markClean();
+    if (stroke)
+        beforeStroke = state.CurLevel;
+}
+
 // A drag still held after its working copy was replaced would go on from a state now gone:
 // its further moves do nothing until the next press.
 void EditorRules::endStroke()
