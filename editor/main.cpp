@@ -7,6 +7,7 @@
 #include "medium.h"
 #include "messagebox.h"
 #include "programcommandline.h"
+#include "programversion.h"
 #include "tilestrips.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     // disk, and the editor goes on with the level unsaved, instead of the signal ending it.
     std::signal(SIGXFSZ, SIG_IGN);
     tarso::platform::ProgramCommandLine commandLine(
-        QStringLiteral("TarsoEdit"), QStringLiteral(TARSO_VERSION),
+        QStringLiteral("TarsoEdit"), tarso::platform::programVersion(),
         QStringLiteral("TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen Ordner und\n"
                        "legt beim Start daneben die Sicherung Tarso.bak an; ohne Tarso.dat dort beginnt er\n"
                        "eine neue Leveldatei, die das erste Speichern anlegt."));

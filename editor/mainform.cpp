@@ -4,14 +4,15 @@
 
 #include "boardgeometry.h"
 #include "boardpaintbox.h"
+#include "editor/rules/palette.h"
 #include "editormessages.h"
 #include "fonts.h"
 #include "formparts.h"
 #include "helpwindow.h"
 #include "messagebox.h"
 #include "paintbox.h"
-#include "palette.h"
 #include "passwordfield.h"
+#include "programversion.h"
 #include "proofreport.h"
 #include "testplay.h"
 #include "tinfoboxdlg.h"
@@ -196,7 +197,7 @@ void TMainForm::buildWindow()
     EditNr->hide();
     connect(EditNr, &QLineEdit::returnPressed, this, [this] { rules.returnPressed(Entry::NumberEntry); });
 
-    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), QStringLiteral(TARSO_VERSION), this);
+    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), platform::programVersion(), this);
     help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"),
                                     QUrl(QStringLiteral("qrc:/help/tarsoedit.html")), this);
 

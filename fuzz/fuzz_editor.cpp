@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any bytes as a level file and a session of the editor's commands on it
-// (tools/exercise/editorinput.h), worked through the editor's rules in a scratch folder with its
+// (tests/exercise/editorinput.h), worked through the editor's rules in a scratch folder with its
 // invariants checked after every command.
 #include "editorinput.h"
 #include "fuzzsupport.h"

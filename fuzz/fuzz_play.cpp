@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any bytes as a level file and the keys and ticks of a game on it (tools/exercise/playinput.h),
+// Any bytes as a level file and the keys and ticks of a game on it (tests/exercise/playinput.h),
 // played through the game's rules with its invariants checked after every event.
 #include "fuzzsupport.h"
 #include "playinput.h"

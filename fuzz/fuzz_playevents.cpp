@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-using namespace tarso::tool;
+using namespace tarso::headless;
 using tarso::fuzz::require;
 
 namespace {

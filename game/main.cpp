@@ -7,6 +7,7 @@
 #include "medium.h"
 #include "messagebox.h"
 #include "programcommandline.h"
+#include "programversion.h"
 #include "tilestrips.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ int main(int argc, char *argv[])
     // --level starts a new game at once, as the editor does to try a level; without it the game
     // starts on its title picture. --player-folder is how the menu entry starts the game.
     tarso::platform::ProgramCommandLine commandLine(
-        QStringLiteral("Tarso"), QStringLiteral(TARSO_VERSION),
+        QStringLiteral("Tarso"), tarso::platform::programVersion(),
         QStringLiteral("Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;\n"
                        "ohne Tarso.dat dort aus ~/.local/share/tarso ($XDG_DATA_HOME/tarso), wohin beim\n"
                        "ersten Start die mitgelieferten Level kopiert werden. Die Highscores stehen in\n"

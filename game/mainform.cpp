@@ -14,6 +14,7 @@
 #include "levelfile.h"
 #include "messagebox.h"
 #include "passwortform.h"
+#include "programversion.h"
 #include "tinfoboxdlg.h"
 #include "windowplacement.h"
 
@@ -142,7 +143,7 @@ void TMainForm::buildWindow()
     Schritt->setTimerType(Qt::PreciseTimer);
     connect(Schritt, &QTimer::timeout, this, [this] { rules.SchrittTimer(); });
 
-    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), QStringLiteral(TARSO_VERSION), this);
+    InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), platform::programVersion(), this);
     help =
         new platform::HelpWindow(QStringLiteral("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
 

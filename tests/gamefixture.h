@@ -3,29 +3,18 @@
 #pragma once
 
 #include "cellcodes.h"
-#include "gamerules.h"
+#include "headlessgame.h"
 #include "levelfixtures.h"
 #include "recordingview.h"
 
 #include <QStringList>
 #include <QStringView>
 
-#include <algorithm>
-
 namespace tarso::test {
 
 // The game's rules on a level set, with the window and the dialogs standing in.
-struct GameFixture {
-    game::GameState state;
-    RecordingView view;
-    ScriptedDialogs dialogs;
-    game::GameRules rules{state, view, dialogs};
-
-    explicit GameFixture(std::vector<TLevel> levels, quint32 seed = 1)
-    {
-        state.LastLevel = quint16(loadLevelTable(state.Levels, levels));
-        rules.seedRandom(seed);
-    }
+struct GameFixture : headless::HeadlessGame<RecordingView, ScriptedDialogs> {
+    explicit GameFixture(const std::vector<TLevel> &levels, quint32 seed = 1) : HeadlessGame(levels, seed) {}
     explicit GameFixture(QStringView text, quint32 seed = 1) : GameFixture(levelsFromText(text), seed) {}
 
     // A game started at `level` by typing its password.
@@ -55,14 +44,12 @@ struct GameFixture {
     void run(const QString &script)
     {
         for (const QString &event : script.split(u' ', Qt::SkipEmptyParts)) {
-            if (event == u"t") {
-                if (view.stepTimer)
-                    rules.SchrittTimer();
-            } else if (event == u"p") {
+            if (event == u"t")
+                tick();
+            else if (event == u"p")
                 rules.RequestPause();
-            } else {
-                rules.FormKeyDown(event.mid(1).toInt());
-            }
+            else
+                key(event.mid(1).toInt());
         }
     }
 };

@@ -2,10 +2,10 @@
 
 #include "cellcodes.h"
 #include "editormessages.h"
-#include "headlessgame.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "levelproof.h"
+#include "notedgame.h"
 #include "proofreport.h"
 #include "provelevel.h"
 #include "routeplanner.h"
@@ -318,14 +318,14 @@ QStringList described(const std::vector<proof::TargetReach> &targets)
 // keeps to its cells without losing a life or ending the level.
 QStringList playedRoute(const std::vector<TLevel> &records, int level, const std::vector<proof::RouteStep> &route)
 {
-    proof::HeadlessGame game(records, proof::DefaultSeed);
+    headless::NotedGame game(records, proof::DefaultSeed);
     game.start(level);
     game.takeDialogs();
     QStringList shown;
     for (const proof::RouteStep &step : route) {
         if (step.key != 0)
             game.key(step.key);
-        if (step.headCell != game.state().HeadCell + game.state().Direction)
+        if (step.headCell != game.state.HeadCell + game.state.Direction)
             shown.append(QStringLiteral("off the route before cell %1").arg(step.headCell));
         game.tick();
         shown.append(game.takeDialogs());
@@ -444,22 +444,22 @@ void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt()
     QCOMPARE(result->faults, QStringList());
     QCOMPARE(proof::playEvents(result->route), storedRoute(level));
 
-    proof::HeadlessGame game(records, proof::DefaultSeed);
+    headless::NotedGame game(records, proof::DefaultSeed);
     game.start(level);
     game.takeDialogs();
     for (int step = 0; step < result->steps(); ++step) {
-        QCOMPARE(game.state().LevelNo, level);
+        QCOMPARE(game.state.LevelNo, level);
         QCOMPARE(game.takeDialogs(), QStringList());
         const proof::RouteStep &next = result->route[std::size_t(step)];
         if (next.key != 0)
             game.key(next.key);
-        QCOMPARE(next.headCell, game.state().HeadCell + game.state().Direction);
+        QCOMPARE(next.headCell, game.state.HeadCell + game.state.Direction);
         game.tick();
     }
     const QString completed =
         level < int(records.size()) - 1 ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
     QCOMPARE(game.takeDialogs(), QStringList{completed});
-    QVERIFY(game.state().Lives >= 3);
+    QVERIFY(game.state.Lives >= 3);
 }
 
 // The search comes back to a position to try another move there: from it the game plays on as
@@ -468,10 +468,10 @@ void LevelProofTest::restoredPositionPlaysOnAsBefore()
 {
     const QStringList events = storedRoute(1);
     QVERIFY(!events.isEmpty());
-    proof::HeadlessGame game(stockRecords(), proof::DefaultSeed);
+    headless::NotedGame game(stockRecords(), proof::DefaultSeed);
     game.start(1);
     game.takePlaced();
-    const proof::HeadlessGame::Position start = game.position();
+    const headless::NotedGame::Position start = game.position();
 
     const auto playRoute = [&game, &events] {
         QStringList trace;
@@ -480,7 +480,7 @@ void LevelProofTest::restoredPositionPlaysOnAsBefore()
                 game.tick();
             else
                 game.key(event.section(u' ', 1).toInt());
-            const game::GameState &state = game.state();
+            const game::GameState &state = game.state;
             trace.append(QStringLiteral("level %1 head %2 score %3 clock %4 placed %5")
                              .arg(state.LevelNo)
                              .arg(state.HeadCell)
@@ -488,12 +488,12 @@ void LevelProofTest::restoredPositionPlaysOnAsBefore()
                              .arg(state.Clock)
                              .arg(game.takePlaced().size()));
         }
-        return std::pair(trace, game.state().Board);
+        return std::pair(trace, game.state.Board);
     };
     const auto firstTime = playRoute();
-    QCOMPARE(game.state().LevelNo, 2);
+    QCOMPARE(game.state.LevelNo, 2);
     game.restore(start);
-    QCOMPARE(game.state().LevelNo, 1);
+    QCOMPARE(game.state.LevelNo, 1);
     QCOMPARE(playRoute(), firstTime);
 }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "atomicfile.h"
+#include "editor/rules/palette.h"
 #include "editorfixture.h"
 #include "editormessages.h"
 #include "filesizelimit.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "ordinaryuser.h"
-#include "palette.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "commands.h"
 
 #include "eventlines.h"
-#include "headlessgame.h"
+#include "notedgame.h"
 #include "playevent.h"
 
 #include <QFile>
@@ -14,19 +14,21 @@ namespace tarso::tool {
 
 namespace {
 
-using proof::HeadlessGame;
+using headless::EventLines;
+using headless::NotedGame;
+using headless::PlayEvent;
 
-QString stateName(const HeadlessGame &game)
+QString stateName(const NotedGame &game)
 {
-    if (!game.state().GameInPlay)
+    if (!game.state.GameInPlay)
         return QStringLiteral("over");
-    return game.stepTimerEnabled() ? QStringLiteral("playing") : QStringLiteral("paused");
+    return game.view.stepTimer ? QStringLiteral("playing") : QStringLiteral("paused");
 }
 
 // One line of JSON with the game's state after an event.
-QString eventLine(int number, const QString &event, HeadlessGame &game)
+QString eventLine(int number, const QString &event, NotedGame &game)
 {
-    const game::GameState &state = game.state();
+    const game::GameState &state = game.state;
     QStringList placed;
     for (const auto &[cell, code] : game.takePlaced())
         placed.append(QStringLiteral("[%1,%2]").arg(cell).arg(code));
@@ -73,7 +75,7 @@ int runPlay(const QStringList &arguments, const Console &console)
         arguments, QStringLiteral("usage: tarso-levels play FILE LEVEL [--seed N] < EVENTS"), console, true);
     if (!setup)
         return BadUsage;
-    HeadlessGame game(setup->records, setup->seed);
+    NotedGame game(setup->records, setup->seed);
     game.start(setup->level);
     console.out << eventLine(0, QStringLiteral("start"), game) << '\n';
 
@@ -85,7 +87,7 @@ int runPlay(const QStringList &arguments, const Console &console)
     EventLines lines(input);
     while (const std::optional<QByteArray> bytes = lines.next()) {
         ++lineNumber;
-        const PlayEvent event = readPlayEvent(*bytes);
+        const PlayEvent event = headless::readPlayEvent(*bytes);
         switch (event.kind) {
         case PlayEvent::Kind::Skipped: continue;
         case PlayEvent::Kind::Tick: game.tick(); break;
@@ -101,7 +103,7 @@ int runPlay(const QStringList &arguments, const Console &console)
         }
         console.out << eventLine(++eventNumber, eventName(event.kind), game) << '\n';
     }
-    console.out << boardLine(game.state()) << '\n';
+    console.out << boardLine(game.state) << '\n';
     return Success;
 }
 

@@ -5,9 +5,9 @@
 #include "atomicfile.h"
 #include "boardgeometry.h"
 #include "cellpicture.h"
+#include "editor/rules/palette.h"
 #include "editormessages.h"
 #include "levelfile.h"
-#include "palette.h"
 
 #include <QFile>
 

@@ -4,8 +4,8 @@
 
 #include "boardgeometry.h"
 #include "cellcodes.h"
-#include "headlessgame.h"
 #include "keycodes.h"
+#include "notedgame.h"
 #include "wormeffect.h"
 
 #include <algorithm>
@@ -20,6 +20,7 @@ namespace {
 
 using game::GameState;
 using game::Outcome;
+using headless::NotedGame;
 
 // A move's score. What the goal wants, in reach, outranks all else, the nearer the better; then a
 // key that may open the way to it; then comes the room ahead, counted up to what the worm's length
@@ -226,7 +227,7 @@ std::vector<Candidate> candidatesFor(const GameState &state, RouteGoal goal)
 }
 
 // The planner reads nothing of what the game records.
-void dropRecord(HeadlessGame &game)
+void dropRecord(NotedGame &game)
 {
     game.takeDialogs();
     game.takePlaced();
@@ -234,7 +235,7 @@ void dropRecord(HeadlessGame &game)
 
 // A position on the way and the moves from it, `next` being the first not yet tried.
 struct Frame {
-    HeadlessGame::Position position;
+    NotedGame::Position position;
     std::vector<Candidate> candidates;
     std::size_t next = 0;
 };
@@ -242,13 +243,13 @@ struct Frame {
 // Plays the candidate's tick and tells whether it completed the level. Every candidate is a
 // step the rules let the worm go on with, so no tick costs a life, and the head steps onto the
 // candidate's cell even on the tick that completes the level.
-bool completesLevel(HeadlessGame &game, const Candidate &candidate, int level)
+bool completesLevel(NotedGame &game, const Candidate &candidate, int level)
 {
     if (candidate.key != 0)
         game.key(candidate.key);
     game.tick();
     dropRecord(game);
-    return game.state().LevelNo != level || !game.state().GameInPlay;
+    return game.state.LevelNo != level || !game.state.GameInPlay;
 }
 
 // The moves taken at every position on the way; each moves the head one step.
@@ -278,14 +279,14 @@ QStringList playEvents(std::span<const RouteStep> route)
 std::optional<std::vector<RouteStep>> searchRoute(std::span<const TLevel> records, int level, quint32 seed,
                                                   RouteGoal goal, int moveBudget, std::stop_token stop)
 {
-    HeadlessGame game(records, seed);
+    NotedGame game(records, seed);
     game.start(level);
     dropRecord(game);
 
     // One game plays every move; the way keeps only the positions to come back to, which leave
     // out the level table and share the random generator until food draws from it.
     std::vector<Frame> path;
-    path.push_back({game.position(), candidatesFor(game.state(), goal)});
+    path.push_back({game.position(), candidatesFor(game.state, goal)});
     bool gameAtLastFrame = true;
     int moves = 0;
     while (!path.empty() && moves < moveBudget) {
@@ -310,8 +311,8 @@ std::optional<std::vector<RouteStep>> searchRoute(std::span<const TLevel> record
             gameAtLastFrame = false;
             continue;
         }
-        HeadlessGame::Position reached = game.position(&frame.position);
-        path.push_back({std::move(reached), candidatesFor(game.state(), goal)});
+        NotedGame::Position reached = game.position(&frame.position);
+        path.push_back({std::move(reached), candidatesFor(game.state, goal)});
         gameAtLastFrame = true;
     }
     return std::nullopt;

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "boardshowingview.h"
-#include "gamerules.h"
-#include "gamestate.h"
-#include "recordingview.h"
+#include "headlessgame.h"
 
 #include <QString>
 
@@ -31,9 +29,9 @@ public:
     // A key of any code, as the keyboard may deliver it.
     void key(int code);
 
-    bool inPlay() const { return state.GameInPlay; }
-    bool paused() const { return state.GameInPlay && !view.stepTimer; }
-    int lastLevel() const { return state.LastLevel; }
+    bool inPlay() const { return game.state.GameInPlay; }
+    bool paused() const { return game.state.GameInPlay && !game.view.stepTimer; }
+    int lastLevel() const { return game.state.LastLevel; }
     // The first broken invariant in words; empty while every one holds.
     const QString &violation() const { return broken; }
 
@@ -49,10 +47,10 @@ private:
     int segmentTile(int k) const;
     QString badKopie() const;
 
-    game::GameState state;
-    BoardShowingView<test::RecordingView> view;
-    test::ScriptedDialogs dialogs;
-    game::GameRules rules;
+    headless::HeadlessGame<BoardShowingView<headless::HeadlessView>> game;
+    // The parts of the game the checks read.
+    const game::GameState &state = game.state;
+    const BoardShowingView<headless::HeadlessView> &view = game.view;
     // The level in play as last judged: whether its worm lies as the level check wants it, and
     // its alarm clocks.
     int judgedLevel = -1;

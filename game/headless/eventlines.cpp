@@ -2,7 +2,7 @@
 
 #include "eventlines.h"
 
-namespace tarso::tool {
+namespace tarso::headless {
 
 std::optional<QByteArray> EventLines::next()
 {
@@ -19,4 +19,4 @@ std::optional<QByteArray> EventLines::next()
     return any ? std::optional(line) : std::nullopt;
 }
 
-} // namespace tarso::tool
+} // namespace tarso::headless

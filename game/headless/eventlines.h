@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace tarso::tool {
+namespace tarso::headless {
 
 // The event lines of `play`'s input, byte for byte: a NUL byte stays in its line, and no line
 // is held longer than an event can be, however long it runs on.
@@ -25,4 +25,4 @@ private:
     QIODevice &input;
 };
 
-} // namespace tarso::tool
+} // namespace tarso::headless

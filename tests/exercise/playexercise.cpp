@@ -37,15 +37,11 @@ const std::array<Tile, 256> &pictureOfCode()
 
 } // namespace
 
-PlayExercise::PlayExercise(std::span<const TLevel> records, quint32 seed) : rules(state, view, dialogs)
-{
-    state.LastLevel = quint16(std::max(0, loadLevelTable(state.Levels, records)));
-    rules.seedRandom(seed);
-}
+PlayExercise::PlayExercise(std::span<const TLevel> records, quint32 seed) : game(records, seed) {}
 
 bool PlayExercise::start(int level)
 {
-    if (!rules.NewGameAt(level))
+    if (!game.start(level))
         return false;
     scoreBefore = 0;
     checkAfter(Event::Start, level);
@@ -54,14 +50,13 @@ bool PlayExercise::start(int level)
 
 void PlayExercise::tick()
 {
-    if (view.stepTimer)
-        rules.SchrittTimer();
+    game.tick();
     checkAfter(Event::Tick, 0);
 }
 
 void PlayExercise::key(int code)
 {
-    rules.FormKeyDown(code);
+    game.key(code);
     checkAfter(Event::Key, code);
 }
 
@@ -69,10 +64,7 @@ void PlayExercise::checkAfter(Event event, int argument)
 {
     ++events;
     // The dialogs' notes are not needed; a long session must not pile them up.
-    dialogs.shown.clear();
-    dialogs.resultPoints.clear();
-    dialogs.resultPasswords.clear();
-    dialogs.enteredScores.clear();
+    game.dialogs.shown.clear();
     if (!broken.isEmpty())
         return;
     if (state.LevelNo != judgedLevel)

@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace tarso::tool {
+namespace tarso::headless {
 
 // What one line of `play`'s input asks for.
 struct PlayEvent {
@@ -24,4 +24,4 @@ struct PlayEvent {
 
 PlayEvent readPlayEvent(QByteArrayView line);
 
-} // namespace tarso::tool
+} // namespace tarso::headless

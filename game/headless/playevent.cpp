@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace tarso::tool {
+namespace tarso::headless {
 
 PlayEvent readPlayEvent(QByteArrayView line)
 {
@@ -27,4 +27,4 @@ PlayEvent readPlayEvent(QByteArrayView line)
     return event;
 }
 
-} // namespace tarso::tool
+} // namespace tarso::headless
