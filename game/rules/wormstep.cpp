@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The worm step: the move, growth or death that the cell in front of the head brings about
-// (wormeffect.h), and the few tiles that change with it.
+// (wormeffect.h), what an item eaten gives (its row of the code table, cellcodes.h), and the
+// few tiles that change with it.
 
 #include "gamerules.h"
 
