@@ -353,7 +353,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        rules.FormKeyPress(key->key() == Qt::Key_Escape ? 27
+        rules.FormKeyPress(key->key() == Qt::Key_Escape ? EscapeKey
                            : key->text().isEmpty()      ? 0
                                                         : key->text().front().unicode());
     }

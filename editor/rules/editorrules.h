@@ -20,6 +20,8 @@
 namespace tarso::editor {
 
 inline constexpr char BackupFileName[] = "Tarso.bak";
+// The code FormKeyPress takes for the Escape key; other keys come as their characters.
+inline constexpr int EscapeKey = 27;
 
 // The editor's rules on its state: start-up and the level file, the level view and the save
 // request, and the editing surface. The window answers through EditorView and EditorDialogs.
