@@ -114,7 +114,7 @@ private:
     bool changePromptAllows();
     void takeTypedPassword();
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
-    void drawEditorWorm(bool onScreen);
+    void drawEditorWorm();
     void actOnCell(MouseButton button, int n);
     void refuseWorm();
     void recordStrokeStep();
