@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 // Resources of a static library must be registered by name, from outside any namespace.
 static void registerEditorResources()
@@ -336,7 +337,6 @@ void TMainForm::proofFinished(const LevelProofResult &result)
         proofRunning->close();
         proofRunning = nullptr;
     }
-    // The route stays on the board until the next change of it.
     if (result.verdict == LevelProofResult::Verdict::Solvable) {
         QList<int> cells{state.CurLevel.HeadCell};
         for (const proof::RouteStep &step : result.routeShown())
@@ -354,7 +354,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        rules.FormKeyPress(key->key() == Qt::Key_Escape ? 27
+        rules.FormKeyPress(key->key() == Qt::Key_Escape ? EscapeKey
                            : key->text().isEmpty()      ? 0
                                                         : key->text().front().unicode());
     }
@@ -378,7 +378,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-// A proof's route shows the board as it was proven: any change to the board ends it.
+// A proof's route shows the board as it was proven: any change to the board ends it, so it
+// stays until the next one.
 void TMainForm::drawTile(int cell, Tile tile, bool onScreen)
 {
     if (onScreen)
@@ -394,9 +395,18 @@ void TMainForm::paintBoard()
 
 void TMainForm::setControlEnabled(Control control, bool enabled)
 {
-    QWidget *const controls[] = {NewLevel,  EditLevel,      LevelBack,  EraseLevel,
-                                 SaveLevel, SpielFeldPanel, UndoButton, RedoButton};
-    controls[std::size_t(control)]->setEnabled(enabled);
+    using ControlWidget = std::pair<Control, QWidget *>;
+    const std::array controls{
+        ControlWidget{Control::NewLevel, NewLevel},   ControlWidget{Control::EditLevel, EditLevel},
+        ControlWidget{Control::LevelBack, LevelBack}, ControlWidget{Control::EraseLevel, EraseLevel},
+        ControlWidget{Control::SaveLevel, SaveLevel}, ControlWidget{Control::Board, SpielFeldPanel},
+        ControlWidget{Control::Undo, UndoButton},     ControlWidget{Control::Redo, RedoButton},
+    };
+    // Every control of the enum has its widget, in the enum's order.
+    static_assert(std::tuple_size_v<decltype(controls)> == ControlCount);
+    const auto &[named, widget] = controls[std::size_t(control)];
+    Q_ASSERT(named == control);
+    widget->setEnabled(enabled);
 }
 
 void TMainForm::showPassword(const QString &text, bool readOnly)

@@ -8,6 +8,7 @@
 #include "endform.h"
 #include "fonts.h"
 #include "formparts.h"
+#include "gameclock.h"
 #include "helpwindow.h"
 #include "highscoreform.h"
 #include "keycodes.h"
@@ -139,7 +140,7 @@ void TMainForm::buildWindow()
     buildMenu();
 
     Schritt = new QTimer(this);
-    Schritt->setInterval(250);
+    Schritt->setInterval(TickMilliseconds);
     Schritt->setTimerType(Qt::PreciseTimer);
     connect(Schritt, &QTimer::timeout, this, [this] { rules.SchrittTimer(); });
 

@@ -53,7 +53,8 @@ void checkDrawnTiles(const test::RecordingView &view)
 }
 
 // Plays a whole game on the records with random keys; it must end, as every game does, when
-// its lives or its levels run out.
+// its lives or its levels run out. A failed check stops the game there: the helpers' checks
+// return from the helper only, so each caller asks whether the test has failed.
 void playThrough(std::vector<TLevel> records, quint32 seed)
 {
     GameFixture game(std::move(records), seed);
@@ -70,6 +71,8 @@ void playThrough(std::vector<TLevel> records, quint32 seed)
             game.rules.FormKeyDown(37); // resume a pause
         game.rules.SchrittTimer();
         checkDrawnTiles(game.view);
+        if (QTest::currentTestFailed())
+            return;
         game.view.drawn.clear();
         QVERIFY(game.state.WormLength <= CellCount);
     }
@@ -92,7 +95,7 @@ private slots:
 void DamagedLevelsTest::randomRecordsArePlayedWithoutHarm()
 {
     QRandomGenerator random(4711);
-    for (quint32 game = 0; game < 60; ++game)
+    for (quint32 game = 0; game < 60 && !QTest::currentTestFailed(); ++game)
         playThrough({NewLevelTemplate(), test::randomRecord(random), test::randomRecord(random)}, game + 1);
 }
 
@@ -109,7 +112,7 @@ void DamagedLevelsTest::levelsWithOneKindOfDamage()
 {
     QFETCH(int, kind);
     QRandomGenerator random(quint32(1000 + kind));
-    for (quint32 game = 0; game < 40; ++game)
+    for (quint32 game = 0; game < 40 && !QTest::currentTestFailed(); ++game)
         playThrough({NewLevelTemplate(), damagedLevel(random, kind), damagedLevel(random, kind)}, game + 1);
 }
 

@@ -3,10 +3,12 @@
 #include "boardgeometry.h"
 #include "editorfixture.h"
 #include "levelfixtures.h"
+#include "palette.h"
 
 #include <QTest>
 
 #include <array>
+#include <span>
 
 using namespace tarso;
 using namespace tarso::editor;
@@ -147,6 +149,8 @@ class EditingSurfaceTest : public QObject {
 private slots:
     void paletteClickChoosesTheEntryAndMovesPfeil_data();
     void paletteClickChoosesTheEntryAndMovesPfeil();
+    void paletteEntryShowsTheTileItPlaces_data();
+    void paletteEntryShowsTheTileItPlaces();
     void boardPress_data();
     void boardPress();
     void drag_data();
@@ -200,6 +204,49 @@ void EditingSurfaceTest::paletteClickChoosesTheEntryAndMovesPfeil()
     QTEST(editor.view.pfeil, "pfeil");
     QTEST(editor.view.pfeilTop, "top");
     QVERIFY(!editor.state.Modified);
+}
+
+void EditingSurfaceTest::paletteEntryShowsTheTileItPlaces_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("selectedCode");
+    QTest::addColumn<Strip>("strip");
+    QTest::addColumn<int>("tile");
+
+    for (int k = 0; k <= 10; ++k)
+        QTest::addRow("left %d: wall, block or arrow", k) << false << k << k + 1 << Strip::Rahmen << k + 1;
+    QTest::newRow("left 11: the worm's head looking left") << false << 11 << 12 << Strip::Wurm << 4;
+    for (int k = 12; k <= 15; ++k)
+        QTest::addRow("left %d: clock, heart, poison or exit", k) << false << k << k + 1 << Strip::Things << k - 9;
+    for (int k = 0; k <= 5; ++k)
+        QTest::addRow("right %d: door or key", k) << true << k << k + 30 << Strip::Things << k + 7;
+}
+
+// Each entry shows the very tile that its selection then paints on the board.
+void EditingSurfaceTest::paletteEntryShowsTheTileItPlaces()
+{
+    QFETCH(bool, right);
+    QFETCH(int, entry);
+    QFETCH(int, selectedCode);
+    QFETCH(Strip, strip);
+    QFETCH(int, tile);
+    const std::span<const PaletteEntry> entries =
+        right ? std::span<const PaletteEntry>(Auswahl2Entries) : std::span<const PaletteEntry>(Auswahl1Entries);
+    QCOMPARE(entries.size(), right ? 6U : 16U);
+    const PaletteEntry &shown = entries[std::size_t(entry)];
+    QCOMPARE(int(shown.selectedCode), selectedCode);
+    QCOMPARE(shown.picture, (Tile{strip, tile}));
+
+    if (selectedCode == WormSelection)
+        return;
+    EditorFixture editor(boardSet());
+    if (right)
+        editor.rules.Auswahl2MouseDown(PaletteEntryPitch * entry);
+    else
+        editor.rules.Auswahl1MouseDown(PaletteEntryPitch * entry);
+    editor.press(MouseButton::Left, Empty);
+    QCOMPARE(editor.view.shownOn(Empty), std::optional(shown.picture));
 }
 
 void EditingSurfaceTest::boardPress_data()

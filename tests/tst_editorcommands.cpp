@@ -180,7 +180,7 @@ void EditorCommandsTest::escapeCancelsTheEntryThatHasTheFocus()
             editor.rules.moveFocus(Entry::Password);
             editor.type(argument);
         } else {
-            editor.rules.FormKeyPress(27);
+            editor.rules.FormKeyPress(EscapeKey);
         }
     }
     QTEST(editor.view.password, "shownPassword");
@@ -194,7 +194,7 @@ void EditorCommandsTest::numberEntryKeepsTheFocusUntilARecordsNumber()
     ShownEditor editor(levels());
     editor.rules.command(EditorCommand::EditLevel);
     QCOMPARE(editor.rules.focusedEntry(), Entry::NumberEntry);
-    QCOMPARE(editor.state.EntryMode, 1);
+    QCOMPARE(editor.state.EntryMode, OpenEntry::LevelNumber);
 
     for (const QString &typed : {QStringLiteral(""), QStringLiteral("x"), QStringLiteral("7")}) {
         editor.view.numberEntry = typed;
@@ -209,7 +209,7 @@ void EditorCommandsTest::numberEntryKeepsTheFocusUntilARecordsNumber()
     QCOMPARE(editor.rules.focusedEntry(), Entry::Password);
     QVERIFY(!editor.view.numberEntryShown);
     QCOMPARE(int(editor.state.LevelNo), 0);
-    QCOMPARE(editor.state.EntryMode, 2);
+    QCOMPARE(editor.state.EntryMode, OpenEntry::Password);
 }
 
 // A save that cannot be written leaves the table as saved: taking the changes back then shows

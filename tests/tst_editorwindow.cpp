@@ -473,13 +473,13 @@ void EditorWindowTest::passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QVERIFY(window.EditPasswort->hasFocus());
-    QCOMPARE(window.editorState().EntryMode, 2);
+    QCOMPARE(window.editorState().EntryMode, OpenEntry::Password);
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
-    QCOMPARE(window.editorState().EntryMode, 0);
+    QCOMPARE(window.editorState().EntryMode, OpenEntry::None);
 
     QFocusEvent activated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(window.EditPasswort, &activated);
-    QCOMPARE(window.editorState().EntryMode, 0);
+    QCOMPARE(window.editorState().EntryMode, OpenEntry::None);
 }
 
 // Ctrl+S saves as the button does; the title marks unsaved changes until a save, or an undo

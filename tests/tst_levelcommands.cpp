@@ -206,10 +206,10 @@ void LevelCommandsTest::numberEntry()
     QCOMPARE(editor.dialogs.shown, QStringList{AskToSave});
     QVERIFY(editor.view.numberEntryShown);
     QVERIFY(!editor.view.isEnabled(Control::Board));
-    QCOMPARE(editor.state.EntryMode, 1);
+    QCOMPARE(editor.state.EntryMode, OpenEntry::LevelNumber);
     editor.view.numberEntry = typed;
     if (escape)
-        editor.rules.FormKeyPress(27);
+        editor.rules.FormKeyPress(EscapeKey);
     else
         editor.rules.EditNrExit(EditorRules::Sender::Entry);
 
@@ -227,7 +227,7 @@ void LevelCommandsTest::numberEntry()
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/5").arg(levelNo));
     QVERIFY(editor.view.isEnabled(Control::Board));
     // The focus left with the entry for the password field, which it entered.
-    QCOMPARE(editor.state.EntryMode, 2);
+    QCOMPARE(editor.state.EntryMode, OpenEntry::Password);
 }
 
 void LevelCommandsTest::numberEntryDropsAnUnsavedNewLevelAtOnce()
@@ -245,7 +245,7 @@ void LevelCommandsTest::numberEntryDropsAnUnsavedNewLevelAtOnce()
     QVERIFY(editor.state.CurLevel == test::distinctLevels(3)[2]);
     QVERIFY(editor.view.numberEntryShown);
     QVERIFY(editor.view.isEnabled(Control::NewLevel));
-    editor.rules.FormKeyPress(27);
+    editor.rules.FormKeyPress(EscapeKey);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 2/2"));
 }
 
@@ -382,7 +382,7 @@ void LevelCommandsTest::changePromptOfEachCommand()
         wentOn = editor.state.LevelNo == 3;
     } else if (command == u"edit") {
         editor.rules.EditLevelClick();
-        wentOn = editor.state.EntryMode == 1;
+        wentOn = editor.state.EntryMode == OpenEntry::LevelNumber;
     } else {
         wentOn = editor.rules.FormCloseQuery();
     }
@@ -405,7 +405,7 @@ void LevelCommandsTest::passwordField()
 
     leave(QStringLiteral("STUFE 1"));
     QVERIFY(!editor.state.Modified);
-    QCOMPARE(editor.state.EntryMode, 2);
+    QCOMPARE(editor.state.EntryMode, OpenEntry::Password);
 
     leave(QStringLiteral("NEU"));
     QVERIFY(editor.state.Modified);
@@ -419,10 +419,10 @@ void LevelCommandsTest::passwordField()
     // Escape gives the field back the working copy's password, and ends the entry.
     editor.rules.EditPasswortEnter();
     editor.view.password = QStringLiteral("VERTIPPT");
-    editor.rules.FormKeyPress(27);
+    editor.rules.FormKeyPress(EscapeKey);
     QCOMPARE(editor.view.password, QStringLiteral("STUFE 1"));
-    QCOMPARE(editor.state.EntryMode, 0);
-    editor.rules.FormKeyPress(27);
+    QCOMPARE(editor.state.EntryMode, OpenEntry::None);
+    editor.rules.FormKeyPress(EscapeKey);
     QCOMPARE(editor.view.password, QStringLiteral("STUFE 1"));
 
     // A character without a Windows-1252 byte is kept as the game keeps such name characters.

@@ -12,7 +12,6 @@
 
 using namespace tarso;
 using namespace tarso::game;
-using Food = GameRules::Food;
 
 namespace {
 
@@ -149,7 +148,7 @@ void LevelSetupTest::sevenFreeCellsGetSevenPiecesInTurn()
     QVERIFY(setup.state.Board[241] == Apple || setup.state.Board[241] == Cherries);
 
     setup.state.Board[241] = Floor; // as if the worm had eaten there
-    setup.rules.NewThing(Food::Apple);
+    setup.rules.NewThing(Apple);
     QCOMPARE(setup.view.onScreen().size(), 7);
     QCOMPARE(setup.state.Board[241], Floor);
 }
@@ -257,8 +256,8 @@ void LevelSetupTest::damagedLevelWithOnlyCellOneFreeDoesNotHang()
     setup.rules.ShowFrame(); // record 0 gets no food, so the two free cells stay free
     QCOMPARE(setup.state.FreeCells, 2);
 
-    setup.rules.NewThing(Food::Apple);
-    setup.rules.NewThing(Food::Cherries);
+    setup.rules.NewThing(Apple);
+    setup.rules.NewThing(Cherries);
     QCOMPARE(setup.state.Board[241], Apple);
     QCOMPARE(setup.state.Board[1], Floor);
     QCOMPARE(setup.state.FreeCells, 1);

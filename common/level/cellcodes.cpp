@@ -2,64 +2,56 @@
 
 #include "cellcodes.h"
 
-#include <array>
+#include <algorithm>
 
 namespace tarso {
 
 namespace {
 
-struct CodeTile {
-    quint8 code;
-    Tile tile;
-};
+constexpr bool codesAreUnique()
+{
+    for (std::size_t i = 0; i < CellCodeTable.size(); ++i) {
+        for (std::size_t j = i + 1; j < CellCodeTable.size(); ++j) {
+            if (CellCodeTable[i].code == CellCodeTable[j].code)
+                return false;
+        }
+    }
+    return true;
+}
 
-constexpr std::array<CodeTile, 24> CodeTiles{{
-    {Floor, FloorTile},
-    {WallHorizontal, {Strip::Rahmen, 1}},
-    {WallVertical, {Strip::Rahmen, 2}},
-    {CornerTopLeft, {Strip::Rahmen, 3}},
-    {CornerTopRight, {Strip::Rahmen, 4}},
-    {CornerBottomLeft, {Strip::Rahmen, 5}},
-    {CornerBottomRight, {Strip::Rahmen, 6}},
-    {Block, {Strip::Rahmen, 7}},
-    {ArrowRight, {Strip::Rahmen, 8}},
-    {ArrowDown, {Strip::Rahmen, 9}},
-    {ArrowLeft, {Strip::Rahmen, 10}},
-    {ArrowUp, {Strip::Rahmen, 11}},
-    {Apple, {Strip::Things, 1}},
-    {Cherries, {Strip::Things, 2}},
-    {AlarmClock, {Strip::Things, 3}},
-    {Heart, {Strip::Things, 4}},
-    {Poison, {Strip::Things, 5}},
-    {Exit, {Strip::Things, 6}},
-    {BlueDoor, {Strip::Things, 7}},
-    {BlueKey, {Strip::Things, 8}},
-    {OrangeDoor, {Strip::Things, 9}},
-    {OrangeKey, {Strip::Things, 10}},
-    {VioletDoor, {Strip::Things, 11}},
-    {VioletKey, {Strip::Things, 12}},
-}};
+// A key opens doors, which stop the worm like walls until they open.
+constexpr bool keysOpenDoors()
+{
+    return std::all_of(CellCodeTable.begin(), CellCodeTable.end(), [](const CellCodeRow &row) {
+        return !row.opens || codeRow(*row.opens).worm == WormDoes::HitWall;
+    });
+}
 
-// The table by code, since every redraw of the board asks it for each of the 500 cells.
-constexpr auto TilesByCode = [] {
-    std::array<std::optional<Tile>, 256> tiles{};
-    for (const CodeTile &entry : CodeTiles)
-        tiles[entry.code] = entry.tile;
-    return tiles;
-}();
+// A code of the level format has a symbol in it; a stray code has none, so that the text
+// writes it as a `code` line.
+constexpr bool symbolsMarkKnownCodes()
+{
+    return std::all_of(CellCodeTable.begin(), CellCodeTable.end(),
+                       [](const CellCodeRow &row) { return (row.symbol != 0) == !row.stray; });
+}
+
+static_assert(codesAreUnique(), "a code has two rows");
+static_assert(keysOpenDoors(), "a key opens a code that is no door");
+static_assert(symbolsMarkKnownCodes(), "a code of the level format lacks its symbol");
 
 } // namespace
 
 std::optional<Tile> tileForCode(int code)
 {
-    if (code < 0 || code >= int(TilesByCode.size()))
+    if (code < 0 || code > 255)
         return std::nullopt;
-    return TilesByCode[std::size_t(code)];
+    const CellCodeRow &row = codeRow(quint8(code));
+    return row.stray ? std::nullopt : row.tile;
 }
 
 bool isKnownCode(int code)
 {
-    return code == WormCell || tileForCode(code).has_value();
+    return code >= 0 && code <= 255 && !codeRow(quint8(code)).stray;
 }
 
 QRect tileSourceRect(int tileNumber, int tileSize)

@@ -33,39 +33,6 @@ QString quotedPassword(const ShortString10 &password)
 
 namespace {
 
-struct LegendEntry {
-    quint8 code;
-    char symbol;
-};
-
-constexpr std::array<LegendEntry, 25> Legend{{
-    {Floor, '.'},
-    {WallHorizontal, '-'},
-    {WallVertical, '|'},
-    {CornerTopLeft, '/'},
-    {CornerTopRight, '\\'},
-    {CornerBottomLeft, 'L'},
-    {CornerBottomRight, 'J'},
-    {Block, '@'},
-    {ArrowRight, '>'},
-    {ArrowDown, 'v'},
-    {ArrowLeft, '<'},
-    {ArrowUp, '^'},
-    {Apple, 'a'},
-    {Cherries, 'c'},
-    {AlarmClock, 't'},
-    {Heart, 'h'},
-    {Poison, 'x'},
-    {Exit, 'e'},
-    {BlueDoor, 'B'},
-    {BlueKey, 'b'},
-    {OrangeDoor, 'O'},
-    {OrangeKey, 'o'},
-    {VioletDoor, 'P'},
-    {VioletKey, 'p'},
-    {WormCell, 'w'},
-}};
-
 // A cell whose code has no character of its own; a `code` line gives its value.
 constexpr char OtherCodeSymbol = '?';
 
@@ -385,18 +352,16 @@ private:
 
 std::optional<QChar> symbolForCode(int code)
 {
-    for (const LegendEntry &entry : Legend) {
-        if (entry.code == code)
-            return QChar(QLatin1Char(entry.symbol));
-    }
-    return std::nullopt;
+    if (code < 0 || code > 255 || codeRow(quint8(code)).symbol == 0)
+        return std::nullopt;
+    return QChar(QLatin1Char(codeRow(quint8(code)).symbol));
 }
 
 std::optional<quint8> codeForSymbol(QChar symbol)
 {
-    for (const LegendEntry &entry : Legend) {
-        if (QLatin1Char(entry.symbol) == symbol)
-            return entry.code;
+    for (const CellCodeRow &row : CellCodeTable) {
+        if (row.symbol != 0 && QLatin1Char(row.symbol) == symbol)
+            return row.code;
     }
     return std::nullopt;
 }

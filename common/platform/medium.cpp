@@ -6,13 +6,12 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/vfs.h>
-#elif defined(Q_OS_WIN)
-#include <QDir>
-#include <windows.h>
 #endif
 
 namespace tarso::platform {
 
+// The save layer is POSIX only, so the programs build for no system with drive types; where the
+// file system's type cannot be asked, no folder counts as a CD.
 bool isOnCdRom(const QString &folder)
 {
 #ifdef Q_OS_LINUX
@@ -22,9 +21,6 @@ bool isOnCdRom(const QString &folder)
     if (statfs(QFile::encodeName(folder).constData(), &info) != 0)
         return false;
     return long(info.f_type) == Iso9660Magic || long(info.f_type) == UdfMagic;
-#elif defined(Q_OS_WIN)
-    const QString root = QDir::toNativeSeparators(folder).left(3);
-    return GetDriveTypeW(reinterpret_cast<LPCWSTR>(root.utf16())) == DRIVE_CDROM;
 #else
     Q_UNUSED(folder);
     return false;

@@ -27,11 +27,11 @@ QImage loadPicture(const QString &name, int scale)
 TileStrips TileStrips::load(TileSet set, qreal devicePixelRatio)
 {
     TileStrips strips;
-    strips.scale_ = scaleFor(devicePixelRatio);
+    strips.pixelScale = scaleFor(devicePixelRatio);
     const QString rahmen = set == TileSet::Editor ? QStringLiteral("rahmen-editor") : QStringLiteral("rahmen");
-    strips.strips_[std::size_t(Strip::Rahmen)] = loadPicture(rahmen, strips.scale_);
-    strips.strips_[std::size_t(Strip::Things)] = loadPicture(QStringLiteral("things"), strips.scale_);
-    strips.strips_[std::size_t(Strip::Wurm)] = loadPicture(QStringLiteral("wurm"), strips.scale_);
+    strips.pictures[std::size_t(Strip::Rahmen)] = loadPicture(rahmen, strips.pixelScale);
+    strips.pictures[std::size_t(Strip::Things)] = loadPicture(QStringLiteral("things"), strips.pixelScale);
+    strips.pictures[std::size_t(Strip::Wurm)] = loadPicture(QStringLiteral("wurm"), strips.pixelScale);
     return strips;
 }
 
@@ -43,13 +43,13 @@ void TileStrips::drawTile(QPainter &painter, int cell, Tile tile) const
 void TileStrips::drawTile(QPainter &painter, QPoint topLeft, Tile tile) const
 {
     painter.drawImage(QRectF(QRect(topLeft, QSize(CellSize, CellSize))), strip(tile.strip),
-                      QRectF(tileSourceRect(tile.number, CellSize * scale_)));
+                      QRectF(tileSourceRect(tile.number, CellSize * pixelScale)));
 }
 
 QImage TileStrips::newBoardCanvas() const
 {
-    QImage canvas(BoardWidth * scale_, BoardHeight * scale_, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(scale_);
+    QImage canvas(BoardWidth * pixelScale, BoardHeight * pixelScale, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(pixelScale);
     canvas.fill(Qt::black);
     return canvas;
 }

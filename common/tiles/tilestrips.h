@@ -23,8 +23,8 @@ public:
     // 1, so that a tile is copied pixel for pixel in device pixels.
     static TileStrips load(TileSet set, qreal devicePixelRatio);
 
-    int scale() const { return scale_; }
-    const QImage &strip(Strip strip) const { return strips_[std::size_t(strip)]; }
+    int scale() const { return pixelScale; }
+    const QImage &strip(Strip strip) const { return pictures[std::size_t(strip)]; }
 
     // Copies a tile onto a cell of a board canvas whose device pixel ratio is scale().
     void drawTile(QPainter &painter, int cell, Tile tile) const;
@@ -35,8 +35,8 @@ public:
     QImage newBoardCanvas() const;
 
 private:
-    std::array<QImage, 3> strips_;
-    int scale_ = 1;
+    std::array<QImage, 3> pictures;
+    int pixelScale = 1;
 };
 
 // The side panel's picture, at the given density.

@@ -24,12 +24,9 @@ Tile cellPicture(const TLevel &level, int n)
 
 std::optional<Tile> editorTileForCode(int code)
 {
-    constexpr int FirstUnpictured = 26;
-    constexpr int LastUnpictured = 29;
-    constexpr int FirstThingsCode = 19;
-    if (code >= FirstUnpictured && code <= LastUnpictured)
-        return Tile{Strip::Things, code - FirstThingsCode};
-    return tileForCode(code);
+    if (code < 0 || code > 255)
+        return std::nullopt;
+    return codeRow(quint8(code)).tile;
 }
 
 } // namespace tarso::editor

@@ -18,9 +18,9 @@ inline constexpr std::array<Tile, 3> EditorWormTiles{{{Strip::Wurm, 4}, {Strip::
 // they are, so that what is painted over them shows on every redraw.
 bool hasEditorWorm(const TLevel &level);
 
-// The tile the editor draws for a code: the game's, and for 26..29, codes the game knows
-// without a picture, the Things tile of code - 19 (a door or key picture), so that a cell holding
-// one shows that it holds something.
+// The tile the editor draws for a code: the game's, and for the stray codes 26..29, which the
+// game shows as floor, the tile of their row (a door or key picture), so that a cell holding one
+// shows that it holds something.
 std::optional<Tile> editorTileForCode(int code);
 
 // What the editor shows on a cell of a record: a piece of the editor's worm, else the tile of

@@ -129,7 +129,7 @@ void EditorRules::ShowWurm(int n)
     level.HeadCell = quint16(n);
     level.MidCell = quint16(n + 1);
     level.TailCell = quint16(n + 2);
-    drawEditorWorm(true);
+    drawEditorWorm();
 }
 
 // Clears the cells of the record's worm. A worm from a file may lie elsewhere than the
@@ -160,20 +160,12 @@ void EditorRules::LoescheFeld(int n)
     view.drawTile(n, FloorTile, true);
 }
 
+// Every cell as cellPicture shows it, the same as a click or an undo draws it. Tiles cover
+// their cells whole, so none needs the floor beneath it first.
 void EditorRules::SpielfeldPaint()
 {
     for (int n = 1; n <= CellCount; ++n)
-        view.drawTile(n, FloorTile, false);
-    // Worm cells, and codes that mean nothing, keep the background.
-    for (int n = 1; n <= CellCount; ++n) {
-        const quint8 code = state.CurLevel.cell(n);
-        if (code == Floor)
-            continue;
-        if (const auto tile = editorTileForCode(code))
-            view.drawTile(n, *tile, false);
-    }
-    if (hasEditorWorm(state.CurLevel))
-        drawEditorWorm(false);
+        view.drawTile(n, cellPicture(state.CurLevel, n), false);
     view.paintBoard();
 }
 
@@ -187,10 +179,10 @@ void EditorRules::redrawChangedCells(const TLevel &shown)
     }
 }
 
-void EditorRules::drawEditorWorm(bool onScreen)
+void EditorRules::drawEditorWorm()
 {
     for (int piece = 0; piece < 3; ++piece)
-        view.drawTile(state.CurLevel.HeadCell + piece, EditorWormTiles[std::size_t(piece)], onScreen);
+        view.drawTile(state.CurLevel.HeadCell + piece, EditorWormTiles[std::size_t(piece)], true);
 }
 
 } // namespace tarso::editor

@@ -20,6 +20,8 @@
 namespace tarso::editor {
 
 inline constexpr char BackupFileName[] = "Tarso.bak";
+// The code FormKeyPress takes for the Escape key; other keys come as their characters.
+inline constexpr int EscapeKey = 27;
 
 // The editor's rules on its state: start-up and the level file, the level view and the save
 // request, and the editing surface. The window answers through EditorView and EditorDialogs.
@@ -112,7 +114,7 @@ private:
     bool changePromptAllows();
     void takeTypedPassword();
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
-    void drawEditorWorm(bool onScreen);
+    void drawEditorWorm();
     void actOnCell(MouseButton button, int n);
     void refuseWorm();
     void recordStrokeStep();

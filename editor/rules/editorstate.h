@@ -8,6 +8,9 @@
 
 namespace tarso::editor {
 
+// The entry that Escape cancels while it is open.
+enum class OpenEntry : quint8 { None = 0, LevelNumber = 1, Password = 2 };
+
 // Everything the editor's parts share, under the names its rules use.
 struct EditorState {
     LevelTable Levels{};
@@ -19,7 +22,7 @@ struct EditorState {
     bool ReadOnlyMedium = false; // started from a CD: nothing is changed or saved
     bool SaveFailed = false;     // the last save request wrote nothing
     quint8 SelectedCode = 1;     // the palette entry chosen for placing
-    quint8 EntryMode = 0;        // which entry Escape cancels: 1 the level number, 2 the password
+    OpenEntry EntryMode = OpenEntry::None;
 };
 
 } // namespace tarso::editor

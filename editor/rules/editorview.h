@@ -13,7 +13,7 @@ namespace tarso::editor {
 
 // The tool bar buttons and the board, as the rules enable and disable them.
 enum class Control { NewLevel, EditLevel, LevelBack, EraseLevel, SaveLevel, Board, Undo, Redo };
-inline constexpr std::size_t ControlCount = 8;
+inline constexpr std::size_t ControlCount = std::size_t(Control::Redo) + 1;
 
 // What the rules ask of the editor window: they never draw or show anything themselves.
 class EditorView {

@@ -93,7 +93,7 @@ void EditorRules::EditLevelClick()
         LevelAnsicht();
     }
     setBoardEnabled(false);
-    state.EntryMode = 1;
+    state.EntryMode = OpenEntry::LevelNumber;
     openNumberEntry();
 }
 

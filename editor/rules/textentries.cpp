@@ -8,12 +8,6 @@
 
 namespace tarso::editor {
 
-namespace {
-
-constexpr int EscapeKey = 27;
-
-} // namespace
-
 void EditorRules::EditNrExit(Sender sender)
 {
     if (sender == Sender::Window) {
@@ -34,7 +28,7 @@ void EditorRules::EditNrExit(Sender sender)
 
 void EditorRules::EditPasswortEnter()
 {
-    state.EntryMode = 2;
+    state.EntryMode = OpenEntry::Password;
 }
 
 void EditorRules::EditPasswortExit(Sender sender)
@@ -77,10 +71,10 @@ void EditorRules::FormKeyPress(int key)
         return;
     // The mode is cleared before the entry is cancelled: cancelling the number entry closes it
     // and moves the focus to the password field, whose Escape must then work in its turn.
-    const quint8 mode = std::exchange(state.EntryMode, quint8(0));
-    if (mode == 1)
+    const OpenEntry mode = std::exchange(state.EntryMode, OpenEntry::None);
+    if (mode == OpenEntry::LevelNumber)
         EditNrExit(Sender::Window);
-    else if (mode == 2)
+    else if (mode == OpenEntry::Password)
         EditPasswortExit(Sender::Window);
 }
 

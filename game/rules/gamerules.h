@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "cellcodes.h"
 #include "gamedialogs.h"
 #include "gamestate.h"
 #include "gameview.h"
@@ -30,9 +31,9 @@ public:
     // drawn into Kopie, and for a playable level up to 20 pieces of food, apples and cherries
     // in turn.
     void ShowFrame();
-    enum class Food { Apple, Cherries };
-    // One piece of food on a random empty cell other than cell 1, while FreeCells lasts.
-    void NewThing(Food food);
+    // One piece of food, Apple or Cherries, on a random empty cell other than cell 1, while
+    // FreeCells lasts.
+    void NewThing(quint8 food);
     void SpielfeldPaint();
 
     // Game flow (gameflow.cpp).
@@ -64,6 +65,7 @@ private:
     void shiftTrail();
     void moveWorm();
     void growWorm(quint8 code);
+    void eat(const CellCodeRow &item);
     void openDoors(quint8 door);
     void MoveTail();
     void DrawNeck();

@@ -46,12 +46,12 @@ void GameRules::ShowFrame()
     if (state.LevelNo == 0)
         return;
     for (int pair = 0; pair < FoodPairs; ++pair) {
-        NewThing(Food::Apple);
-        NewThing(Food::Cherries);
+        NewThing(Apple);
+        NewThing(Cherries);
     }
 }
 
-void GameRules::NewThing(Food food)
+void GameRules::NewThing(quint8 food)
 {
     if (state.FreeCells == 0)
         return;
@@ -70,7 +70,7 @@ void GameRules::NewThing(Food food)
         n = int(state.Random.bounded(1, CellCount + 1));
     while (!isCandidate(n));
 
-    state.Board[std::size_t(n)] = food == Food::Apple ? Apple : Cherries;
+    state.Board[std::size_t(n)] = food;
     drawCell(n, true);
     --state.FreeCells;
 }

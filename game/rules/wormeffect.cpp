@@ -9,23 +9,16 @@ namespace tarso::game {
 
 Effect effectOf(quint8 code, int heading)
 {
-    switch (code) {
-    case Floor: return {Outcome::Move};
-    case ArrowRight: return heading == StepRight ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowDown: return heading == StepDown ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowLeft: return heading == StepLeft ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case ArrowUp: return heading == StepUp ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
-    case Poison: return {Outcome::Die, Poisoned};
-    case BlueDoor:
-    case OrangeDoor:
-    case VioletDoor: return {Outcome::Die, HitWall};
-    case WormCell: return {Outcome::Die, AteItself};
-    default: break;
+    const CellCodeRow &row = codeRow(code);
+    switch (row.worm) {
+    case WormDoes::Move: return {Outcome::Move};
+    case WormDoes::MoveAlong: return heading == row.along ? Effect{Outcome::Move} : Effect{Outcome::Die, WrongWay};
+    case WormDoes::Eat: return {Outcome::Grow};
+    case WormDoes::HitWall: return {Outcome::Die, HitWall};
+    case WormDoes::TakePoison: return {Outcome::Die, Poisoned};
+    case WormDoes::BiteItself: return {Outcome::Die, AteItself};
+    case WormDoes::Wait: break;
     }
-    if (isWallCode(code))
-        return {Outcome::Die, HitWall};
-    if ((code >= Apple && code <= 29) || code == BlueKey || code == OrangeKey || code == VioletKey)
-        return {Outcome::Grow};
     // Codes without a meaning hold the worm in front of them while the clock runs.
     return {Outcome::Wait};
 }

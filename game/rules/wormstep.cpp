@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The worm step: the move, growth or death that the cell in front of the head brings about
-// (wormeffect.h), and the few tiles that change with it.
+// (wormeffect.h), what an item eaten gives (its row of the code table, cellcodes.h), and the
+// few tiles that change with it.
 
 #include "gamerules.h"
 
@@ -10,6 +11,8 @@
 #include "gameclock.h"
 #include "wormeffect.h"
 #include "wormpieces.h"
+
+#include <algorithm>
 
 namespace tarso::game {
 
@@ -76,44 +79,36 @@ void GameRules::growWorm(quint8 code)
     // The worm fills at most every cell; only a damaged level could ask for more.
     if (state.WormLength < CellCount)
         ++state.WormLength;
-
-    switch (code) {
-    case Apple:
-        addScore(50);
-        NewThing(Food::Apple);
-        break;
-    case Cherries:
-        addScore(25);
-        NewThing(Food::Cherries);
-        break;
-    case AlarmClock:
-        state.Clock += SecondsPerAlarmClock;
-        view.showTime(state.Clock);
-        break;
-    case Heart:
-        addScore(100);
-        if (state.Lives < MaxLives)
-            ++state.Lives;
-        view.showLives(state.Lives);
-        break;
-    case Exit:
-        addScore(1000);
-        state.Clock = 0;
-        view.showTime(state.Clock);
-        break;
-    case BlueKey:
-    case OrangeKey:
-    case VioletKey:
-        addScore(100);
-        openDoors(quint8(code - 1));
-        break;
-    default: break;
-    }
-
+    // Food is replaced before the head moves, so that the new piece never lands on this cell.
+    eat(codeRow(code));
     shiftTrail();
     // The tail stays where it is: the new segment is gained at the tail end.
     DrawNeck();
     MoveHead();
+}
+
+// What an item gives as its row in the code table says: points, seconds, a life, the level's
+// end, its doors opened, and food of its kind placed anew.
+void GameRules::eat(const CellCodeRow &item)
+{
+    if (item.points != 0)
+        addScore(item.points);
+    if (item.seconds != 0) {
+        state.Clock += item.seconds;
+        view.showTime(state.Clock);
+    }
+    if (item.lives != 0) {
+        state.Lives = quint8(std::min(MaxLives, state.Lives + item.lives));
+        view.showLives(state.Lives);
+    }
+    if (item.endsLevel) {
+        state.Clock = 0;
+        view.showTime(state.Clock);
+    }
+    if (item.opens)
+        openDoors(*item.opens);
+    if (item.renewed)
+        NewThing(item.code);
 }
 
 void GameRules::addScore(int points)
