@@ -27,13 +27,13 @@ struct EditorFixture {
     editor::EditorRules rules{state, view, dialogs, folder};
 
     EditorFixture() : folder(ownFolder.emplace().path()) {}
-    explicit EditorFixture(const ScratchFolder &shared) : folder(shared.path()) {}
+    explicit EditorFixture(const QString &sharedFolder) : folder(sharedFolder) {}
     explicit EditorFixture(const std::vector<TLevel> &levels, int levelNo = 1) : EditorFixture()
     {
         showTable(levels, levelNo);
     }
-    EditorFixture(const ScratchFolder &shared, const std::vector<TLevel> &levels, int levelNo = 1)
-        : EditorFixture(shared)
+    EditorFixture(const QString &sharedFolder, const std::vector<TLevel> &levels, int levelNo = 1)
+        : EditorFixture(sharedFolder)
     {
         showTable(levels, levelNo);
     }
