@@ -382,7 +382,7 @@ void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
              QString());
     QCOMPARE(table.read(), QString());
     THighScoreForm form(table, corner, nullptr);
-    whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+    whenShown<THighScoreForm>([this](THighScoreForm *dialog) {
         dialog->EraseButton->click();
         QCOMPARE(labelText(dialog, QStringLiteral("Name1")), QString());
         QCOMPARE(labelText(dialog, QStringLiteral("P1")), QStringLiteral("0"));
