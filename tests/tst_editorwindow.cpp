@@ -396,8 +396,9 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
     QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 100"));
     QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
     QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
-    QCOMPARE(parseLevelBytes(test::fileBytes(folder.file(QStringLiteral("Tarso.dat")))).records[2].Password.significant(),
-             QByteArray("STUFE 100"));
+    QCOMPARE(
+        parseLevelBytes(test::fileBytes(folder.file(QStringLiteral("Tarso.dat")))).records[2].Password.significant(),
+        QByteArray("STUFE 100"));
 }
 
 // Typed letters become capitals, but a stored password with small letters or letters above 127

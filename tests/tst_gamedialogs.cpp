@@ -333,8 +333,7 @@ void GameDialogsTest::highScoreTableShowsTheFile()
 
 void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
 {
-    QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})),
-             QString());
+    QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
     QCOMPARE(table.read(), QString());
     QCOMPARE(table.lowest(), 50);
     THighScoreForm form(table, corner, nullptr);
@@ -378,8 +377,7 @@ void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
 
 void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
 {
-    QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})),
-             QString());
+    QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
     QCOMPARE(table.read(), QString());
     THighScoreForm form(table, corner, nullptr);
     whenShown<THighScoreForm>([this](THighScoreForm *dialog) {

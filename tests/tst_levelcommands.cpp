@@ -314,7 +314,8 @@ void LevelCommandsTest::erase()
     QCOMPARE(int(editor.state.LevelNo), shown);
     QVERIFY(editor.state.CurLevel == expected[std::size_t(shown)]);
     // An erase is written at once.
-    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), answer == Answer::Yes ? levelBytes(expected) : QByteArray());
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))),
+             answer == Answer::Yes ? levelBytes(expected) : QByteArray());
     if (answer == Answer::Yes) {
         QCOMPARE(editor.state.SavedLastLevel, editor.state.LastLevel);
         QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/%2").arg(shown).arg(order.size() - 1));
@@ -391,7 +392,8 @@ void LevelCommandsTest::changePromptOfEachCommand()
     QCOMPARE(editor.dialogs.shown, withWorm ? QStringList{AskToSave} : (QStringList{AskToSave, NoWorm}));
     QCOMPARE(QFile::exists(folder.file(QStringLiteral("Tarso.dat"))), saved);
     if (saved)
-        QCOMPARE(parseLevelBytes(test::fileBytes(folder.file(QStringLiteral("Tarso.dat")))).records[1].cell(212), Block);
+        QCOMPARE(parseLevelBytes(test::fileBytes(folder.file(QStringLiteral("Tarso.dat")))).records[1].cell(212),
+                 Block);
 }
 
 void LevelCommandsTest::passwordField()

@@ -274,9 +274,7 @@ void LevelFolderTest::foldersNamedByBytesAreUsedAsNamed()
     qputenv("XDG_DATA_HOME", dataHome);
     // The program starts in `start`: a child of the test, whose current folder is its own.
     const test::ChildRun run = test::runInChild(
-        [&] {
-            return ::chdir(start.constData()) == 0 ? QString() : QStringLiteral("cannot enter the start folder");
-        },
+        [&] { return ::chdir(start.constData()) == 0 ? QString() : QStringLiteral("cannot enter the start folder"); },
         [&] {
             const LevelFolder chosen = levelFolderAtStart(choice);
             QByteArray result;

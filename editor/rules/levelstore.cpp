@@ -64,8 +64,7 @@ void EditorRules::takeRecords(const LevelFileContents &contents)
 // (too many records, a piece of one at its end) survives whole.
 bool EditorRules::writeBackup()
 {
-    const QString error =
-        copyFileAtomically(levelFolder.entry(LevelFileName), levelFolder.entry(BackupFileName));
+    const QString error = copyFileAtomically(levelFolder.entry(LevelFileName), levelFolder.entry(BackupFileName));
     if (error.isEmpty())
         return true;
     dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(QString::fromLatin1(BackupFileName), error),

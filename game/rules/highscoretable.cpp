@@ -56,8 +56,7 @@ HighScoreSaving HighScoreTable::save()
                                       "überschrieben.")
                            .arg(path.shownName())};
     case LockedFile::Fault::CannotBeMade:
-        return {false,
-                QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
+        return {false, QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
                            .arg(path.shownName(), file.reason())};
     case LockedFile::Fault::None: break;
     }
