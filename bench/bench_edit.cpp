@@ -8,6 +8,7 @@
 #include "editorrules.h"
 #include "tilestrips.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarso;
@@ -60,11 +61,13 @@ public:
     QImage screen;
 };
 
-// The editor on a level with the worm at 263..265 and a few of every kind of cell.
+// The editor on a level with the worm at 263..265 and a few of every kind of cell. Nothing is
+// saved; its files would lie in a folder of its own.
 struct Editor {
+    QTemporaryDir folder;
     CanvasView view;
     EditorState state;
-    EditorRules rules{state, view, view};
+    EditorRules rules{state, view, view, folder.path()};
 
     Editor()
     {

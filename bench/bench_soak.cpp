@@ -173,7 +173,7 @@ int main(int argc, char *argv[])
     // Its saves go to a memory file system where there is one: the soak measures the rules, not the disk.
     const QString memoryFileSystem = QStringLiteral("/dev/shm");
     const test::ScratchFolder scratch(QDir(memoryFileSystem).exists() ? memoryFileSystem : QDir::tempPath());
-    EditorExercise editor(levelBytes(ownSet), false);
+    EditorExercise editor(scratch.path(), levelBytes(ownSet), false);
     QByteArray input;
     ByteReader reader(input);
     const auto editorCommand = [&] {

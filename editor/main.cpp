@@ -11,7 +11,6 @@
 #include "tilestrips.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTextStream>
 
 #include <csignal>
@@ -44,13 +43,13 @@ int main(int argc, char *argv[])
 
     // Without the option the editor stays where it was started, so that a designer starts a new
     // level set in a folder of their own.
-    const QString folderProblem = tarso::enterLevelFolder(
+    const tarso::LevelFolder folder = tarso::levelFolderAtStart(
         commandLine.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder : tarso::FolderChoice::StartFolder);
-    if (!folderProblem.isEmpty())
-        QTextStream(stderr) << "TarsoEdit: " << folderProblem << '\n';
-    tarso::platform::showStartProblem(folderProblem);
+    if (!folder.problem.isEmpty())
+        QTextStream(stderr) << "TarsoEdit: " << folder.problem << '\n';
+    tarso::platform::showStartProblem(folder.problem);
 
-    tarso::editor::TMainForm mainForm(tarso::platform::isOnCdRom(QDir::currentPath()));
+    tarso::editor::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path.text()));
     mainForm.show();
     return application.exec();
 }

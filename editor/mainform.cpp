@@ -124,7 +124,7 @@ QMessageBox::Icon messageIcon(EditorDialogs::Icon icon)
 
 } // namespace
 
-TMainForm::TMainForm(bool fromCdRom) : rules(state, *this, *this)
+TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom) : rules(state, *this, *this, levelFolder)
 {
     registerEditorResources();
     buildWindow();

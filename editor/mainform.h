@@ -36,8 +36,9 @@ class TMainForm : public QMainWindow, private EditorView, private EditorDialogs 
     Q_OBJECT
 
 public:
-    // `fromCdRom`: the current folder lies on a CD, where nothing is changed or saved.
-    explicit TMainForm(bool fromCdRom);
+    // The editor edits Tarso.dat in `levelFolder`. `fromCdRom`: that folder lies on a CD, where
+    // nothing is changed or saved.
+    TMainForm(const FilePath &levelFolder, bool fromCdRom);
     ~TMainForm() override;
 
     const EditorState &editorState() const { return state; }

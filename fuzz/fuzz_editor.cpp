@@ -6,17 +6,13 @@
 #include "editorinput.h"
 #include "fuzzsupport.h"
 
-#include <QDir>
-
 #include <cstdint>
 #include <cstdio>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // The editor keeps its files in the current folder.
-    static const bool inScratchFolder = QDir::setCurrent(tarso::fuzz::scratchPath(QStringLiteral(".")));
-    tarso::fuzz::require(inScratchFolder, "the scratch folder is the current one");
-    const auto run = tarso::exercise::exerciseEditor(QByteArrayView(data, qsizetype(size)));
+    const auto run =
+        tarso::exercise::exerciseEditor(tarso::fuzz::scratchFolder(), QByteArrayView(data, qsizetype(size)));
     if (!run.violation.isEmpty())
         std::fprintf(stderr, "fuzz_editor: %s\n", qPrintable(run.violation));
     tarso::fuzz::require(run.violation.isEmpty(), "the editor keeps its invariants after every command");

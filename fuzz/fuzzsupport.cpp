@@ -21,14 +21,19 @@ void require(bool holds, const char *invariant)
     std::abort();
 }
 
-QString scratchPath(const QString &fileName)
+QString scratchFolder()
 {
     static const QString memoryFileSystem = QStringLiteral("/dev/shm");
     static QTemporaryDir folder(QDir(memoryFileSystem).exists()
                                     ? memoryFileSystem + QStringLiteral("/tarso-fuzz-XXXXXX")
                                     : QDir::tempPath() + QStringLiteral("/tarso-fuzz-XXXXXX"));
     require(folder.isValid(), "the scratch folder can be made");
-    return folder.filePath(fileName);
+    return folder.path();
+}
+
+QString scratchPath(const QString &fileName)
+{
+    return QDir(scratchFolder()).filePath(fileName);
 }
 
 void requireDumpRoundTrip(int number, const TLevel &level)

@@ -12,8 +12,10 @@ namespace tarso::fuzz {
 // every build type, and it names the invariant in libFuzzer's report.
 void require(bool holds, const char *invariant);
 
-// A path in a scratch folder of this fuzz run, made once and removed at exit: on a memory file
-// system when there is one, since the targets write a file for nearly every input.
+// A scratch folder of this fuzz run, made once and removed at exit: on a memory file system when
+// there is one, since the targets that need one write a file for nearly every input.
+QString scratchFolder();
+// A path in that folder.
 QString scratchPath(const QString &fileName);
 
 // A record dumps to a level text that parses back to it byte for byte, and that text is the one

@@ -11,7 +11,6 @@
 #include "tilestrips.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTextStream>
 
 #include <optional>
@@ -52,15 +51,15 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const QString folderProblem =
-        tarso::enterLevelFolder(commandLine.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder
-                                                                      : tarso::FolderChoice::StartFolderWithLevels);
-    if (!folderProblem.isEmpty())
-        err << "Tarso: " << folderProblem << '\n';
+    const tarso::LevelFolder folder =
+        tarso::levelFolderAtStart(commandLine.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder
+                                                                        : tarso::FolderChoice::StartFolderWithLevels);
+    if (!folder.problem.isEmpty())
+        err << "Tarso: " << folder.problem << '\n';
     err.flush();
-    tarso::platform::showStartProblem(folderProblem);
+    tarso::platform::showStartProblem(folder.problem);
 
-    tarso::game::TMainForm mainForm(tarso::platform::isOnCdRom(QDir::currentPath()));
+    tarso::game::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path.text()));
     if (!mainForm.levelFileLoaded())
         return 1;
     if (commandLine.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {

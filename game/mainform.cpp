@@ -66,12 +66,12 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
 
 } // namespace
 
-TMainForm::TMainForm(bool fromCdRom)
-    : rules(state, *this, *this), highScoreTable(QString::fromLatin1(HighScoreFileName), fromCdRom)
+TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom)
+    : rules(state, *this, *this), highScoreTable(levelFolder, fromCdRom)
 {
     registerGameResources();
     buildWindow();
-    FormCreate();
+    FormCreate(levelFolder);
     if (loaded)
         createDialogs();
 }
@@ -188,9 +188,9 @@ void TMainForm::buildMenu()
     connect(Hilfe, &QAction::triggered, this, &TMainForm::HilfeClick);
 }
 
-void TMainForm::FormCreate()
+void TMainForm::FormCreate(const FilePath &levelFolder)
 {
-    loaded = LoadFile();
+    loaded = LoadFile(levelFolder);
     if (!loaded)
         return;
     // A level file with the title picture alone has nothing to play.
@@ -201,9 +201,9 @@ void TMainForm::FormCreate()
     rules.seedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
 }
 
-bool TMainForm::LoadFile()
+bool TMainForm::LoadFile(const FilePath &levelFolder)
 {
-    const LevelFileReading reading = readLevelFile(QString::fromLatin1(LevelFileName));
+    const LevelFileReading reading = readLevelFile(levelFolder.entry(LevelFileName));
     if (!reading.error.isEmpty() || !reading.contents.playableByGame()) {
         platform::showMessage(nullptr, QMessageBox::Critical,
                               QStringLiteral("Kann Datei TARSO.DAT nicht finden.\r\rProgramm wird beendet."),

@@ -40,8 +40,9 @@ class TMainForm : public QMainWindow, private GameView, private GameDialogs {
     Q_OBJECT
 
 public:
-    // `fromCdRom`: the current directory lies on a CD, where high scores are not saved.
-    explicit TMainForm(bool fromCdRom);
+    // The game plays the levels of Tarso.dat in `levelFolder` and keeps its high scores beside
+    // them. `fromCdRom`: that folder lies on a CD, where high scores are not saved.
+    TMainForm(const FilePath &levelFolder, bool fromCdRom);
     ~TMainForm() override;
 
     // False when the level file could not be read: the fatal message has been shown and the
@@ -91,8 +92,8 @@ private:
     void buildWindow();
     void buildSidePanel();
     void buildMenu();
-    void FormCreate();
-    bool LoadFile();
+    void FormCreate(const FilePath &levelFolder);
+    bool LoadFile(const FilePath &levelFolder);
 
     void createDialogs();
     void keepDialogCorner();

@@ -10,20 +10,38 @@
 #include <QList>
 #include <QPoint>
 
+#include <optional>
 #include <vector>
 
 namespace tarso::test {
 
 // The editor's rules on a table as if loaded from a file, showing one of its records. The logs
-// start empty.
+// start empty. Its files lie in the folder handed in, which several editors may share, or else
+// in a scratch folder of its own.
 struct EditorFixture {
+    std::optional<ScratchFolder> ownFolder;
+    const QString folder;
     editor::EditorState state;
     RecordingEditorView view;
     ScriptedEditorDialogs dialogs;
-    editor::EditorRules rules{state, view, dialogs};
+    editor::EditorRules rules{state, view, dialogs, folder};
 
-    EditorFixture() = default;
-    explicit EditorFixture(const std::vector<TLevel> &levels, int levelNo = 1)
+    EditorFixture() : folder(ownFolder.emplace().path()) {}
+    explicit EditorFixture(const QString &sharedFolder) : folder(sharedFolder) {}
+    explicit EditorFixture(const std::vector<TLevel> &levels, int levelNo = 1) : EditorFixture()
+    {
+        showTable(levels, levelNo);
+    }
+    EditorFixture(const QString &sharedFolder, const std::vector<TLevel> &levels, int levelNo = 1)
+        : EditorFixture(sharedFolder)
+    {
+        showTable(levels, levelNo);
+    }
+
+    // The file `name` in the editor's folder.
+    QString file(const QString &name) const { return QDir(folder).filePath(name); }
+
+    void showTable(const std::vector<TLevel> &levels, int levelNo)
     {
         state.LastLevel = loadLevelTable(state.Levels, levels);
         state.SavedLastLevel = state.LastLevel;

@@ -8,6 +8,7 @@
 #include "levelfile.h"
 #include "levelfixtures.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <numeric>
@@ -85,29 +86,29 @@ QString errorsShown(const ScriptedEditorDialogs &dialogs)
     return dialogs.shown.filter(QRegularExpression(QStringLiteral("^Error: "))).join(u'\n');
 }
 
-QString eraseLevel(const std::function<void()> &readyToSave)
+QString eraseLevel(const QString &folder, const std::function<void()> &readyToSave)
 {
-    const LevelFileReading reading = readLevelFile(QString::fromLatin1(LevelFileName));
+    const LevelFileReading reading = readLevelFile(QDir(folder).filePath(QString::fromLatin1(LevelFileName)));
     if (!reading.error.isEmpty())
         return reading.error;
-    EditorFixture editor(reading.contents.records, ErasedLevel);
+    EditorFixture editor(folder, reading.contents.records, ErasedLevel);
     editor.dialogs.answers = {editor::EditorDialogs::Answer::Yes};
     readyToSave();
     editor.rules.EraseLevelClick();
     return errorsShown(editor.dialogs);
 }
 
-QString startEditor(const std::function<void()> &readyToSave)
+QString startEditor(const QString &folder, const std::function<void()> &readyToSave)
 {
-    EditorFixture editor;
+    EditorFixture editor(folder);
     readyToSave();
     editor.rules.FormCreate(false);
     return errorsShown(editor.dialogs);
 }
 
-QString enterHighScore(const std::function<void()> &readyToSave)
+QString enterHighScore(const QString &folder, const std::function<void()> &readyToSave)
 {
-    game::HighScoreTable table(QString::fromLatin1(game::HighScoreFileName), false);
+    game::HighScoreTable table(folder, false);
     const QString readError = table.read();
     if (!readError.isEmpty())
         return readError;
@@ -137,19 +138,19 @@ QList<KilledSave> killedSaves()
     };
 }
 
-QString performSave(const QString &name, const std::function<void()> &readyToSave)
+QString performSave(const QString &name, const QString &folder, const std::function<void()> &readyToSave)
 {
     if (name == LevelFileSave) {
         const std::vector<TLevel> records = levelsAfter();
         readyToSave();
-        return writeLevelFile(QString::fromLatin1(LevelFileName), records);
+        return writeLevelFile(QDir(folder).filePath(QString::fromLatin1(LevelFileName)), records);
     }
     if (name == EraseSave)
-        return eraseLevel(readyToSave);
+        return eraseLevel(folder, readyToSave);
     if (name == HighScoreSave)
-        return enterHighScore(readyToSave);
+        return enterHighScore(folder, readyToSave);
     if (name == BackupSave)
-        return startEditor(readyToSave);
+        return startEditor(folder, readyToSave);
     return QStringLiteral("no save is called %1").arg(name);
 }
 

@@ -23,9 +23,9 @@ struct KilledSave {
 
 QList<KilledSave> killedSaves();
 
-// Runs the save called `name` in the current folder, which holds its files as before: reads
-// and readies all it needs, calls `readyToSave`, then saves as the program does. Returns the
-// error the program would show, empty on success.
-QString performSave(const QString &name, const std::function<void()> &readyToSave);
+// Runs the save called `name` in `folder`, which holds its files as before: reads and readies
+// all it needs, calls `readyToSave`, then saves as the program does. Returns the error the
+// program would show, empty on success.
+QString performSave(const QString &name, const QString &folder, const std::function<void()> &readyToSave);
 
 } // namespace tarso::test

@@ -7,7 +7,6 @@
 #include "killedsaves.h"
 #include "syscallfilters.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <csignal>
@@ -23,15 +22,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s SAVE FOLDER [named]\n", argv[0]);
         return 2;
     }
-    if (!QDir::setCurrent(QFile::decodeName(argv[2]))) {
-        std::fprintf(stderr, "%s: no folder %s\n", argv[0], argv[2]);
-        return 2;
-    }
     if (named && !tarso::test::refuseUnnamedFiles()) {
         std::fprintf(stderr, "%s: unnamed files cannot be refused here\n", argv[0]);
         return tarso::test::UnnamedFilesNotRefusable;
     }
-    const QString error = tarso::test::performSave(QString::fromLocal8Bit(argv[1]), [] { kill(getpid(), SIGSTOP); });
+    const QString error = tarso::test::performSave(QString::fromLocal8Bit(argv[1]), QFile::decodeName(argv[2]),
+                                                   [] { kill(getpid(), SIGSTOP); });
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -82,8 +82,8 @@ void EditorCommandsTest::disabledCommandDoesNothing()
     QFETCH(EditorCommand, command);
     const test::ScratchFolder folder;
     const QByteArray file = levelBytes(levels);
-    test::writeFileBytes(QStringLiteral("Tarso.dat"), file);
-    EditorFixture editor;
+    test::writeFileBytes(folder.file(QStringLiteral("Tarso.dat")), file);
+    EditorFixture editor(folder.path());
     editor.rules.FormCreate(cdRom);
     const EditorState before = editor.state;
     editor.dialogs.shown.clear();
@@ -96,7 +96,7 @@ void EditorCommandsTest::disabledCommandDoesNothing()
     QCOMPARE(editor.view.drawn.size(), qsizetype(0));
     QCOMPARE(editor.view.boardPaints, 0);
     QVERIFY(!editor.view.numberEntryShown);
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), file);
     QCOMPARE(editor.state.LastLevel, before.LastLevel);
     QCOMPARE(editor.state.LevelNo, before.LevelNo);
     QVERIFY(editor.state.CurLevel == before.CurLevel);
@@ -128,7 +128,6 @@ void EditorCommandsTest::typedPasswordIsTakenBeforeACommand()
     QFETCH(EditorCommand, command);
     QFETCH(QStringList, asked);
     QFETCH(QString, password);
-    const test::ScratchFolder folder;
     ShownEditor editor(levels());
     editor.dialogs.answers = {Answer::Abort};
     if (command == EditorCommand::EraseLevel)
@@ -216,7 +215,6 @@ void EditorCommandsTest::numberEntryKeepsTheFocusUntilARecordsNumber()
 // the record as it is in the file, and until then the change flag stays, so closing asks.
 void EditorCommandsTest::failedSaveKeepsTheTableAndTheChangeFlagTrue()
 {
-    const test::ScratchFolder folder;
     ShownEditor editor(levels());
     const TLevel saved = editor.state.Levels[1];
     editor.state.SelectedCode = 7;
@@ -270,7 +268,6 @@ void EditorCommandsTest::cleanStateFollowsUndoAndSave_data()
 void EditorCommandsTest::cleanStateFollowsUndoAndSave()
 {
     QFETCH(QStringList, script);
-    const test::ScratchFolder folder;
     ShownEditor editor(levels());
     editor.state.SelectedCode = 7;
     for (const QString &line : script) {

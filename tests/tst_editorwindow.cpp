@@ -34,10 +34,10 @@ using namespace tarso::editor;
 
 namespace {
 
-QByteArray writeLevels(const std::vector<TLevel> &levels)
+QByteArray writeLevels(const test::ScratchFolder &folder, const std::vector<TLevel> &levels)
 {
     const QByteArray bytes = levelBytes(levels);
-    test::writeFileBytes(QStringLiteral("Tarso.dat"), bytes);
+    test::writeFileBytes(folder.file(QStringLiteral("Tarso.dat")), bytes);
     return bytes;
 }
 
@@ -144,8 +144,8 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem()
     QFETCH(QRect, geometry);
     QFETCH(QString, hint);
     const test::ScratchFolder folder;
-    writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
 
     const auto *widget = window.findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -161,8 +161,8 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem()
 void EditorWindowTest::windowStandsInTheMiddleOfTheScreenByItsFrame()
 {
     const test::ScratchFolder folder;
-    writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -173,10 +173,10 @@ void EditorWindowTest::windowStandsInTheMiddleOfTheScreenByItsFrame()
 void EditorWindowTest::startsOnLevelOneWithItsBackup()
 {
     const test::ScratchFolder folder;
-    const QByteArray file = writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    const QByteArray file = writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
 
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.bak")), file);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.bak"))), file);
     QCOMPARE(window.LevelNr->text(), QStringLiteral("Level: 1/2"));
     QCOMPARE(window.EditPasswort->text(), QStringLiteral("EINS"));
     QCOMPARE(window.Pfeil->text(), QStringLiteral("<--"));
@@ -193,8 +193,8 @@ void EditorWindowTest::protectedBoardKeepsItsLoweredBevel()
     const test::ScratchFolder folder;
     std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
     levels[0].Password.assign(ProtectionMarker);
-    writeLevels(levels);
-    TMainForm window(false);
+    writeLevels(folder, levels);
+    TMainForm window(folder.path(), false);
     QVERIFY(!window.SpielFeldPanel->isEnabled());
 
     const QImage disabled = window.SpielFeldPanel->grab().toImage();
@@ -216,8 +216,8 @@ void EditorWindowTest::protectedBoardKeepsItsLoweredBevel()
 void EditorWindowTest::palettesShowTheirEntriesWithSilverGaps()
 {
     const test::ScratchFolder folder;
-    writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     const TileStrips strips = TileStrips::load(TileSet::Editor, 1);
     const QColor silver(192, 192, 192);
 
@@ -256,8 +256,8 @@ void EditorWindowTest::palettesShowTheirEntriesWithSilverGaps()
 void EditorWindowTest::paletteClickBoardPressAndSaveChangeExactlyThoseBytes()
 {
     const test::ScratchFolder folder;
-    QByteArray expected = writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    QByteArray expected = writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -269,7 +269,7 @@ void EditorWindowTest::paletteClickBoardPressAndSaveChangeExactlyThoseBytes()
     QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
 
     expected[RecordSize + 211] = char(BlueKey);
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), expected);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), expected);
     QVERIFY(!window.LevelBack->isEnabled());
     window.close();
     QVERIFY(!window.isVisible());
@@ -280,8 +280,8 @@ void EditorWindowTest::paletteClickBoardPressAndSaveChangeExactlyThoseBytes()
 void EditorWindowTest::dragAndItsUndoChangeAndRestoreExactlyThoseCells()
 {
     const test::ScratchFolder folder;
-    writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     showActive(window);
     window.EditPasswort->setFocus();
     const TLevel before = window.editorState().CurLevel;
@@ -331,8 +331,8 @@ void EditorWindowTest::dragAndItsUndoChangeAndRestoreExactlyThoseCells()
 void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()
 {
     const test::ScratchFolder folder;
-    const QByteArray file = writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    const QByteArray file = writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
@@ -352,12 +352,12 @@ void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()
     QCOMPARE(boxAt, window.frameGeometry().topLeft() + QPoint(145, 210));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), file);
 
     test::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
     window.close();
     QVERIFY(!window.isVisible());
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), file);
 }
 
 void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
@@ -365,8 +365,8 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
     const test::ScratchFolder folder;
     std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
     levels[2].Password.assign("STUFE 100");
-    writeLevels(levels);
-    TMainForm window(false);
+    writeLevels(folder, levels);
+    TMainForm window(folder.path(), false);
     showActive(window);
 
     window.EditPasswort->setFocus();
@@ -396,8 +396,9 @@ void EditorWindowTest::passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole()
     QCOMPARE(window.EditPasswort->text(), QStringLiteral("STUFE 100"));
     QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
     QTest::mouseClick(window.SaveLevel, Qt::LeftButton);
-    QCOMPARE(parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[2].Password.significant(),
-             QByteArray("STUFE 100"));
+    QCOMPARE(
+        parseLevelBytes(test::fileBytes(folder.file(QStringLiteral("Tarso.dat")))).records[2].Password.significant(),
+        QByteArray("STUFE 100"));
 }
 
 // Typed letters become capitals, but a stored password with small letters or letters above 127
@@ -407,15 +408,15 @@ void EditorWindowTest::storedPasswordShowsAsStoredAndIsNoChange()
     const test::ScratchFolder folder;
     std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
     levels[1].Password.assign("Wurm\xE4");
-    const QByteArray file = writeLevels(levels);
-    TMainForm window(false);
+    const QByteArray file = writeLevels(folder, levels);
+    TMainForm window(folder.path(), false);
     showActive(window);
     QCOMPARE(window.EditPasswort->text(), QString::fromLatin1("Wurm\xE4"));
 
     window.EditPasswort->setFocus();
     QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), file);
 
     window.EditPasswort->end(false);
     QTest::keyClicks(window.EditPasswort, QStringLiteral("x"));
@@ -425,8 +426,8 @@ void EditorWindowTest::storedPasswordShowsAsStoredAndIsNoChange()
 void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
 {
     const test::ScratchFolder folder;
-    writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     showActive(window);
 
     QTest::mouseClick(window.EditLevel, Qt::LeftButton);
@@ -461,8 +462,8 @@ void EditorWindowTest::numberEntryKeepsTheFocusUntilANumberOrEscape()
 void EditorWindowTest::passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation()
 {
     const test::ScratchFolder folder;
-    writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     showActive(window);
     QVERIFY(window.EditPasswort->hasFocus());
 
@@ -487,9 +488,9 @@ void EditorWindowTest::passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation
 void EditorWindowTest::saveKeyAndTheTitleMarks()
 {
     const test::ScratchFolder folder;
-    QByteArray expected = writeLevels(test::decoratedTitleAndTwoLevels());
+    QByteArray expected = writeLevels(folder, test::decoratedTitleAndTwoLevels());
     // Gone before the next window opens, which would else say that this one has the file open.
-    std::optional<TMainForm> shown(std::in_place, false);
+    std::optional<TMainForm> shown(std::in_place, folder.path(), false);
     TMainForm &window = *shown;
     showActive(window);
     QVERIFY(!window.isWindowModified());
@@ -498,7 +499,7 @@ void EditorWindowTest::saveKeyAndTheTitleMarks()
     QVERIFY(window.isWindowModified());
     QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
     expected[RecordSize + 211] = char(WallHorizontal);
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), expected);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), expected);
     QVERIFY(!window.isWindowModified());
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
@@ -510,8 +511,8 @@ void EditorWindowTest::saveKeyAndTheTitleMarks()
 
     std::vector<TLevel> stock = test::decoratedTitleAndTwoLevels();
     stock[0].Password.assign(ProtectionMarker);
-    writeLevels(stock);
-    TMainForm protectedWindow(false);
+    writeLevels(folder, stock);
+    TMainForm protectedWindow(folder.path(), false);
     QCOMPARE(protectedWindow.windowTitle(), QStringLiteral("Tarso - Editor (schreibgeschützt)[*]"));
 }
 
@@ -533,8 +534,8 @@ void EditorWindowTest::numberEntryCoversTheLabelsDigitsInAnyFont()
     QFETCH(QString, family);
     QFETCH(int, letterSpacing);
     const test::ScratchFolder folder;
-    writeLevels(test::distinctLevels(101));
-    TMainForm window(false);
+    writeLevels(folder, test::distinctLevels(101));
+    TMainForm window(folder.path(), false);
     QFont font = window.LevelNr->font();
     if (!family.isEmpty())
         font.setFamilies({family});
@@ -578,8 +579,8 @@ void EditorWindowTest::numberEntryCoversTheLabelsDigitsInAnyFont()
 void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
 {
     const test::ScratchFolder folder;
-    writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     showActive(window);
 
     QTest::mouseClick(window.NewLevel, Qt::LeftButton);
@@ -596,7 +597,7 @@ void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
 
     QProcess play;
     play.start(QStringLiteral(TARSO_LEVELS_TOOL),
-               {QStringLiteral("play"), QStringLiteral("Tarso.dat"), QStringLiteral("3")});
+               {QStringLiteral("play"), folder.file(QStringLiteral("Tarso.dat")), QStringLiteral("3")});
     play.write("tick\ntick\n");
     play.closeWriteChannel();
     QVERIFY(play.waitForFinished(60000));
@@ -608,7 +609,7 @@ void EditorWindowTest::levelMadeInTheWindowPlaysToItsExit()
     QCOMPARE(last[QStringLiteral("dialogs")].toArray(), QJsonArray{QStringLiteral("gameover")});
     QCOMPARE(last[QStringLiteral("score")].toInt(), 1000);
 
-    const TLevel saved = parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[3];
+    const TLevel saved = parseLevelBytes(test::fileBytes(folder.file(QStringLiteral("Tarso.dat")))).records[3];
     QCOMPARE(saved.Password.text(), QStringLiteral("ZIEL"));
     QCOMPARE(int(saved.HeadCell), 263);
 }
@@ -624,8 +625,8 @@ void EditorWindowTest::infoStandsCentredOverTheWindow()
 {
     QFETCH(bool, framedLate);
     const test::ScratchFolder folder;
-    writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     showActive(window);
     window.move(150, 100);
     if (framedLate)
@@ -649,8 +650,8 @@ void EditorWindowTest::infoStandsCentredOverTheWindow()
 void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
 {
     const test::ScratchFolder folder;
-    const QByteArray file = writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    const QByteArray file = writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
     showActive(window);
     const TLevel before = window.editorState().CurLevel;
 
@@ -670,7 +671,7 @@ void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
     QVERIFY2(reported.startsWith(QStringLiteral("Level ist lösbar: ")), qPrintable(reported));
     QVERIFY(window.editorState().CurLevel == before);
     QVERIFY(!window.editorState().Modified);
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), file);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), file);
 }
 
 QTEST_MAIN(EditorWindowTest)

@@ -56,7 +56,7 @@ void ExerciseTest::editorSeedsKeepTheEditorsInvariants()
 {
     QFETCH(QString, path);
     const test::ScratchFolder scratch;
-    const ExerciseRun run = exerciseEditor(seedBytes(path));
+    const ExerciseRun run = exerciseEditor(scratch.path(), seedBytes(path));
     QVERIFY2(run.violation.isEmpty(), qPrintable(run.violation));
 }
 

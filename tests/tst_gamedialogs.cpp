@@ -62,7 +62,6 @@ class GameDialogsTest : public QObject {
 
 private slots:
     void init();
-    void cleanup();
 
     void dialogsStandInPlaceBeforeTheyShow_data();
     void dialogsStandInPlaceBeforeTheyShow();
@@ -88,28 +87,22 @@ private slots:
     void shownDialogsCarryTheirIconsAndFieldFonts();
 
 private:
+    QString scoreFile() const { return directory.filePath(QStringLiteral("TarsoScore.dat")); }
+
     QTemporaryDir directory;
-    QString previousDirectory;
     QPoint corner;
     LevelTable levels{};
-    HighScoreTable table{QStringLiteral("TarsoScore.dat"), false};
+    HighScoreTable table{directory.path(), false};
 };
 
 void GameDialogsTest::init()
 {
-    previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory.path()));
-    QFile::remove(QStringLiteral("TarsoScore.dat"));
+    QFile::remove(scoreFile());
     corner = QPoint(40, 30);
     table.erase();
     const char *passwords[] = {"TITEL", "EINS", "ZWEI", "NEUNZEICH", "ZEHNZEICHN"};
     for (int i = 0; i <= 4; ++i)
         levels[std::size_t(i)].Password.assign(passwords[i]);
-}
-
-void GameDialogsTest::cleanup()
-{
-    QDir::setCurrent(previousDirectory);
 }
 
 void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow_data()
@@ -163,7 +156,7 @@ void GameDialogsTest::enterPressesTheFocusedButton()
     QFETCH(QString, dialog);
     QFETCH(QString, focus);
     QFETCH(bool, closes);
-    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300})), QString());
+    QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300})), QString());
     QCOMPARE(table.read(), QString());
     const std::unique_ptr<QDialog> form = makeDialog(dialog, corner, table);
 
@@ -183,7 +176,7 @@ void GameDialogsTest::enterPressesTheFocusedButton()
     } else {
         static_cast<THighScoreForm &>(*form).takeName(table.insert(400, 2));
         QCOMPARE(stillOpen, !closes);
-        const game::THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
+        const game::THighScoreList saved = readHighScores(test::fileBytes(scoreFile())).list;
         QCOMPARE(saved.Scores[0], closes ? 500 : 0);
         QCOMPARE(saved.Scores[1], closes ? 400 : 0);
     }
@@ -317,7 +310,7 @@ void GameDialogsTest::deathReasonSentences()
 
 void GameDialogsTest::highScoreTableShowsTheFile()
 {
-    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200})), QString());
+    QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300, 300, 200})), QString());
     QCOMPARE(table.read(), QString());
     THighScoreForm form(table, corner, nullptr);
 
@@ -340,8 +333,7 @@ void GameDialogsTest::highScoreTableShowsTheFile()
 
 void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
 {
-    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})),
-             QString());
+    QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
     QCOMPARE(table.read(), QString());
     QCOMPARE(table.lowest(), 50);
     THighScoreForm form(table, corner, nullptr);
@@ -359,12 +351,12 @@ void GameDialogsTest::newEntryIsTypedOverItsRowAndSaved()
     });
     form.takeName(table.insert(300, 4));
 
-    const THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
+    const THighScoreList saved = readHighScores(test::fileBytes(scoreFile())).list;
     QCOMPARE(saved.Names[1].text(), QStringLiteral("Maximilian"));
     QCOMPARE(saved.Scores[1], 300);
     QCOMPARE(saved.Scores[9], 60);
     QCOMPARE(table.lowest(), 60);
-    QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")).size(), 160);
+    QCOMPARE(test::fileBytes(scoreFile()).size(), 160);
 }
 
 void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
@@ -376,7 +368,7 @@ void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
         dialog->close();
     });
     form.takeName(table.insert(120, 2));
-    const THighScoreList saved = readHighScores(QStringLiteral("TarsoScore.dat")).list;
+    const THighScoreList saved = readHighScores(test::fileBytes(scoreFile())).list;
     QCOMPARE(saved.Names[0].text(), QStringLiteral("Ida"));
     QCOMPARE(saved.Scores[0], 120);
     QCOMPARE(saved.LevelReached[0], 2);
@@ -385,15 +377,14 @@ void GameDialogsTest::windowClosedOtherwiseStoresTheEntryLikeOk()
 
 void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
 {
-    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})),
-             QString());
+    QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50})), QString());
     QCOMPARE(table.read(), QString());
     THighScoreForm form(table, corner, nullptr);
-    whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+    whenShown<THighScoreForm>([this](THighScoreForm *dialog) {
         dialog->EraseButton->click();
         QCOMPARE(labelText(dialog, QStringLiteral("Name1")), QString());
         QCOMPARE(labelText(dialog, QStringLiteral("P1")), QStringLiteral("0"));
-        QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")), QByteArray(160, '\0'));
+        QCOMPARE(test::fileBytes(scoreFile()), QByteArray(160, '\0'));
         dialog->OKButton->click();
     });
     form.showTable();
@@ -402,9 +393,9 @@ void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
 
 void GameDialogsTest::fromCdRomNothingIsWritten()
 {
-    QCOMPARE(writeHighScores(QStringLiteral("TarsoScore.dat"), tableOf({70})), QString());
-    const QByteArray old = test::fileBytes(QStringLiteral("TarsoScore.dat"));
-    HighScoreTable fromCdRom(QStringLiteral("TarsoScore.dat"), true);
+    QCOMPARE(writeHighScores(scoreFile(), tableOf({70})), QString());
+    const QByteArray old = test::fileBytes(scoreFile());
+    HighScoreTable fromCdRom(directory.path(), true);
     QCOMPARE(fromCdRom.read(), QString());
     THighScoreForm form(fromCdRom, corner, nullptr);
 
@@ -422,7 +413,7 @@ void GameDialogsTest::fromCdRomNothingIsWritten()
     });
     form.takeName(fromCdRom.insert(80, 1));
     QCOMPARE(messages, 1);
-    QCOMPARE(test::fileBytes(QStringLiteral("TarsoScore.dat")), old);
+    QCOMPARE(test::fileBytes(scoreFile()), old);
     // The entry stays in memory for the rest of the run.
     QCOMPARE(fromCdRom.list().Scores[0], 80);
 }

@@ -60,7 +60,6 @@ class GameWindowTest : public QObject {
 
 private slots:
     void init();
-    void cleanup();
     void startsOnTheTitlePicture();
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
@@ -82,33 +81,27 @@ private slots:
 
 private:
     void writeLevels(const std::vector<TLevel> &records);
+    // The file `name` in the game's level folder.
+    QString pathOf(const QString &name) const { return directory.filePath(name); }
 
     QTemporaryDir directory;
-    QString previousDirectory;
 };
 
 void GameWindowTest::init()
 {
-    previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory.path()));
-    QFile::remove(QStringLiteral("Tarso.dat"));
-    QFile::remove(QStringLiteral("TarsoScore.dat"));
-}
-
-void GameWindowTest::cleanup()
-{
-    QDir::setCurrent(previousDirectory);
+    QFile::remove(pathOf(QStringLiteral("Tarso.dat")));
+    QFile::remove(pathOf(QStringLiteral("TarsoScore.dat")));
 }
 
 void GameWindowTest::writeLevels(const std::vector<TLevel> &records)
 {
-    QCOMPARE(writeLevelFile(QStringLiteral("Tarso.dat"), records), QString());
+    QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), records), QString());
 }
 
 void GameWindowTest::startsOnTheTitlePicture()
 {
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     QVERIFY(window.levelFileLoaded());
 
     const GameState &state = window.gameState();
@@ -150,7 +143,7 @@ void GameWindowTest::controlsStandWhereTheLayoutPutsThem()
     QFETCH(QRect, geometry);
 
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     const std::map<QString, QWidget *> controls{
         {QStringLiteral("SpielFeldPanel"), window.SpielFeldPanel},
         {QStringLiteral("Spielfeld"), window.Spielfeld},
@@ -178,7 +171,7 @@ void GameWindowTest::controlsStandWhereTheLayoutPutsThem()
 void GameWindowTest::windowStandsInTheMiddleOfTheScreenByItsFrame()
 {
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -189,7 +182,7 @@ void GameWindowTest::windowStandsInTheMiddleOfTheScreenByItsFrame()
 void GameWindowTest::menuHoldsTheGameCommands()
 {
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     const QList<QAction *> bar = window.menuBar()->actions();
     QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0]->text(), QStringLiteral("&Spiel"));
@@ -228,9 +221,9 @@ void GameWindowTest::unreadableLevelFileEndsTheProgram()
     QFETCH(bool, fileExists);
     QFETCH(QByteArray, leftoverBytes);
     if (!leftoverBytes.isEmpty())
-        test::writeFileBytes(QStringLiteral("Tarso.dat.tarso-save.KqWzpB"), leftoverBytes);
+        test::writeFileBytes(pathOf(QStringLiteral("Tarso.dat.tarso-save.KqWzpB")), leftoverBytes);
     if (fileExists) {
-        QFile file(QStringLiteral("Tarso.dat"));
+        QFile file(pathOf(QStringLiteral("Tarso.dat")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(fileBytes);
     }
@@ -245,17 +238,17 @@ void GameWindowTest::unreadableLevelFileEndsTheProgram()
         messageShown = true;
         box->button(QMessageBox::Ok)->click();
     });
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     QVERIFY(messageShown);
     QVERIFY(!window.levelFileLoaded());
-    QVERIFY(!QFile::exists(QStringLiteral("Tarso.dat"))
-            || QFile(QStringLiteral("Tarso.dat")).size() == fileBytes.size());
+    QVERIFY(!QFile::exists(pathOf(QStringLiteral("Tarso.dat")))
+            || QFile(pathOf(QStringLiteral("Tarso.dat"))).size() == fileBytes.size());
 }
 
 void GameWindowTest::titleAloneLeavesNothingToPlay()
 {
     writeLevels({NewLevelTemplate()});
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     QVERIFY(window.levelFileLoaded());
     QVERIFY(!window.NewGame->isEnabled());
 }
@@ -268,7 +261,7 @@ void GameWindowTest::folderProblemAtStartIsShownInAWindow()
     test::writeFileBytes(blocked, "no folder");
     const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
-    const QString problem = enterLevelFolder(FolderChoice::PlayerFolder);
+    const LevelFolder chosen = chooseLevelFolder(FolderChoice::PlayerFolder, directory.path(), QString());
     qputenv("XDG_DATA_HOME", previousDataHome);
 
     QString shown;
@@ -277,12 +270,12 @@ void GameWindowTest::folderProblemAtStartIsShownInAWindow()
         shown = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    platform::showStartProblem(problem);
+    platform::showStartProblem(chosen.problem);
 
     QVERIFY2(shown.startsWith(
                  QStringLiteral("Kann den Ordner %1/tarso nicht anlegen: %2").arg(blocked, systemErrorText(ENOTDIR))),
              qPrintable(shown));
-    QCOMPARE(QDir::currentPath(), directory.path());
+    QCOMPARE(chosen.path.text(), directory.path());
 }
 
 // The window reads the high scores when it builds its dialogs; what a short file holds stays.
@@ -290,7 +283,7 @@ void GameWindowTest::shortHighScoreFileIsReportedAtStart()
 {
     writeLevels(test::decoratedTitleAndTwoLevels());
     const THighScoreList stored = test::tableOf({500, 300, 300, 200, 100, 90, 80, 70, 60, 50});
-    QFile file(QStringLiteral("TarsoScore.dat"));
+    QFile file(pathOf(QStringLiteral("TarsoScore.dat")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(reinterpret_cast<const char *>(&stored), 128);
     file.close();
@@ -301,7 +294,7 @@ void GameWindowTest::shortHighScoreFileIsReportedAtStart()
         reported = true;
         box->button(QMessageBox::Ok)->click();
     });
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
 
     QVERIFY(reported);
     QCOMPARE(window.highScores().list().Names, stored.Names);
@@ -323,7 +316,7 @@ void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer()
     QFETCH(bool, running);
     QFETCH(bool, framedLate);
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     QVERIFY(showWithStepTimer(window, running, framedLate));
 
     const QRect frame = test::drawnFrame(window);
@@ -352,7 +345,7 @@ void GameWindowTest::highscoresHoldTheStepTimer()
     QFETCH(bool, running);
     QFETCH(bool, framedLate);
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     QVERIFY(showWithStepTimer(window, running, framedLate));
 
     const QPoint corner = test::drawnFrame(window).topLeft();
@@ -372,7 +365,7 @@ void GameWindowTest::highscoresHoldTheStepTimer()
 void GameWindowTest::helpOpensBesideTheGame()
 {
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     window.Hilfe->trigger();
     QWidget *help = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -390,7 +383,7 @@ void GameWindowTest::helpOpensBesideTheGame()
 void GameWindowTest::newGameFromTheMenuTakesKeysAtTheWindow()
 {
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -429,7 +422,7 @@ void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus()
 {
     QFETCH(QString, loss);
     writeLevels(test::decoratedTitleAndTwoLevels());
-    TMainForm window(false);
+    TMainForm window(directory.path(), false);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

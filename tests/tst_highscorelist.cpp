@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "highscorefixtures.h"
 #include "highscorelist.h"
+#include "levelfixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,34 +85,24 @@ void HighScoreListTest::newScoreGoesAboveEqualOlderScores()
 void HighScoreListTest::fileIsOneRecordOfTheTable_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("found");
     QTest::addColumn<bool>("failed");
     QTest::addColumn<int>("scoresRead");
 
-    QTest::newRow("missing file gives an empty table silently") << -1 << false << false << 0;
-    QTest::newRow("whole table") << 160 << true << false << 10;
-    QTest::newRow("short file keeps what was read") << 128 << true << true << 2;
-    QTest::newRow("empty file") << 0 << true << true << 0;
-    QTest::newRow("longer file is read up to the table") << 200 << true << false << 10;
+    QTest::newRow("whole table") << 160 << false << 10;
+    QTest::newRow("short file keeps what was read") << 128 << true << 2;
+    QTest::newRow("empty file") << 0 << true << 0;
+    QTest::newRow("longer file is read up to the table") << 200 << false << 10;
 }
 
 void HighScoreListTest::fileIsOneRecordOfTheTable()
 {
     QFETCH(int, size);
-    QFETCH(bool, found);
     QFETCH(bool, failed);
     QFETCH(int, scoresRead);
 
     const THighScoreList stored = tableOf({900, 800, 700, 600, 500, 400, 300, 200, 100, 50});
-    const QString path = directory.filePath(QStringLiteral("TarsoScore-%1.dat").arg(size));
-    if (size >= 0) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write((bytesOf(stored) + QByteArray(40, 'x')).left(size));
-    }
+    const HighScoreReading reading = readHighScores((bytesOf(stored) + QByteArray(40, 'x')).left(size));
 
-    const HighScoreReading reading = readHighScores(path);
-    QCOMPARE(reading.fileFound, found);
     QCOMPARE(!reading.error.isEmpty(), failed);
     for (int r = 0; r < HighScoreRanks; ++r)
         QCOMPARE(reading.list.Scores[std::size_t(r)], r < scoresRead ? stored.Scores[std::size_t(r)] : 0);
@@ -128,7 +119,7 @@ void HighScoreListTest::longerFileIsWrittenBackAsExactly160Bytes()
     file.write(bytesOf(stored) + QByteArray(500, 'x'));
     file.close();
 
-    QCOMPARE(writeHighScores(path, readHighScores(path).list), QString());
+    QCOMPARE(writeHighScores(path, readHighScores(test::fileBytes(path)).list), QString());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytesOf(stored));
 }
@@ -153,7 +144,7 @@ void HighScoreListTest::failedWriteLeavesTheOldFile()
         const test::FileSizeLimit limit(100);
         error = writeHighScores(path, tableOf({5}));
     }
-    QVERIFY(error.contains(path));
+    QVERIFY2(error.startsWith(QStringLiteral("Die Highscore-Datei kept.dat ")), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytesOf(old));

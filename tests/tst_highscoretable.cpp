@@ -123,7 +123,7 @@ void HighScoreTableTest::changesReachTheFileOnSave()
     QFETCH(QList<qint32>, inFile);
     QCOMPARE(writeHighScores(path(), tableOf(stored)), QString());
 
-    HighScoreTable table(path(), fromCdRom);
+    HighScoreTable table(directory.path(), fromCdRom);
     QCOMPARE(table.read(), QString());
     if (score == 0) {
         table.erase();
@@ -138,7 +138,7 @@ void HighScoreTableTest::changesReachTheFileOnSave()
     QCOMPARE(saving.error, QString());
     QCOMPARE(scoresOf(table.list()), inMemory);
     QCOMPARE(table.lowest(), inMemory.back());
-    const THighScoreList saved = readHighScores(path()).list;
+    const THighScoreList saved = readHighScores(test::fileBytes(path())).list;
     QCOMPARE(scoresOf(saved), inFile);
     if (rank > 0 && !fromCdRom) {
         QCOMPARE(saved.Names[std::size_t(rank - 1)].text(), QStringLiteral("Neu"));
@@ -154,7 +154,7 @@ void HighScoreTableTest::shortFileIsReportedAndKeepsWhatWasRead()
     file.write(reinterpret_cast<const char *>(&stored), 128);
     file.close();
 
-    HighScoreTable table(path(), false);
+    HighScoreTable table(directory.path(), false);
     QVERIFY(!table.read().isEmpty());
     QCOMPARE(table.list().Names, stored.Names);
     QCOMPARE(table.list().Scores[1], 300);
@@ -164,21 +164,22 @@ void HighScoreTableTest::shortFileIsReportedAndKeepsWhatWasRead()
 
 void HighScoreTableTest::failedSaveNamesTheFileAndTheReason_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<qint64>("sizeLimit"); // 0: none
     QTest::addColumn<int>("reason");
 
-    QTest::newRow("no such folder") << QStringLiteral("no such folder/TarsoScore.dat") << qint64(0) << ENOENT;
-    QTest::newRow("a full disk") << QStringLiteral("TarsoScore.dat") << qint64(100) << EFBIG;
+    QTest::newRow("no such folder") << QStringLiteral("no such folder") << qint64(0) << ENOENT;
+    QTest::newRow("a full disk") << QString() << qint64(100) << EFBIG;
 }
 
 void HighScoreTableTest::failedSaveNamesTheFileAndTheReason()
 {
-    QFETCH(QString, file);
+    QFETCH(QString, folder);
     QFETCH(qint64, sizeLimit);
     QFETCH(int, reason);
-    const QString target = directory.filePath(file);
-    HighScoreTable table(target, false);
+    const QString levelFolder = directory.filePath(folder);
+    const QString target = QDir(levelFolder).filePath(QStringLiteral("TarsoScore.dat"));
+    HighScoreTable table(levelFolder, false);
     QCOMPARE(table.read(), QString());
     QCOMPARE(table.insert(10, 1), 1);
 
@@ -191,8 +192,8 @@ void HighScoreTableTest::failedSaveNamesTheFileAndTheReason()
     }
 
     QVERIFY(!saving.refusedOnCdRom);
-    QVERIFY2(saving.error.contains(target), qPrintable(saving.error));
-    QVERIFY2(saving.error.startsWith(QStringLiteral("Die Highscore-Datei ")), qPrintable(saving.error));
+    // The player knows the file by its name, wherever the game keeps it.
+    QVERIFY2(saving.error.startsWith(QStringLiteral("Die Highscore-Datei TarsoScore.dat ")), qPrintable(saving.error));
     QVERIFY2(saving.error.endsWith(systemErrorText(reason)), qPrintable(saving.error));
     QVERIFY(!QFile::exists(target));
 }
@@ -229,7 +230,7 @@ void HighScoreTableTest::twoGamesOnOneFileKeepEachOthersChanges()
     std::map<QString, HighScoreTable> games;
     std::map<QString, int> openRanks;
     for (const QString &game : {QStringLiteral("A"), QStringLiteral("B")}) {
-        games.try_emplace(game, path(), false);
+        games.try_emplace(game, directory.path(), false);
         QCOMPARE(games.at(game).read(), QString());
     }
 
@@ -250,9 +251,9 @@ void HighScoreTableTest::twoGamesOnOneFileKeepEachOthersChanges()
             table.setName(openRanks[words[0]], words[1]);
         }
         QCOMPARE(table.save().error, QString());
-        QCOMPARE(entriesOf(table.list()), entriesOf(readHighScores(path()).list));
+        QCOMPARE(entriesOf(table.list()), entriesOf(readHighScores(test::fileBytes(path())).list));
     }
-    QCOMPARE(entriesOf(readHighScores(path()).list), inFile);
+    QCOMPARE(entriesOf(readHighScores(test::fileBytes(path())).list), inFile);
 }
 
 // While another game holds the file's lock, a save waits; that game then replaces the file with
@@ -260,7 +261,7 @@ void HighScoreTableTest::twoGamesOnOneFileKeepEachOthersChanges()
 void HighScoreTableTest::saveWaitsForTheOtherGamesSaveAndTakesItsTable()
 {
     QCOMPARE(writeHighScores(path(), tableOf({500})), QString());
-    HighScoreTable table(path(), false);
+    HighScoreTable table(directory.path(), false);
     QCOMPARE(table.read(), QString());
     table.setName(table.insert(300, 2), QStringLiteral("Anna"));
 
@@ -287,7 +288,7 @@ void HighScoreTableTest::saveWaitsForTheOtherGamesSaveAndTakesItsTable()
 
     QCOMPARE(saving.error, QString());
     const QStringList expected{"500 Spieler 1", "400 Ben", "300 Anna"};
-    QCOMPARE(entriesOf(readHighScores(path()).list), expected);
+    QCOMPARE(entriesOf(readHighScores(test::fileBytes(path())).list), expected);
     QCOMPARE(entriesOf(table.list()), expected);
 }
 
@@ -325,7 +326,7 @@ void HighScoreTableTest::fileThatCannotBeReadIsNeverReplaced()
         } else {
             ::mkfifo(native.constData(), 0600);
         }
-        HighScoreTable table(target, false);
+        HighScoreTable table(folder.path(), false);
         const QString readError = table.read();
         table.setName(table.insert(700, 4), QStringLiteral("Neu"));
         const HighScoreSaving saving = table.save();
@@ -344,7 +345,7 @@ void HighScoreTableTest::fileThatCannotBeReadIsNeverReplaced()
     in >> readError >> saveError >> inMemory;
 
     QCOMPARE(readError, QString());
-    QVERIFY2(saveError.startsWith(QStringLiteral("Die Highscore-Datei %1 ").arg(target)), qPrintable(saveError));
+    QVERIFY2(saveError.startsWith(QStringLiteral("Die Highscore-Datei TarsoScore.dat ")), qPrintable(saveError));
     QVERIFY2(saveError.contains(reason), qPrintable(saveError));
     QCOMPARE(inMemory, QStringList{QStringLiteral("700 Neu")});
     if (inPlace == QStringLiteral("write-only file"))

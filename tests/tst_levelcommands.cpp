@@ -154,7 +154,7 @@ void LevelCommandsTest::newLevel()
     QFETCH(int, levelNo);
     QFETCH(int, lastLevel);
     const test::ScratchFolder folder;
-    EditorFixture editor(levels, levelNo);
+    EditorFixture editor(folder.path(), levels, levelNo);
     editor.view.enabled[Control::NewLevel] = true;
 
     editor.rules.NewLevelClick();
@@ -172,7 +172,7 @@ void LevelCommandsTest::newLevel()
     QVERIFY(editor.state.CurLevel == expected);
     QVERIFY(editor.state.Levels[std::size_t(lastLevel)] == expected);
     QVERIFY(!editor.view.isEnabled(Control::NewLevel));
-    QVERIFY(!QFile::exists(QStringLiteral("Tarso.dat")));
+    QVERIFY(!QFile::exists(folder.file(QStringLiteral("Tarso.dat"))));
 }
 
 void LevelCommandsTest::numberEntry_data()
@@ -233,7 +233,7 @@ void LevelCommandsTest::numberEntry()
 void LevelCommandsTest::numberEntryDropsAnUnsavedNewLevelAtOnce()
 {
     const test::ScratchFolder folder;
-    EditorFixture editor(test::distinctLevels(3), 1);
+    EditorFixture editor(folder.path(), test::distinctLevels(3), 1);
     editor.rules.NewLevelClick();
     QCOMPARE(editor.state.LastLevel, 3);
 
@@ -296,7 +296,7 @@ void LevelCommandsTest::erase()
     QFETCH(QList<int>, order);
     const test::ScratchFolder folder;
     const std::vector<TLevel> before = test::distinctLevels(11, custom);
-    EditorFixture editor(before, levelNo);
+    EditorFixture editor(folder.path(), before, levelNo);
     editor.dialogs.answers = {answer};
 
     editor.rules.EraseLevelClick();
@@ -314,7 +314,8 @@ void LevelCommandsTest::erase()
     QCOMPARE(int(editor.state.LevelNo), shown);
     QVERIFY(editor.state.CurLevel == expected[std::size_t(shown)]);
     // An erase is written at once.
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), answer == Answer::Yes ? levelBytes(expected) : QByteArray());
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))),
+             answer == Answer::Yes ? levelBytes(expected) : QByteArray());
     if (answer == Answer::Yes) {
         QCOMPARE(editor.state.SavedLastLevel, editor.state.LastLevel);
         QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/%2").arg(shown).arg(order.size() - 1));
@@ -325,8 +326,8 @@ void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
 {
     const test::ScratchFolder folder;
     const QByteArray old = levelBytes(test::distinctLevels(4));
-    test::writeFileBytes(QStringLiteral("Tarso.dat"), old);
-    EditorFixture editor(test::distinctLevels(4), 2);
+    test::writeFileBytes(folder.file(QStringLiteral("Tarso.dat")), old);
+    EditorFixture editor(folder.path(), test::distinctLevels(4), 2);
     editor.dialogs.answers = {Answer::Yes};
 
     {
@@ -339,7 +340,7 @@ void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
         (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error,
                                                   cannotCreate(QStringLiteral("Tarso.dat"), qt_error_string(EFBIG)),
                                                   CannotCreateAt)}));
-    QCOMPARE(test::fileBytes(QStringLiteral("Tarso.dat")), old);
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), old);
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(passwords(editor.state), (QStringList{"STUFE 0", "STUFE 1", "STUFE 2"}));
 }
@@ -369,7 +370,7 @@ void LevelCommandsTest::changePromptOfEachCommand()
     QFETCH(bool, goesOn);
     QFETCH(bool, saved);
     const test::ScratchFolder folder;
-    EditorFixture editor(test::distinctLevels(3), 1);
+    EditorFixture editor(folder.path(), test::distinctLevels(3), 1);
     editor.state.SelectedCode = 7;
     editor.press(MouseButton::Left, 212);
     if (!withWorm)
@@ -389,9 +390,10 @@ void LevelCommandsTest::changePromptOfEachCommand()
 
     QCOMPARE(wentOn, goesOn);
     QCOMPARE(editor.dialogs.shown, withWorm ? QStringList{AskToSave} : (QStringList{AskToSave, NoWorm}));
-    QCOMPARE(QFile::exists(QStringLiteral("Tarso.dat")), saved);
+    QCOMPARE(QFile::exists(folder.file(QStringLiteral("Tarso.dat"))), saved);
     if (saved)
-        QCOMPARE(parseLevelBytes(test::fileBytes(QStringLiteral("Tarso.dat"))).records[1].cell(212), Block);
+        QCOMPARE(parseLevelBytes(test::fileBytes(folder.file(QStringLiteral("Tarso.dat")))).records[1].cell(212),
+                 Block);
 }
 
 void LevelCommandsTest::passwordField()
@@ -444,8 +446,8 @@ void LevelCommandsTest::passwordLeftAsShownKeepsItsBytes()
     // A length byte beyond the field's ten characters, as a damaged file may hold.
     std::vector<TLevel> levels = test::distinctLevels(3);
     levels[1].Password.Length = 81;
-    const test::ScratchFolder scratch;
-    EditorFixture editor(levels, 1);
+    const test::ScratchFolder folder;
+    EditorFixture editor(folder.path(), levels, 1);
 
     editor.rules.EditPasswortEnter();
     editor.rules.EditPasswortExit(EditorRules::Sender::Entry);
@@ -455,7 +457,7 @@ void LevelCommandsTest::passwordLeftAsShownKeepsItsBytes()
 
     editor.rules.SaveLevelClick();
     QVERIFY(!editor.state.SaveFailed);
-    QCOMPARE(test::fileBytes(QString::fromLatin1(LevelFileName)), levelBytes(levels));
+    QCOMPARE(test::fileBytes(folder.file(QString::fromLatin1(LevelFileName))), levelBytes(levels));
 
     // Typed over, the password is stored afresh with a length byte of its own.
     editor.view.password = QStringLiteral("NEU");
@@ -482,7 +484,7 @@ void LevelCommandsTest::passwordShownOtherwiseThanStoredIsNoChange()
     const test::ScratchFolder folder;
     std::vector<TLevel> levels = test::distinctLevels(3);
     levels[1].Password.assign(stored);
-    EditorFixture editor(levels, 1);
+    EditorFixture editor(folder.path(), levels, 1);
     editor.view.capitalsShown = true;
     editor.rules.LevelAnsicht();
     QVERIFY(editor.view.password != levels[1].Password.text());
@@ -494,7 +496,7 @@ void LevelCommandsTest::passwordShownOtherwiseThanStoredIsNoChange()
     QCOMPARE(editor.dialogs.shown, QStringList());
 
     editor.rules.command(EditorCommand::SaveLevel);
-    QCOMPARE(test::fileBytes(QString::fromLatin1(LevelFileName)), levelBytes(levels));
+    QCOMPARE(test::fileBytes(folder.file(QString::fromLatin1(LevelFileName))), levelBytes(levels));
 
     // Typed over, it is the text typed.
     editor.rules.moveFocus(Entry::Password);

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -29,15 +28,6 @@ namespace {
 
 // What a folder holds as Tarso.dat in a case: nothing, the stock levels or the player's own.
 enum class Holds { Nothing, Stock, Own };
-
-// The current folder as the system names it, in bytes.
-QByteArray currentFolderBytes()
-{
-    char *name = ::getcwd(nullptr, 0);
-    const QByteArray bytes(name ? name : "");
-    std::free(name);
-    return bytes;
-}
 
 // The names a folder holds, in bytes. QDir leaves out those that are no UTF-8.
 QList<QByteArray> namesIn(const QByteArray &folder)
@@ -282,15 +272,25 @@ void LevelFolderTest::foldersNamedByBytesAreUsedAsNamed()
         QCOMPARE(writeLevelFile(FilePath::fromNative(start + "/Tarso.dat"), test::titleAndTwoLevels()), QString());
     const QByteArray dataHome = homeBytes + '/' + dataHomeName;
     qputenv("XDG_DATA_HOME", dataHome);
-    const QByteArray previous = currentFolderBytes();
-    QCOMPARE(::chdir(start.constData()), 0);
-
-    const QString problem = enterLevelFolder(choice);
-    const QByteArray entered = currentFolderBytes();
-    QCOMPARE(::chdir(previous.constData()), 0);
+    // The program starts in `start`: a child of the test, whose current folder is its own.
+    const test::ChildRun run = test::runInChild(
+        [&] { return ::chdir(start.constData()) == 0 ? QString() : QStringLiteral("cannot enter the start folder"); },
+        [&] {
+            const LevelFolder chosen = levelFolderAtStart(choice);
+            QByteArray result;
+            QDataStream out(&result, QIODevice::WriteOnly);
+            out << chosen.path.native() << chosen.problem;
+            return result;
+        });
+    QCOMPARE(run.skipReason, QString());
+    QCOMPARE(run.failure, QString());
+    QByteArray chosenPath;
+    QString problem;
+    QDataStream in(run.result);
+    in >> chosenPath >> problem;
 
     QCOMPARE(problem, QString());
-    QCOMPARE(entered, startFolderChosen ? start : dataHome + "/tarso");
+    QCOMPARE(chosenPath, startFolderChosen ? start : dataHome + "/tarso");
     QList<QByteArray> inHome = namesIn(homeBytes);
     std::sort(inHome.begin(), inHome.end());
     QList<QByteArray> expected{startName};
@@ -318,9 +318,12 @@ void LevelFolderTest::aFailedFirstCopyIsReportedAndLeavesNoFile()
 void LevelFolderTest::theEditorStartsANewLevelSetWhereItStarts()
 {
     const test::ScratchFolder designersFolder;
-    QCOMPARE(enterLevelFolder(FolderChoice::StartFolder), QString());
+    const LevelFolder chosen =
+        chooseLevelFolder(FolderChoice::StartFolder, designersFolder.path(), levelFileIn(installed.path()));
+    QCOMPARE(chosen.problem, QString());
+    QCOMPARE(chosen.path.text(), designersFolder.path());
 
-    test::EditorFixture editor;
+    test::EditorFixture editor(designersFolder.path());
     editor.rules.FormCreate(false);
 
     QCOMPARE(editor.dialogs.shown, QStringList());

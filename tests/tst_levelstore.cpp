@@ -54,9 +54,9 @@ bool openToEveryone(const test::ScratchFolder &folder)
                                                     | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
 }
 
-// The editor as the window starts it on the current folder's files, its start's notes cleared.
+// The editor as the window starts it on the files in `folder`, its start's notes cleared.
 struct StartedEditor : EditorFixture {
-    StartedEditor()
+    explicit StartedEditor(const test::ScratchFolder &folder) : EditorFixture(folder.path())
     {
         rules.FormCreate(false);
         dialogs.shown.clear();
@@ -75,9 +75,9 @@ struct StartedEditor : EditorFixture {
     }
 };
 
-std::vector<TLevel> fileRecords()
+std::vector<TLevel> fileRecords(const test::ScratchFolder &folder)
 {
-    return parseLevelBytes(test::fileBytes(Dat)).records;
+    return parseLevelBytes(test::fileBytes(folder.file(Dat))).records;
 }
 
 } // namespace
@@ -149,9 +149,9 @@ void LevelStoreTest::startUp()
     QFETCH(int, levelNo);
     const test::ScratchFolder folder;
     if (!file.isEmpty())
-        test::writeFileBytes(Dat, file);
+        test::writeFileBytes(folder.file(Dat), file);
 
-    EditorFixture editor;
+    EditorFixture editor(folder.path());
     editor.rules.FormCreate(false);
 
     const EditorState &state = editor.state;
@@ -165,10 +165,10 @@ void LevelStoreTest::startUp()
     QCOMPARE(editor.view.pfeilTop, 5);
     QCOMPARE(editor.view.boardPaints, 1);
     // The backup is the file as found, byte for byte; the file itself is untouched.
-    QTEST(QFile::exists(Bak), "backup");
-    if (QFile::exists(Bak))
-        QCOMPARE(test::fileBytes(Bak), file);
-    QCOMPARE(test::fileBytes(Dat), file);
+    QTEST(QFile::exists(folder.file(Bak)), "backup");
+    if (QFile::exists(folder.file(Bak)))
+        QCOMPARE(test::fileBytes(folder.file(Bak)), file);
+    QCOMPARE(test::fileBytes(folder.file(Dat)), file);
 
     if (levelNo == 0) {
         // Whatever title the file held, a fresh one from the template is unsaved.
@@ -190,14 +190,14 @@ void LevelStoreTest::startUp()
 void LevelStoreTest::startUpFromCdRomChangesNothing()
 {
     const test::ScratchFolder folder;
-    test::writeFileBytes(Dat, levelFile(3));
+    test::writeFileBytes(folder.file(Dat), levelFile(3));
 
-    EditorFixture editor;
+    EditorFixture editor(folder.path());
     editor.rules.FormCreate(true);
 
     QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Information, CdRomNotice, std::nullopt)});
     QVERIFY(editor.state.ReadOnlyMedium);
-    QVERIFY(!QFile::exists(Bak));
+    QVERIFY(!QFile::exists(folder.file(Bak)));
     QCOMPARE(editor.state.LastLevel, 2);
     for (const Control control : {Control::SaveLevel, Control::NewLevel, Control::EraseLevel, Control::Board})
         QVERIFY(!editor.view.isEnabled(control));
@@ -207,11 +207,11 @@ void LevelStoreTest::startUpFromCdRomChangesNothing()
 void LevelStoreTest::failedBackupIsReportedAndTheEditorGoesOn()
 {
     const test::ScratchFolder folder;
-    test::writeFileBytes(Dat, levelFile(3));
+    test::writeFileBytes(folder.file(Dat), levelFile(3));
     // A folder in the backup's place cannot be replaced by a file, even by the superuser.
-    QVERIFY(QDir().mkdir(Bak));
+    QVERIFY(QDir().mkdir(folder.file(Bak)));
 
-    EditorFixture editor;
+    EditorFixture editor(folder.path());
     editor.rules.FormCreate(false);
 
     QCOMPARE(editor.dialogs.shown,
@@ -224,7 +224,7 @@ void LevelStoreTest::failedBackupIsReportedAndTheEditorGoesOn()
 void LevelStoreTest::firstSaveOfAnEmptySetWritesTheTitleAlone()
 {
     const test::ScratchFolder folder;
-    EditorFixture editor;
+    EditorFixture editor(folder.path());
     editor.rules.FormCreate(false);
 
     editor.rules.SaveLevelClick();
@@ -232,7 +232,7 @@ void LevelStoreTest::firstSaveOfAnEmptySetWritesTheTitleAlone()
     QVERIFY(editor.dialogs.shown.isEmpty());
     TLevel title = NewLevelTemplate();
     title.Password.assign("STUFE 0");
-    QCOMPARE(test::fileBytes(Dat), levelBytes(std::span(&title, 1)));
+    QCOMPARE(test::fileBytes(folder.file(Dat)), levelBytes(std::span(&title, 1)));
     QCOMPARE(editor.state.SavedLastLevel, 0);
     QVERIFY(editor.view.isEnabled(Control::NewLevel));
 }
@@ -241,7 +241,7 @@ void LevelStoreTest::saveStoresTheWorkingCopyAndThePassword()
 {
     const test::ScratchFolder folder;
     const std::vector<TLevel> levels = test::distinctLevels(3);
-    EditorFixture editor(levels, 2);
+    EditorFixture editor(folder.path(), levels, 2);
     editor.state.SelectedCode = 7;
     editor.press(MouseButton::Left, 212);
     // More than the record holds: the field's text is cut to ten characters.
@@ -256,15 +256,15 @@ void LevelStoreTest::saveStoresTheWorkingCopyAndThePassword()
     std::vector<TLevel> expected = levels;
     expected[2].cell(212) = Block;
     expected[2].Password.assign("\xC4PFELBAUMH");
-    QCOMPARE(test::fileBytes(Dat), levelBytes(expected));
+    QCOMPARE(test::fileBytes(folder.file(Dat)), levelBytes(expected));
 }
 
 void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
 {
     const test::ScratchFolder folder;
     const QByteArray old = levelFile(3);
-    test::writeFileBytes(Dat, old);
-    EditorFixture editor(test::distinctLevels(3), 1);
+    test::writeFileBytes(folder.file(Dat), old);
+    EditorFixture editor(folder.path(), test::distinctLevels(3), 1);
     editor.state.SelectedCode = 7;
     editor.press(MouseButton::Left, 212);
 
@@ -274,7 +274,7 @@ void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
     }
 
     QCOMPARE(editor.dialogs.shown, QStringList{CannotSave});
-    QCOMPARE(test::fileBytes(Dat), old);
+    QCOMPARE(test::fileBytes(folder.file(Dat)), old);
     QVERIFY(editor.state.SaveFailed);
     QVERIFY(editor.state.Modified);
     QVERIFY(editor.view.isEnabled(Control::LevelBack));
@@ -290,13 +290,13 @@ void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
     }
     QVERIFY(!closes);
     QCOMPARE(editor.dialogs.shown, (QStringList{AskToSave, CannotSave}));
-    QCOMPARE(test::fileBytes(Dat), old);
+    QCOMPARE(test::fileBytes(folder.file(Dat)), old);
 }
 
 void LevelStoreTest::saveWithoutWormIsRefused()
 {
     const test::ScratchFolder folder;
-    EditorFixture editor(test::distinctLevels(3), 1);
+    EditorFixture editor(folder.path(), test::distinctLevels(3), 1);
     editor.press(MouseButton::Right, 263);
 
     editor.rules.SaveLevelClick();
@@ -304,7 +304,7 @@ void LevelStoreTest::saveWithoutWormIsRefused()
     QCOMPARE(editor.dialogs.shown, QStringList{NoWorm});
     QVERIFY(editor.state.SaveFailed);
     QVERIFY(editor.state.Modified);
-    QVERIFY(!QFile::exists(Dat));
+    QVERIFY(!QFile::exists(folder.file(Dat)));
 }
 
 void LevelStoreTest::protectedTitleKeepsItsMarkerWhenSaved()
@@ -312,14 +312,14 @@ void LevelStoreTest::protectedTitleKeepsItsMarkerWhenSaved()
     const test::ScratchFolder folder;
     std::vector<TLevel> levels = test::distinctLevels(3);
     levels[0].Password.assign(ProtectionMarker);
-    EditorFixture editor(levels, 0);
+    EditorFixture editor(folder.path(), levels, 0);
     QCOMPARE(editor.view.password, QString());
     QVERIFY(editor.view.passwordReadOnly);
     QVERIFY(!editor.view.isEnabled(Control::Board));
 
     editor.rules.SaveLevelClick();
 
-    QCOMPARE(test::fileBytes(Dat), levelBytes(levels));
+    QCOMPARE(test::fileBytes(folder.file(Dat)), levelBytes(levels));
 }
 
 void LevelStoreTest::closing_data()
@@ -354,8 +354,8 @@ void LevelStoreTest::closing()
     std::vector<TLevel> levels = test::distinctLevels(3);
     levels[1] = withWorm ? test::distinctLevels(2)[1] : NewLevelTemplate();
     const QByteArray old = levelBytes(levels);
-    test::writeFileBytes(Dat, old);
-    EditorFixture editor(levels, levelNo);
+    test::writeFileBytes(folder.file(Dat), old);
+    EditorFixture editor(folder.path(), levels, levelNo);
     editor.state.SelectedCode = 7;
     if (modified)
         editor.press(MouseButton::Left, 212);
@@ -365,13 +365,13 @@ void LevelStoreTest::closing()
 
     QTEST(editor.dialogs.shown, "messages");
     levels[std::size_t(levelNo)].cell(212) = Block;
-    QCOMPARE(test::fileBytes(Dat), saved ? levelBytes(levels) : old);
+    QCOMPARE(test::fileBytes(folder.file(Dat)), saved ? levelBytes(levels) : old);
 }
 
 void LevelStoreTest::newLevelComesOnlyOnce()
 {
     const test::ScratchFolder folder;
-    EditorFixture editor(test::distinctLevels(3), 1);
+    EditorFixture editor(folder.path(), test::distinctLevels(3), 1);
 
     editor.rules.NewLevelClick();
 
@@ -383,7 +383,7 @@ void LevelStoreTest::newLevelComesOnlyOnce()
     // A button left enabled (as the protected view may) still makes no second one.
     editor.rules.NewLevelClick();
     QCOMPARE(editor.state.LastLevel, 3);
-    QVERIFY(!QFile::exists(Dat));
+    QVERIFY(!QFile::exists(folder.file(Dat)));
 }
 
 void LevelStoreTest::cannotCreateGivesTheSystemsReason_data()
@@ -403,9 +403,9 @@ void LevelStoreTest::cannotCreateGivesTheSystemsReason()
     QFETCH(QString, file);
     QFETCH(QString, reason);
     const test::ScratchFolder folder;
-    test::writeFileBytes(Dat, levelFile(3));
+    test::writeFileBytes(folder.file(Dat), levelFile(3));
 
-    EditorFixture editor;
+    EditorFixture editor(folder.path());
     if (fault == u"size limit") {
         const test::FileSizeLimit limit(RecordSize);
         editor.rules.FormCreate(false);
@@ -449,12 +449,12 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
     QVERIFY(openToEveryone(folder));
     const QByteArray levels = levelFile(41);
     if (standing == u"unreadable file") {
-        test::writeFileBytes(Dat, levels);
-        QVERIFY(QFile::setPermissions(Dat, {}));
+        test::writeFileBytes(folder.file(Dat), levels);
+        QVERIFY(QFile::setPermissions(folder.file(Dat), {}));
     } else if (standing == u"folder") {
-        QVERIFY(QDir().mkdir(Dat));
+        QVERIFY(QDir().mkdir(folder.file(Dat)));
     } else {
-        QCOMPARE(::mkfifo("Tarso.dat", 0666), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.file(Dat)).constData(), 0666), 0);
     }
     std::optional<test::OrdinaryUser> user;
     if (standing == u"unreadable file") {
@@ -463,11 +463,11 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
             QSKIP(qPrintable(user->problem));
     }
 
-    EditorFixture editor;
+    EditorFixture editor(folder.path());
     editor.rules.FormCreate(false);
     QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Warning, cannotRead(reason), std::nullopt)});
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 0/0"));
-    QVERIFY(!QFile::exists(Bak));
+    QVERIFY(!QFile::exists(folder.file(Bak)));
 
     editor.dialogs.shown.clear();
     editor.press(MouseButton::Left, 212);
@@ -484,10 +484,10 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
              (QStringList{AskToSave, Dialogs::message(Icon::Error, cannotRead(reason), CannotCreateAt)}));
 
     user.reset();
-    const QFileInfo stands(Dat);
+    const QFileInfo stands(folder.file(Dat));
     if (standing == u"unreadable file") {
-        QVERIFY(QFile::setPermissions(Dat, QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(test::fileBytes(Dat), levels);
+        QVERIFY(QFile::setPermissions(folder.file(Dat), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(test::fileBytes(folder.file(Dat)), levels);
     } else {
         QVERIFY(standing == u"folder" ? stands.isDir() : !stands.isFile() && stands.exists());
     }
@@ -498,21 +498,21 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
 void LevelStoreTest::secondEditorOnTheFileSaysAnotherHasItOpen()
 {
     const test::ScratchFolder folder;
-    test::writeFileBytes(Dat, levelFile(3));
+    test::writeFileBytes(folder.file(Dat), levelFile(3));
     const QStringList openElsewhere{Dialogs::message(Icon::Information, OpenInAnotherEditor, std::nullopt)};
 
-    std::optional<EditorFixture> first(std::in_place);
+    std::optional<EditorFixture> first(std::in_place, folder.path());
     first->rules.FormCreate(false);
     QCOMPARE(first->dialogs.shown, QStringList());
 
-    EditorFixture second;
+    EditorFixture second(folder.path());
     second.rules.FormCreate(false);
     QCOMPARE(second.dialogs.shown, openElsewhere);
     QCOMPARE(second.view.levelNr, QStringLiteral("Level: 1/2"));
 
     // The second editor holds the file as well: it is not alone once the first is gone.
     first.reset();
-    std::optional<EditorFixture> third(std::in_place);
+    std::optional<EditorFixture> third(std::in_place, folder.path());
     third->rules.FormCreate(false);
     QCOMPARE(third->dialogs.shown, openElsewhere);
     third.reset();
@@ -521,7 +521,7 @@ void LevelStoreTest::secondEditorOnTheFileSaysAnotherHasItOpen()
     second.press(MouseButton::Left, 212);
     second.rules.SaveLevelClick();
     QVERIFY(!second.state.SaveFailed);
-    EditorFixture fourth;
+    EditorFixture fourth(folder.path());
     fourth.rules.FormCreate(false);
     QCOMPARE(fourth.dialogs.shown, openElsewhere);
 }
@@ -564,9 +564,9 @@ void LevelStoreTest::fileChangedSinceReadIsReplacedOnlyWhenAsked()
     QFETCH(bool, theirsKept);
     QFETCH(bool, mineSaved);
     const test::ScratchFolder folder;
-    test::writeFileBytes(Dat, levelFile(4));
-    StartedEditor mine;
-    StartedEditor theirs;
+    test::writeFileBytes(folder.file(Dat), levelFile(4));
+    StartedEditor mine(folder);
+    StartedEditor theirs(folder);
     theirs.paint(Block, 212);
     theirs.rules.SaveLevelClick();
     QVERIFY(!theirs.state.SaveFailed);
@@ -590,7 +590,7 @@ void LevelStoreTest::fileChangedSinceReadIsReplacedOnlyWhenAsked()
 
     QTEST(mine.dialogs.shown, "asked");
     QCOMPARE(wentOn, goesOn);
-    const std::vector<TLevel> file = fileRecords();
+    const std::vector<TLevel> file = fileRecords(folder);
     QCOMPARE(int(file.size()), records);
     QCOMPARE(file[1].cell(212) == Block, theirsKept);
     QCOMPARE(file[2].cell(213) == Block, mineSaved);
@@ -608,8 +608,8 @@ void LevelStoreTest::fileChangedSinceReadIsReplacedOnlyWhenAsked()
     mine.rules.SaveLevelClick();
     QCOMPARE(mine.dialogs.shown, answer == Answer::Abort ? QStringList{AskToOverwrite} : QStringList());
     if (answer == Answer::No) {
-        QCOMPARE(fileRecords()[1].cell(212), Block);
-        QCOMPARE(fileRecords()[2].cell(213), Block);
+        QCOMPARE(fileRecords(folder)[1].cell(212), Block);
+        QCOMPARE(fileRecords(folder)[2].cell(213), Block);
     }
 }
 
@@ -640,8 +640,8 @@ void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen()
     QFETCH(int, lastLevel);
     QFETCH(int, savedLastLevel);
     const test::ScratchFolder folder;
-    test::writeFileBytes(Dat, levelFile(records));
-    StartedEditor editor;
+    test::writeFileBytes(folder.file(Dat), levelFile(records));
+    StartedEditor editor(folder);
     if (shown < 0) {
         editor.rules.NewLevelClick();
         editor.paint(WormSelection, 263);
@@ -653,7 +653,7 @@ void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen()
     std::vector<TLevel> other = test::distinctLevels(otherRecords);
     for (TLevel &level : other)
         level.cell(30) = Heart;
-    QCOMPARE(writeFileAtomically(Dat, levelBytes(other)), QString());
+    QCOMPARE(writeFileAtomically(folder.file(Dat), levelBytes(other)), QString());
 
     editor.dialogs.answers = {Answer::No};
     editor.rules.SaveLevelClick();
@@ -679,7 +679,7 @@ void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen()
         expected[std::size_t(levelNo)] = typed;
     else
         expected.push_back(typed);
-    QCOMPARE(test::fileBytes(Dat), levelBytes(expected));
+    QCOMPARE(test::fileBytes(folder.file(Dat)), levelBytes(expected));
 }
 
 QTEST_GUILESS_MAIN(LevelStoreTest)

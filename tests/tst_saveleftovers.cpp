@@ -116,19 +116,19 @@ void SaveLeftoversTest::leftoversAreLookedForBesideTheFileALinkLeadsTo()
 void SaveLeftoversTest::programsReadNoLeftover()
 {
     const test::ScratchFolder folder;
-    const QString levelFile = QString::fromLatin1(LevelFileName);
-    const QString scoreFile = QString::fromLatin1(game::HighScoreFileName);
+    const QString levelFile = folder.file(QString::fromLatin1(LevelFileName));
+    const QString scoreFile = folder.file(QString::fromLatin1(game::HighScoreFileName));
     test::writeFileBytes(leftoverOf(levelFile), levelBytes(test::titleAndTwoLevels()));
     const game::THighScoreList scores = test::tableOf({500, 400});
     test::writeFileBytes(leftoverOf(scoreFile), QByteArray(reinterpret_cast<const char *>(&scores), sizeof scores));
 
-    test::EditorFixture editor;
+    test::EditorFixture editor(folder.path());
     editor.rules.FormCreate(false);
     QCOMPARE(editor.state.LastLevel, 0);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 0/0"));
-    QVERIFY(!QFile::exists(QString::fromLatin1(editor::BackupFileName)));
+    QVERIFY(!QFile::exists(folder.file(QString::fromLatin1(editor::BackupFileName))));
 
-    game::HighScoreTable table(scoreFile, false);
+    game::HighScoreTable table(folder.path(), false);
     QCOMPARE(table.read(), QString());
     QVERIFY(table.list() == game::THighScoreList{});
 }

@@ -191,7 +191,7 @@ void UndoRedoTest::freshHistory()
     QFETCH(QString, command);
     QFETCH(bool, fresh);
     const test::ScratchFolder folder;
-    EditorFixture editor(levels(), 1);
+    EditorFixture editor(folder.path(), levels(), 1);
     for (const QString &line :
          {QStringLiteral("paint 212"), QStringLiteral("password NEU"), QStringLiteral("clear 264")})
         run(editor, line);

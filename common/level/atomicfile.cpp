@@ -235,8 +235,10 @@ QString findTarget(const FilePath &path, Target &target)
         target.file = endOfLinks(target.file);
         return {};
     }
+    // The reason names the file by its own name, as the programs' messages do; where it lies is
+    // the caller's to say.
     if (!S_ISREG(status.st_mode))
-        return QStringLiteral("%1 is no regular file").arg(path.shown());
+        return QStringLiteral("%1 is no regular file").arg(path.shownName());
     if (::access(target.file.constData(), W_OK) != 0)
         return systemError();
     target.permissions = status.st_mode & 07777;

@@ -2,8 +2,6 @@
 
 #include "filepath.h"
 
-#include <QByteArrayView>
-
 #include <algorithm>
 #include <utility>
 
@@ -86,6 +84,16 @@ QString FilePath::text() const
 QString FilePath::shown() const
 {
     return decoded(bytes, [](quint8 byte) { return QStringLiteral("\\x") + QString::number(byte, 16).toUpper(); });
+}
+
+QString FilePath::shownName() const
+{
+    return fromNative(bytes.sliced(bytes.lastIndexOf('/') + 1)).shown();
+}
+
+FilePath FilePath::entry(QByteArrayView name) const
+{
+    return fromNative(bytes + '/' + name.toByteArray());
 }
 
 } // namespace tarso

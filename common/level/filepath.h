@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace tarso {
@@ -24,6 +25,11 @@ public:
     QString text() const;
     // The name for a message: its UTF-8 and each byte that is none as \xFF.
     QString shown() const;
+    // The file's own name, without the folders it lies in, shown as a message shows it: the
+    // programs name their files so, wherever their folder lies.
+    QString shownName() const;
+    // The file `name` in the folder this path names.
+    FilePath entry(QByteArrayView name) const;
 
 private:
     FilePath() = default;

@@ -25,11 +25,6 @@ namespace {
 // program.
 const char *const StockFolders[] = {TARSO_STOCK_FOLDER_FROM_PROGRAM, "."};
 
-FilePath levelFileIn(const FilePath &folder)
-{
-    return FilePath::fromNative(folder.native() + '/' + LevelFileName);
-}
-
 bool exists(const FilePath &path)
 {
     return ::access(path.native().constData(), F_OK) == 0;
@@ -100,7 +95,7 @@ QString stockLevelFile()
 LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, const FilePath &stockLevelFile)
 {
     if (choice == FolderChoice::StartFolder
-        || (choice == FolderChoice::StartFolderWithLevels && exists(levelFileIn(startFolder))))
+        || (choice == FolderChoice::StartFolderWithLevels && exists(startFolder.entry(LevelFileName))))
         return {startFolder, {}};
 
     QString whyNot;
@@ -115,7 +110,7 @@ LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, 
                                  .arg(shownFolder, whyNot, startFolder.shown())};
     }
 
-    const FilePath playerLevelFile = levelFileIn(playerFolder);
+    const FilePath playerLevelFile = playerFolder.entry(LevelFileName);
     // A missing stock file leaves the folder without levels: the game says so, the editor starts
     // a new level set.
     if (exists(playerLevelFile) || stockLevelFile.native().isEmpty())
@@ -127,13 +122,9 @@ LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, 
                               .arg(stockLevelFile.shown(), playerLevelFile.shown(), copyError)};
 }
 
-QString enterLevelFolder(FolderChoice choice)
+LevelFolder levelFolderAtStart(FolderChoice choice)
 {
-    const LevelFolder folder = chooseLevelFolder(choice, currentFolder(), stockLevelFile());
-    if (::chdir(folder.path.native().constData()) != 0)
-        return QStringLiteral("Kann nicht in den Ordner %1 wechseln: %2")
-            .arg(folder.path.shown(), systemErrorText(errno));
-    return folder.problem;
+    return chooseLevelFolder(choice, currentFolder(), stockLevelFile());
 }
 
 } // namespace tarso

@@ -39,9 +39,8 @@ LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, 
 // build folder the one beside the program. Empty when there is neither.
 QString stockLevelFile();
 
-// Chooses the level folder for the running program from the current folder and makes it the
-// current folder, where both programs open their files. Returns the problems met, empty when
-// there were none.
-QString enterLevelFolder(FolderChoice choice);
+// Chooses the level folder for the running program from the folder it was started in. The
+// programs then open their files in the folder chosen, whatever the current folder is.
+LevelFolder levelFolderAtStart(FolderChoice choice);
 
 } // namespace tarso

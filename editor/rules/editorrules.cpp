@@ -4,8 +4,8 @@
 
 namespace tarso::editor {
 
-EditorRules::EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs)
-    : state(state), view(view), dialogs(dialogs)
+EditorRules::EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs, const FilePath &levelFolder)
+    : state(state), view(view), dialogs(dialogs), levelFolder(levelFolder)
 {
 }
 

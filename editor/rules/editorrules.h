@@ -27,7 +27,8 @@ inline constexpr int EscapeKey = 27;
 // request, and the editing surface. The window answers through EditorView and EditorDialogs.
 class EditorRules {
 public:
-    EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs);
+    // The editor edits Tarso.dat in `levelFolder` and keeps its backup Tarso.bak beside it.
+    EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs, const FilePath &levelFolder);
 
     // What the window hands on (commands.cpp): the window and every driver of the editor come
     // in here, so that which command may run and what is taken from the entries first are
@@ -43,10 +44,11 @@ public:
     Entry focusedEntry() const { return focused; }
     bool isEnabled(Control control) const { return enabledControls[std::size_t(control)]; }
 
-    // Start-up and the level file (levelstore.cpp); both files lie in the current folder.
+    // Start-up and the level file (levelstore.cpp); both files lie in the level folder.
     void FormCreate(bool readOnlyMedium);
     void LoadFile();
-    // Writes records 0..LastLevel to `name`, the level file after taking in the working copy.
+    // Writes records 0..LastLevel to the file `name` in the level folder, the level file after
+    // taking in the working copy.
     // False, after the message with the system's reason, when the file could not be written; it
     // is then as it was.
     bool SaveFile(const QString &name);
@@ -131,7 +133,8 @@ private:
     EditorState &state;
     EditorView &view;
     EditorDialogs &dialogs;
-    LevelFileWatch levelFile{QString::fromLatin1(LevelFileName)};
+    const FilePath levelFolder;
+    LevelFileWatch levelFile{levelFolder.entry(LevelFileName)};
     // The password field's text as it last showed the working copy's password. The field may
     // show a password otherwise than stored (the window's puts its letters in capitals): a text
     // that still reads so is no typing.

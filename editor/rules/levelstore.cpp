@@ -64,11 +64,11 @@ void EditorRules::takeRecords(const LevelFileContents &contents)
 // (too many records, a piece of one at its end) survives whole.
 bool EditorRules::writeBackup()
 {
-    const QString backup = QString::fromLatin1(BackupFileName);
-    const QString error = copyFileAtomically(QString::fromLatin1(LevelFileName), backup);
+    const QString error = copyFileAtomically(levelFolder.entry(LevelFileName), levelFolder.entry(BackupFileName));
     if (error.isEmpty())
         return true;
-    dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(backup, error), CannotCreateAt);
+    dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(QString::fromLatin1(BackupFileName), error),
+                        CannotCreateAt);
     return false;
 }
 
@@ -101,8 +101,8 @@ bool EditorRules::SaveFile(const QString &name)
     LevelTable written = state.Levels;
     if (isLevelFile)
         written[state.LevelNo] = state.CurLevel;
-    const QString error =
-        writeFileAtomically(name, levelBytes(std::span(written).first(std::size_t(state.LastLevel + 1))));
+    const QString error = writeFileAtomically(levelFolder.entry(name.toUtf8()),
+                                              levelBytes(std::span(written).first(std::size_t(state.LastLevel + 1))));
     if (!error.isEmpty()) {
         dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(name, error), CannotCreateAt);
         return false;

@@ -3,9 +3,6 @@
 #include "highscorelist.h"
 
 #include "atomicfile.h"
-#include "regularfile.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -38,29 +35,18 @@ int insertScore(THighScoreList &list, qint32 score, int level)
     return rank;
 }
 
-HighScoreReading readHighScores(const QString &path)
+HighScoreReading readHighScores(QByteArrayView bytes)
 {
     HighScoreReading reading;
-    QFile file;
-    if (!openRegularFile(file, path).isEmpty())
-        return reading;
-    reading.fileFound = true;
-    const QByteArray bytes = file.read(HighScoreFileSize);
-    reading.list = highScoresFrom(bytes);
-    if (bytes.size() < HighScoreFileSize)
+    const QByteArrayView table = bytes.first(std::min<qsizetype>(bytes.size(), HighScoreFileSize));
+    if (!table.isEmpty())
+        std::memcpy(&reading.list, table.data(), std::size_t(table.size()));
+    if (table.size() < HighScoreFileSize)
         reading.error = QStringLiteral("Die Highscore-Datei %1 ist unvollständig: nur %2 von %3 Bytes gelesen.")
-                            .arg(path)
-                            .arg(bytes.size())
+                            .arg(QLatin1String(HighScoreFileName))
+                            .arg(table.size())
                             .arg(HighScoreFileSize);
     return reading;
-}
-
-THighScoreList highScoresFrom(QByteArrayView bytes)
-{
-    THighScoreList list;
-    if (!bytes.isEmpty())
-        std::memcpy(&list, bytes.data(), std::size_t(std::min<qsizetype>(bytes.size(), HighScoreFileSize)));
-    return list;
 }
 
 QByteArrayView highScoreBytes(const THighScoreList &list)
@@ -68,12 +54,12 @@ QByteArrayView highScoreBytes(const THighScoreList &list)
     return QByteArrayView(reinterpret_cast<const char *>(&list), HighScoreFileSize);
 }
 
-QString writeHighScores(const QString &path, const THighScoreList &list)
+QString writeHighScores(const FilePath &path, const THighScoreList &list)
 {
     const QString error = writeFileAtomically(path, highScoreBytes(list));
-    return error.isEmpty()
-               ? QString()
-               : QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, error);
+    return error.isEmpty() ? QString()
+                           : QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
+                                 .arg(path.shownName(), error);
 }
 
 } // namespace tarso::game

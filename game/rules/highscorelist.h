@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "filepath.h"
 #include "tlevel.h"
 
 #include <QByteArrayView>
@@ -39,21 +40,18 @@ int insertScore(THighScoreList &list, qint32 score, int level);
 
 struct HighScoreReading {
     THighScoreList list;
-    bool fileFound = false;
-    QString error; // the file is shorter than a table; `list` keeps what was read
+    QString error; // the bytes are fewer than a table; `list` keeps what they hold
 };
 
-// A missing or unopenable file gives an empty table and no error, and so does one that is no
-// regular file (a FIFO would keep the game waiting); a longer file is read up to the table's size.
-HighScoreReading readHighScores(const QString &path);
-
-// The table a file's first bytes hold; entries that a short file does not reach are empty.
-THighScoreList highScoresFrom(QByteArrayView bytes);
+// The table the high-score file's bytes hold, read up to the table's size; entries that fewer
+// bytes do not reach are empty.
+HighScoreReading readHighScores(QByteArrayView bytes);
 
 // The bytes of the file that holds `list`.
 QByteArrayView highScoreBytes(const THighScoreList &list);
 
-// Replaces the file whole or not at all. Returns an error text, empty on success.
-QString writeHighScores(const QString &path, const THighScoreList &list);
+// Replaces the file whole or not at all. Returns an error text, empty on success, that names
+// the file by its own name.
+QString writeHighScores(const FilePath &path, const THighScoreList &list);
 
 } // namespace tarso::game

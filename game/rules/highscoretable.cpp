@@ -3,16 +3,28 @@
 #include "highscoretable.h"
 
 #include "lockedfile.h"
+#include "regularfile.h"
 
-#include <utility>
+#include <QFile>
 
 namespace tarso::game {
 
-HighScoreTable::HighScoreTable(QString path, bool fromCdRom) : path(std::move(path)), fromCdRom(fromCdRom) {}
+HighScoreTable::HighScoreTable(const FilePath &folder, bool fromCdRom)
+    : path(folder.entry(HighScoreFileName)), fromCdRom(fromCdRom)
+{
+}
+
+std::optional<HighScoreReading> HighScoreTable::readFile() const
+{
+    QFile file;
+    if (!openRegularFile(file, path).isEmpty())
+        return std::nullopt;
+    return readHighScores(file.read(HighScoreFileSize));
+}
 
 QString HighScoreTable::read()
 {
-    const HighScoreReading reading = readHighScores(path);
+    const HighScoreReading reading = readFile().value_or(HighScoreReading{});
     erased = false;
     newEntries.clear();
     scores = reading.list;
@@ -38,17 +50,17 @@ HighScoreSaving HighScoreTable::save()
     case LockedFile::Fault::Unreadable:
         return {false, QStringLiteral("Die Highscore-Datei %1 kann nicht gelesen werden und wird darum nicht "
                                       "überschrieben: %2")
-                           .arg(path, file.reason())};
+                           .arg(path.shownName(), file.reason())};
     case LockedFile::Fault::NoRegularFile:
         return {false, QStringLiteral("Die Highscore-Datei %1 ist keine gewöhnliche Datei und wird darum nicht "
                                       "überschrieben.")
-                           .arg(path)};
+                           .arg(path.shownName())};
     case LockedFile::Fault::CannotBeMade:
-        return {false,
-                QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2").arg(path, file.reason())};
+        return {false, QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
+                           .arg(path.shownName(), file.reason())};
     case LockedFile::Fault::None: break;
     }
-    takeFromFile(highScoresFrom(file.contents()));
+    takeFromFile(readHighScores(file.contents()).list);
     const QString error = writeHighScores(path, scores);
     if (error.isEmpty()) {
         erased = false;
@@ -60,8 +72,8 @@ HighScoreSaving HighScoreTable::save()
 int HighScoreTable::insert(qint32 score, int level)
 {
     // A file that cannot be read now leaves the table as it was read last.
-    if (const HighScoreReading reading = readHighScores(path); reading.fileFound)
-        takeFromFile(reading.list);
+    if (const std::optional<HighScoreReading> reading = readFile())
+        takeFromFile(reading->list);
     const int rank = insertScore(scores, score, level);
     if (rank > 0)
         newEntries.push_back({score, level, QByteArray()});

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tarso::game {
@@ -27,10 +28,13 @@ struct HighScoreSaving {
 // the file did not take stays in memory until a later save takes it.
 class HighScoreTable {
 public:
-    HighScoreTable(QString path, bool fromCdRom);
+    // The table keeps its file TarsoScore.dat in `folder`, beside the level file.
+    HighScoreTable(const FilePath &folder, bool fromCdRom);
 
     // Reads the file, a missing one as an empty table, in place of all the table held. Returns an
-    // error text for a file shorter than a table, whose part read the table keeps.
+    // error text for a file shorter than a table, whose part read the table keeps. A file that
+    // cannot be opened, or is no regular file (a FIFO would keep the game waiting), reads as a
+    // missing one; a longer file is read up to the table's size.
     QString read();
     // Writes the whole table, unless the program runs from a CD. A file that is there but cannot
     // be read is never replaced.
@@ -54,8 +58,10 @@ private:
 
     // The table is `fromFile` with this game's changes made to it.
     void takeFromFile(const THighScoreList &fromFile);
+    // What the file holds now; none when it cannot be opened.
+    std::optional<HighScoreReading> readFile() const;
 
-    QString path;
+    FilePath path;
     bool fromCdRom;
     THighScoreList scores;
     bool erased = false;              // the table was erased since the file last took a change

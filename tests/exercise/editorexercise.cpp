@@ -9,6 +9,7 @@
 #include "editormessages.h"
 #include "levelfile.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -52,9 +53,9 @@ QString textOf(ByteReader &input, int longest)
     return QString::fromLatin1(input.take(length));
 }
 
-QByteArray fileContents(const char *name)
+QByteArray fileContents(const QString &path)
 {
-    QFile file(QString::fromLatin1(name));
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -99,9 +100,10 @@ const char *commandName(EditorCommand command)
     return CommandNames[std::size_t(command)];
 }
 
-EditorExercise::EditorExercise(QByteArrayView levelFile, bool readOnlyMedium) : readOnlyMedium(readOnlyMedium)
+EditorExercise::EditorExercise(const QString &folder, QByteArrayView levelFile, bool readOnlyMedium)
+    : folder(folder), readOnlyMedium(readOnlyMedium)
 {
-    QFile file(QString::fromLatin1(LevelFileName));
+    QFile file(fileIn(LevelFileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(levelFile.data(), levelFile.size()) != levelFile.size())
         broken = QStringLiteral("cannot write Tarso.dat into the scratch folder");
@@ -111,14 +113,19 @@ EditorExercise::EditorExercise(QByteArrayView levelFile, bool readOnlyMedium) : 
 
 EditorExercise::~EditorExercise() = default;
 
+QString EditorExercise::fileIn(const char *name) const
+{
+    return QDir(folder).filePath(QString::fromLatin1(name));
+}
+
 // The window opens on the files it finds: the backup of an earlier start is replaced. Shown,
 // it gives the focus to the password field, its first control that takes it.
 void EditorExercise::startEditor()
 {
-    QFile::remove(QString::fromLatin1(editor::BackupFileName));
-    fileBytes = fileContents(LevelFileName);
+    QFile::remove(fileIn(editor::BackupFileName));
+    fileBytes = fileContents(fileIn(LevelFileName));
     editor.reset();
-    editor.emplace();
+    editor.emplace(folder);
     pictureChecked = {};
     editor->rules.FormCreate(readOnlyMedium);
     editor->rules.moveFocus(Entry::Password);
@@ -233,7 +240,7 @@ void EditorExercise::otherProgramWrites(int records)
         set[std::size_t(i)].Password.assign(defaultPassword(i));
     fileBytes = levelBytes(set);
     fileFollowsTable = false;
-    if (!writeFileAtomically(QString::fromLatin1(LevelFileName), fileBytes).isEmpty() && broken.isEmpty())
+    if (!writeFileAtomically(fileIn(LevelFileName), fileBytes).isEmpty() && broken.isEmpty())
         broken = QStringLiteral("cannot write Tarso.dat for another program");
 }
 
@@ -251,11 +258,11 @@ void EditorExercise::checkStart()
 // The backup is Tarso.dat as found, whenever it held a record and may be written.
 QString EditorExercise::badBackup() const
 {
-    const QString backup = QString::fromLatin1(editor::BackupFileName);
+    const QString backup = fileIn(editor::BackupFileName);
     const bool expected = !readOnlyMedium && fileBytes.size() >= RecordSize;
     if (QFile::exists(backup) != expected)
         return expected ? QStringLiteral("no Tarso.bak") : QStringLiteral("a Tarso.bak");
-    if (expected && fileContents(editor::BackupFileName) != fileBytes)
+    if (expected && fileContents(backup) != fileBytes)
         return QStringLiteral("Tarso.bak is no copy of Tarso.dat as found");
     return {};
 }
@@ -271,7 +278,7 @@ void EditorExercise::checkAfter(EditorCommand command, bool mayHaveSaved)
     if (!broken.isEmpty())
         return;
     if (mayHaveSaved) {
-        QByteArray now = fileContents(LevelFileName);
+        QByteArray now = fileContents(fileIn(LevelFileName));
         if (now != fileBytes) {
             fileBytes = std::move(now);
             fileFollowsTable = true;

@@ -44,7 +44,7 @@ enum class EditorCommand : quint8 {
 // The command's name in words, for the messages of broken invariants.
 const char *commandName(EditorCommand command);
 
-// The editor's rules on a level file in the current folder, driven through the entry points the
+// The editor's rules on a level file in a level folder of the caller's, driven through the entry points the
 // window uses (EditorRules::command and its kin), and the change prompts and questions take the
 // answer the command brings.
 // After every command the editor's invariants are checked: each tile drawn lies on the board and
@@ -56,7 +56,8 @@ const char *commandName(EditorCommand command);
 // that came with it, and a file read anew on "Nein" is the table's saved records.
 class EditorExercise {
 public:
-    EditorExercise(QByteArrayView levelFile, bool readOnlyMedium);
+    // `folder` is kept for the session: the editor's files are written there.
+    EditorExercise(const QString &folder, QByteArrayView levelFile, bool readOnlyMedium);
     ~EditorExercise();
     EditorExercise(const EditorExercise &) = delete;
     EditorExercise &operator=(const EditorExercise &) = delete;
@@ -70,7 +71,7 @@ public:
 
 private:
     struct Editor {
-        Editor() : rules(state, view, dialogs) {}
+        explicit Editor(const QString &folder) : rules(state, view, dialogs, folder) {}
 
         editor::EditorState state;
         BoardShowingView<test::RecordingEditorView> view;
@@ -100,6 +101,9 @@ private:
     };
     mutable PictureCheck pictureChecked;
 
+    QString fileIn(const char *name) const;
+
+    const QString folder;
     const bool readOnlyMedium;
     std::optional<Editor> editor;
     // Tarso.dat as last read, and whether it has been the table's saved records since.

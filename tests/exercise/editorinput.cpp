@@ -6,12 +6,12 @@
 
 namespace tarso::exercise {
 
-ExerciseRun exerciseEditor(QByteArrayView input)
+ExerciseRun exerciseEditor(const QString &folder, QByteArrayView input)
 {
     ByteReader reader(input);
     const quint32 fileSize = reader.word();
     const bool readOnlyMedium = reader.byte() & 1;
-    EditorExercise editor(reader.take(qsizetype(fileSize)), readOnlyMedium);
+    EditorExercise editor(folder, reader.take(qsizetype(fileSize)), readOnlyMedium);
     ExerciseRun run;
     while (!reader.atEnd() && editor.violation().isEmpty() && run.steps < MaxEditorCommands) {
         editor.command(reader);

@@ -17,9 +17,9 @@ namespace tarso::exercise {
 //   names the command, and the bytes of its arguments (editorexercise.h)
 inline constexpr int MaxEditorCommands = 80;
 
-// Runs a session through EditorExercise in the current folder, which the caller keeps for
-// it, until the commands end, MaxEditorCommands have run or an invariant breaks.
-ExerciseRun exerciseEditor(QByteArrayView input);
+// Runs a session through EditorExercise in `folder`, which the caller keeps for it, until the
+// commands end, MaxEditorCommands have run or an invariant breaks.
+ExerciseRun exerciseEditor(const QString &folder, QByteArrayView input);
 
 // The parts of a session, for writing seeds.
 QByteArray editorInput(QByteArrayView levelFile, bool readOnlyMedium, QByteArrayView commands);

@@ -137,14 +137,14 @@ int main(int argc, char *argv[])
         workFolder.isValid()
             ? tarso::copyFileAtomically(levelFile, workFolder.filePath(QString::fromLatin1(tarso::LevelFileName)))
             : workFolder.errorString();
-    if (!copied.isEmpty() || !QDir::setCurrent(workFolder.path())) {
+    if (!copied.isEmpty()) {
         err << "screenshots: " << levelFile << ": " << copied << '\n';
         return 2;
     }
 
     QString error;
     {
-        tarso::game::TMainForm game(false);
+        tarso::game::TMainForm game(workFolder.path(), false);
         if (!game.levelFileLoaded())
             return 2;
         game.show();
@@ -156,7 +156,7 @@ int main(int argc, char *argv[])
             error = save(game, folder, QStringLiteral("tarso.png"));
     }
     if (error.isEmpty()) {
-        tarso::editor::TMainForm editor(false);
+        tarso::editor::TMainForm editor(workFolder.path(), false);
         editor.show();
         showLevel(editor, level);
         error = save(editor, folder, QStringLiteral("tarsoedit.png"));
