@@ -192,6 +192,25 @@ constexpr bool isDoorCode(int code)
     return false;
 }
 
+// The doors, counted from 0 in the order of the keys that open them: a search that keeps the
+// doors opened so far gives each a bit.
+inline constexpr int DoorCount = [] {
+    int doors = 0;
+    for (const CellCodeRow &row : CellCodeTable)
+        doors += row.opens.has_value() ? 1 : 0;
+    return doors;
+}();
+constexpr int doorIndex(quint8 door)
+{
+    int index = 0;
+    for (const CellCodeRow &row : CellCodeTable) {
+        if (row.opens == door)
+            return index;
+        index += row.opens.has_value() ? 1 : 0;
+    }
+    return -1;
+}
+
 // Walls, corners and the block: the codes that keep the worm on the board when they close the
 // border, since nothing ever opens them.
 constexpr bool isWallCode(int code)

@@ -18,7 +18,7 @@ using OpenDoors = unsigned;
 
 OpenDoors doorBit(quint8 door)
 {
-    return 1U << ((door - BlueDoor) / 2);
+    return 1U << doorIndex(door);
 }
 
 // Where the head may be: its cell, the heading it came with, which it cannot turn back
@@ -53,7 +53,7 @@ std::bitset<CellCount + 1> cellsInReach(const TLevel &level)
         return reached;
     // Every cell with every heading (and a fifth for a start heading that is no step) under
     // every set of open doors: the head goes on from a key with that key's doors open.
-    constexpr std::size_t DoorSets = 8;
+    constexpr std::size_t DoorSets = std::size_t(1) << DoorCount;
     std::vector<std::array<std::array<bool, Steps.size() + 1>, CellCount + 1>> seen(DoorSets);
     std::vector<HeadState> pending{{level.HeadCell, level.Direction, 0}};
     seen[0][std::size_t(level.HeadCell)][headingIndex(level.Direction)] = true;
@@ -70,7 +70,7 @@ std::bitset<CellCount + 1> cellsInReach(const TLevel &level)
                 continue;
             reached.set(std::size_t(cell));
             // An exit ends the level; a key opens the doors of its colour.
-            if (code == Exit)
+            if (codeRow(code).endsLevel)
                 continue;
             const OpenDoors open = isKeyCode(code) ? from.open | doorBit(doorOpenedBy(code)) : from.open;
             bool &wasSeen = seen[open][std::size_t(cell)][headingIndex(step)];
