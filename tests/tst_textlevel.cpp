@@ -5,9 +5,12 @@
 #include "levelfixtures.h"
 #include "textlevel.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <map>
 #include <set>
 
 using namespace tarso;
@@ -49,6 +52,7 @@ class TextLevelTest : public QObject {
 private slots:
     void drawnLevelGivesItsRecord();
     void everyCodeHasItsOwnSymbol();
+    void writtenLegendIsTheCodeTable();
     void formattedLevelIsReadBackExactly_data();
     void formattedLevelIsReadBackExactly();
     void anyRecordSurvivesTheTextForm();
@@ -93,6 +97,27 @@ void TextLevelTest::everyCodeHasItsOwnSymbol()
         QCOMPARE(codeForSymbol(*symbol), std::optional(quint8(code)));
         QVERIFY(*symbol != u'?' && *symbol != u'#' && !symbol->isSpace());
     }
+}
+
+// The legend of textlevel.md is written by hand; a new code's row must not leave it behind.
+void TextLevelTest::writtenLegendIsTheCodeTable()
+{
+    QFile legend(QStringLiteral(TARSO_TEXT_LEVEL_LEGEND));
+    QVERIFY2(legend.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(legend.fileName()));
+    // A row such as "| `a` | 20 | apple |"; a bar as a symbol is written escaped.
+    static const QRegularExpression row(QStringLiteral(R"(^\| `(\\?.)` \| (\d+) \|)"));
+    std::map<QChar, int> written;
+    for (const QString &line : QString::fromUtf8(legend.readAll()).split(u'\n')) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (match.hasMatch())
+            written[match.captured(1).back()] = match.captured(2).toInt();
+    }
+    std::map<QChar, int> table;
+    for (int code = 0; code < 256; ++code) {
+        if (const auto symbol = symbolForCode(code))
+            table[*symbol] = code;
+    }
+    QCOMPARE(written, table);
 }
 
 void TextLevelTest::formattedLevelIsReadBackExactly_data()
