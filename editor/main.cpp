@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "TarsoEdit: " << folder.problem << '\n';
     tarso::platform::showStartProblem(folder.problem);
 
-    tarso::editor::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path.text()));
+    tarso::editor::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path));
     mainForm.show();
     return application.exec();
 }

@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     err.flush();
     tarso::platform::showStartProblem(folder.problem);
 
-    tarso::game::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path.text()));
+    tarso::game::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path));
     if (!mainForm.levelFileLoaded())
         return 1;
     if (commandLine.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {

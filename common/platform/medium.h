@@ -2,11 +2,11 @@
 
 #pragma once
 
-#include <QString>
+#include "filepath.h"
 
 namespace tarso::platform {
 
 // Whether a folder lies on a CD or DVD (ISO 9660 or UDF), where the programs write nothing.
-bool isOnCdRom(const QString &folder);
+bool isOnCdRom(const FilePath &folder);
 
 } // namespace tarso::platform
