@@ -157,6 +157,8 @@ void HighScoreListTest::namesAreWindows1252()
     QCOMPARE(name.significant(), QByteArray("J\xFCrgen\x80"));
     name.setText(QStringLiteral(u"Łukasz"));
     QCOMPARE(name.text(), QStringLiteral("?ukasz"));
+    name.setText(QStringLiteral(u"🐛Ada"));
+    QCOMPARE(name.text(), QStringLiteral("?Ada"));
     name.setText(QStringLiteral("ABCDEFGHIJKL"));
     QCOMPARE(name.text(), QStringLiteral("ABCDEFGHIJ"));
 }

@@ -94,7 +94,7 @@ void TextLevelTest::everyCodeHasItsOwnSymbol()
         if (!symbol)
             continue;
         QVERIFY2(symbols.insert(*symbol).second, qPrintable(QStringLiteral("%1 twice").arg(*symbol)));
-        QCOMPARE(codeForSymbol(*symbol), std::optional(quint8(code)));
+        QCOMPARE(codeForSymbol(symbol->unicode()), std::optional(quint8(code)));
         QVERIFY(*symbol != u'?' && *symbol != u'#' && !symbol->isSpace());
     }
 }
@@ -250,6 +250,12 @@ void TextLevelTest::faultyTextsAreRefusedWithTheirLine_data()
                                       << QStringLiteral("line 2: \\x in the password");
     QTest::newRow("character without a byte") << QStringLiteral("level 0\npassword \"☺\"\n") + board
                                               << QStringLiteral("line 2: \"☺\" has no Windows-1252 byte");
+    QTest::newRow("symbol beyond the basic plane")
+        << header + withRow(0, QString(24, u'.') + QStringLiteral("🐛")) << QStringLiteral("line 3: \"🐛\" in column 25");
+    QTest::newRow("password character beyond the basic plane")
+        << QStringLiteral("level 0\npassword \"🐛\"\n") + board << QStringLiteral("line 2: \"🐛\" has no Windows-1252 byte");
+    QTest::newRow("escape beyond the basic plane")
+        << QStringLiteral("level 0\npassword \"\\🐛\"\n") + board << QStringLiteral("line 2: unknown escape \\🐛 in");
     QTest::newRow("worm without names") << header + QStringLiteral("worm 1 2 3 -1\n") + board
                                         << QStringLiteral("line 3: expected \"worm head H");
     QTest::newRow("heading beyond a byte") << header + QStringLiteral("worm head 1 mid 2 tail 3 heading 200\n") + board

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <span>
 
 namespace tarso {
 
@@ -62,15 +63,38 @@ bool isHiddenByte(const TLevel &level, int offset)
     return offset == int(offsetof(TLevel, Spare511)) || offset == int(offsetof(TLevel, Spare519));
 }
 
-std::optional<quint8> hexByte(QStringView digits)
+QList<char32_t> codePoints(QStringView text)
 {
-    const auto isHexDigit = [](QChar c) {
-        const char16_t u = c.toLower().unicode();
-        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f');
-    };
-    if (digits.size() != 2 || !isHexDigit(digits[0]) || !isHexDigit(digits[1]))
+    QList<char32_t> points;
+    points.reserve(text.size());
+    for (const char32_t point : text.toUcs4())
+        points.append(point);
+    return points;
+}
+
+QString shown(char32_t character)
+{
+    return QString::fromUcs4(&character, 1);
+}
+
+std::optional<quint8> hexByte(std::span<const char32_t> digits)
+{
+    const auto hexValue = [](char32_t c) -> std::optional<int> {
+        if (c >= U'0' && c <= U'9')
+            return int(c - U'0');
+        if (c >= U'a' && c <= U'f')
+            return int(c - U'a' + 10);
+        if (c >= U'A' && c <= U'F')
+            return int(c - U'A' + 10);
         return std::nullopt;
-    return quint8(digits.toUInt(nullptr, 16));
+    };
+    if (digits.size() != 2)
+        return std::nullopt;
+    const auto high = hexValue(digits[0]);
+    const auto low = hexValue(digits[1]);
+    if (!high || !low)
+        return std::nullopt;
+    return quint8(*high * 16 + *low);
 }
 
 class TextLevelParser {
@@ -168,21 +192,24 @@ private:
             fail(QStringLiteral("the board has more than %1 rows").arg(BoardRows));
             return;
         }
-        if (row.size() != BoardColumns) {
-            fail(QStringLiteral("a board row has %1 cells, not %2").arg(row.size()).arg(BoardColumns));
+        // Cells are counted in characters as a reader sees them, not in UTF-16 halves, so that
+        // a symbol beyond the basic plane is named whole in the message.
+        const QList<char32_t> symbols = codePoints(row);
+        if (symbols.size() != BoardColumns) {
+            fail(QStringLiteral("a board row has %1 cells, not %2").arg(symbols.size()).arg(BoardColumns));
             return;
         }
         for (int column = 0; column < BoardColumns; ++column) {
-            const QChar symbol = row[column];
+            const char32_t symbol = symbols[column];
             const int n = cellAt(column, rows);
-            if (symbol == QLatin1Char(OtherCodeSymbol)) {
+            if (symbol == char32_t(OtherCodeSymbol)) {
                 current->level.cell(n) = Floor;
                 unresolvedCells.push_back(n);
                 continue;
             }
             const auto code = codeForSymbol(symbol);
             if (!code) {
-                fail(QStringLiteral("\"%1\" in column %2 is no cell symbol").arg(symbol).arg(column + 1));
+                fail(QStringLiteral("\"%1\" in column %2 is no cell symbol").arg(shown(symbol)).arg(column + 1));
                 return;
             }
             current->level.cell(n) = *code;
@@ -196,23 +223,22 @@ private:
             fail(QStringLiteral("the password stands in double quotes"));
             return;
         }
-        const QStringView quoted = rest.sliced(1, rest.size() - 2);
+        const QList<char32_t> quoted = codePoints(rest.sliced(1, rest.size() - 2));
         QByteArray bytes;
         for (qsizetype i = 0; i < quoted.size(); ++i) {
-            QChar character = quoted[i];
-            if (character == u'"') {
+            char32_t character = quoted[i];
+            if (character == U'"') {
                 fail(QStringLiteral("a double quote inside the password is written \\\""));
                 return;
             }
-            if (character == u'\\') {
+            if (character == U'\\') {
                 if (i + 1 >= quoted.size()) {
                     fail(QStringLiteral("the password ends in a lone backslash"));
                     return;
                 }
                 character = quoted[++i];
-                if (character == u'x') {
-                    const auto value =
-                        hexByte(quoted.sliced(i + 1).first(std::min<qsizetype>(2, quoted.size() - i - 1)));
+                if (character == U'x') {
+                    const auto value = hexByte(std::span(quoted).subspan(i + 1, std::min<qsizetype>(2, quoted.size() - i - 1)));
                     if (!value) {
                         fail(QStringLiteral("\\x in the password takes two hex digits"));
                         return;
@@ -221,14 +247,14 @@ private:
                     i += 2;
                     continue;
                 }
-                if (character != u'"' && character != u'\\') {
-                    fail(QStringLiteral("unknown escape \\%1 in the password").arg(character));
+                if (character != U'"' && character != U'\\') {
+                    fail(QStringLiteral("unknown escape \\%1 in the password").arg(shown(character)));
                     return;
                 }
             }
-            const auto byte = toWindows1252(QStringView(&character, 1));
+            const auto byte = toWindows1252(shown(character));
             if (!byte) {
-                fail(QStringLiteral("\"%1\" has no Windows-1252 byte").arg(character));
+                fail(QStringLiteral("\"%1\" has no Windows-1252 byte").arg(shown(character)));
                 return;
             }
             bytes.append(*byte);
@@ -357,10 +383,10 @@ std::optional<QChar> symbolForCode(int code)
     return QChar(QLatin1Char(codeRow(quint8(code)).symbol));
 }
 
-std::optional<quint8> codeForSymbol(QChar symbol)
+std::optional<quint8> codeForSymbol(char32_t symbol)
 {
     for (const CellCodeRow &row : CellCodeTable) {
-        if (row.symbol != 0 && QLatin1Char(row.symbol) == symbol)
+        if (row.symbol != 0 && char32_t(quint8(row.symbol)) == symbol)
             return row.code;
     }
     return std::nullopt;

@@ -33,6 +33,6 @@ QString quotedPassword(const ShortString10 &password);
 
 // The legend: the character of each cell code that has one, and back.
 std::optional<QChar> symbolForCode(int code);
-std::optional<quint8> codeForSymbol(QChar symbol);
+std::optional<quint8> codeForSymbol(char32_t symbol);
 
 } // namespace tarso

@@ -30,9 +30,14 @@ QString ShortString10::text() const
 
 void ShortString10::setText(QStringView text)
 {
+    // One byte per character as the reader counts them: a character beyond the basic plane is
+    // one "?", not two.
     QByteArray bytes;
-    for (const QChar character : text.left(Capacity))
-        bytes += toWindows1252(QStringView(&character, 1)).value_or(QByteArray("?"));
+    for (const char32_t character : text.toUcs4()) {
+        if (bytes.size() == Capacity)
+            break;
+        bytes += toWindows1252(QString::fromUcs4(&character, 1)).value_or(QByteArray("?"));
+    }
     assign(bytes);
 }
 
