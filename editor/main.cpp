@@ -7,6 +7,7 @@
 #include "medium.h"
 #include "messagebox.h"
 #include "programcommandline.h"
+#include "programlanguage.h"
 #include "programversion.h"
 #include "tilestrips.h"
 
@@ -21,21 +22,23 @@ int main(int argc, char *argv[])
     // A write beyond the file-size limit (ulimit -f) then fails with its reason, as on a full
     // disk, and the editor goes on with the level unsaved, instead of the signal ending it.
     std::signal(SIGXFSZ, SIG_IGN);
+    tarso::platform::ProgramLanguage language(tarso::platform::languageAtStart(argc, argv));
     tarso::platform::ProgramCommandLine commandLine(
-        QStringLiteral("TarsoEdit"), tarso::platform::programVersion(),
-        QStringLiteral("TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen Ordner und\n"
+        language, QStringLiteral("TarsoEdit"), tarso::platform::programVersion(),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen Ordner und\n"
                        "legt beim Start daneben die Sicherung Tarso.bak an; ohne Tarso.dat dort beginnt er\n"
-                       "eine neue Leveldatei, die das erste Speichern anlegt."));
+                       "eine neue Leveldatei, die das erste Speichern anlegt.")));
     const QCommandLineOption playerFolderOption(
         QStringLiteral("player-folder"),
-        QStringLiteral("Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; "
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; "
                        "beim ersten Start werden die mitgelieferten Level dorthin kopiert "
-                       "(so startet das Anwendungsmenü den Editor)."));
+                       "(so startet das Anwendungsmenü den Editor).")));
     commandLine.addOption(playerFolderOption);
     if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
         return *answered;
 
     QApplication application(argc, argv);
+    language.install();
     QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
     if (!commandLine.parse(QApplication::arguments()))

@@ -183,7 +183,7 @@ void TMainForm::buildWindow()
     keepTextColourWhenDisabled(Pfeil, Qt::red);
     Pfeil->setEnabled(false);
 
-    LevelNr = new QLabel(QStringLiteral("Level : 0/0"), client);
+    LevelNr = new QLabel(tr("Level : 0/0"), client);
     LevelNr->setObjectName(QStringLiteral("LevelNr"));
     LevelNr->setGeometry(531, 13, 72, 16);
     LevelNr->setFont(uiFont(FontFace::MsSansSerif, 13, true));
@@ -199,7 +199,7 @@ void TMainForm::buildWindow()
     connect(EditNr, &QLineEdit::returnPressed, this, [this] { rules.returnPressed(Entry::NumberEntry); });
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso - Editor "), platform::programVersion(), this);
-    help = new platform::HelpWindow(QStringLiteral("Tarso - Editor - Hilfe"),
+    help = new platform::HelpWindow(tr("Tarso - Editor - Hilfe"),
                                     QUrl(QStringLiteral("qrc:/help/tarsoedit.html")), this);
 
     platform::centreMainWindow(this);
@@ -221,25 +221,25 @@ void TMainForm::buildToolBar()
     MenuPanel = platform::raisedPanel(centralWidget(), QRect(10, 7, 510, 30));
     MenuPanel->setObjectName(QStringLiteral("MenuPanel"));
 
-    NewLevel = speedButton(MenuPanel, 8, 23, toolGlyphIcon(ToolGlyph::NewLevel), QStringLiteral("Neuer Level"));
-    EditLevel = speedButton(MenuPanel, 40, 23, toolGlyphIcon(ToolGlyph::EditLevel), QStringLiteral("Level bearbeiten"));
+    NewLevel = speedButton(MenuPanel, 8, 23, toolGlyphIcon(ToolGlyph::NewLevel), tr("Neuer Level"));
+    EditLevel = speedButton(MenuPanel, 40, 23, toolGlyphIcon(ToolGlyph::EditLevel), tr("Level bearbeiten"));
     LevelBack = speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack),
-                            QStringLiteral("Änderungen zurücknehmen (alle seit dem letzten Speichern)"));
-    EraseLevel = speedButton(MenuPanel, 104, 23, toolGlyphIcon(ToolGlyph::EraseLevel), QStringLiteral("Level löschen"));
+                            tr("Änderungen zurücknehmen (alle seit dem letzten Speichern)"));
+    EraseLevel = speedButton(MenuPanel, 104, 23, toolGlyphIcon(ToolGlyph::EraseLevel), tr("Level löschen"));
     SaveLevel =
-        speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), QStringLiteral("Speichern Level (Strg+S)"));
+        speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), tr("Speichern Level (Strg+S)"));
     // The buttons the editor has beyond its first tool bar share its two gaps, two narrow ones
     // in each, so that no control of the first moves.
-    UndoButton = speedButton(MenuPanel, 160, 17, toolGlyphIcon(ToolGlyph::Undo), QStringLiteral("Rückgängig (Strg+Z)"));
+    UndoButton = speedButton(MenuPanel, 160, 17, toolGlyphIcon(ToolGlyph::Undo), tr("Rückgängig (Strg+Z)"));
     RedoButton =
-        speedButton(MenuPanel, 177, 17, toolGlyphIcon(ToolGlyph::Redo), QStringLiteral("Wiederholen (Strg+Y)"));
+        speedButton(MenuPanel, 177, 17, toolGlyphIcon(ToolGlyph::Redo), tr("Wiederholen (Strg+Y)"));
     TestLevel =
-        speedButton(MenuPanel, 378, 18, toolGlyphIcon(ToolGlyph::TestLevel), QStringLiteral("Level testen (F9)"));
+        speedButton(MenuPanel, 378, 18, toolGlyphIcon(ToolGlyph::TestLevel), tr("Level testen (F9)"));
     ProveLevel =
-        speedButton(MenuPanel, 397, 18, toolGlyphIcon(ToolGlyph::ProveLevel), QStringLiteral("Level prüfen (F8)"));
-    InfoButton = speedButton(MenuPanel, 416, 23, toolGlyphIcon(ToolGlyph::Info), QStringLiteral("Info"));
-    HilfeButton = speedButton(MenuPanel, 448, 23, toolGlyphIcon(ToolGlyph::Hilfe), QStringLiteral("Hilfe"));
-    BeendenButton = speedButton(MenuPanel, 480, 22, toolGlyphIcon(ToolGlyph::Beenden), QStringLiteral("Beenden"));
+        speedButton(MenuPanel, 397, 18, toolGlyphIcon(ToolGlyph::ProveLevel), tr("Level prüfen (F8)"));
+    InfoButton = speedButton(MenuPanel, 416, 23, toolGlyphIcon(ToolGlyph::Info), tr("Info"));
+    HilfeButton = speedButton(MenuPanel, 448, 23, toolGlyphIcon(ToolGlyph::Hilfe), tr("Hilfe"));
+    BeendenButton = speedButton(MenuPanel, 480, 22, toolGlyphIcon(ToolGlyph::Beenden), tr("Beenden"));
     const std::pair<QToolButton *, const char *> names[] = {
         {NewLevel, "NewLevel"},     {EditLevel, "EditLevel"},     {LevelBack, "LevelBack"},
         {EraseLevel, "EraseLevel"}, {SaveLevel, "SaveLevel"},     {UndoButton, "UndoButton"},
@@ -249,7 +249,7 @@ void TMainForm::buildToolBar()
     for (const auto &[button, name] : names)
         button->setObjectName(QLatin1String(name));
 
-    LPasswort = new QLabel(QStringLiteral("Paßwort :"), MenuPanel);
+    LPasswort = new QLabel(tr("Paßwort :"), MenuPanel);
     LPasswort->setObjectName(QStringLiteral("LPasswort"));
     LPasswort->setGeometry(195, 8, 55, 13);
     LPasswort->setFont(uiFont(FontFace::MsSansSerif, 11, true));
@@ -310,7 +310,7 @@ void TMainForm::startTestGame(const QByteArray &levelFile, int level)
     if (error.isEmpty())
         return;
     delete testPlay;
-    showMessage(Icon::Error, QStringLiteral("Kann das Spiel nicht starten: ") + error, TestRefusedAt);
+    showMessage(Icon::Error, tr("Kann das Spiel nicht starten: ") + error, TestRefusedAt);
 }
 
 // The search runs on its own thread; the window stays alive and the proof can be cancelled.
@@ -321,8 +321,8 @@ void TMainForm::startProof()
     Spielfeld->clearRoute();
     proof->start(state.Levels, state.LastLevel, state.LevelNo, state.CurLevel);
     proofRunning =
-        new QProgressDialog(QStringLiteral("Level wird geprüft ..."), QStringLiteral("Abbrechen"), 0, 0, this);
-    proofRunning->setWindowTitle(QStringLiteral("Level prüfen"));
+        new QProgressDialog(tr("Level wird geprüft ..."), tr("Abbrechen"), 0, 0, this);
+    proofRunning->setWindowTitle(tr("Level prüfen"));
     proofRunning->setAttribute(Qt::WA_DeleteOnClose);
     proofRunning->setWindowModality(Qt::WindowModal);
     proofRunning->setMinimumDuration(0);
@@ -459,7 +459,7 @@ void TMainForm::focusPasswordField()
 
 void TMainForm::showTitleMarks(bool modified, bool readOnly)
 {
-    setWindowTitle(WindowTitle + (readOnly ? QStringLiteral(" (schreibgeschützt)") : QString()) + QStringLiteral("[*]"));
+    setWindowTitle(WindowTitle + (readOnly ? tr(" (schreibgeschützt)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(modified);
 }
 
@@ -479,7 +479,7 @@ void TMainForm::showMessage(Icon icon, const QString &text, std::optional<QPoint
     std::optional<QPoint> topLeft;
     if (offset)
         topLeft = platform::outerFrame(this).topLeft() + *offset;
-    platform::showMessage(this, messageIcon(icon), text, QMessageBox::Ok, topLeft);
+    platform::showMessage(this, messageIcon(icon), translatedMessage(text), QMessageBox::Ok, topLeft);
 }
 
 EditorDialogs::Answer TMainForm::ask(const QString &text, bool withAbort, QPoint offset)
@@ -488,7 +488,7 @@ EditorDialogs::Answer TMainForm::ask(const QString &text, bool withAbort, QPoint
     if (withAbort)
         buttons |= QMessageBox::Abort;
     const QPoint topLeft = platform::outerFrame(this).topLeft() + offset;
-    switch (platform::showMessage(this, QMessageBox::Question, text, buttons, topLeft)) {
+    switch (platform::showMessage(this, QMessageBox::Question, translatedMessage(text), buttons, topLeft)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return withAbort ? Answer::Abort : Answer::No;

@@ -31,7 +31,7 @@ QLabel *centredLabel(QWidget *parent, const QString &name, const QString &text, 
 TAswForm::TAswForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(130, 140), parent)
 {
     setObjectName(QStringLiteral("AswForm"));
-    setWindowTitle(QStringLiteral("Auswertung"));
+    setWindowTitle(tr("Auswertung"));
     platform::removeBorderIcons(this);
     setFixedSize(263, 220);
     platform::setBackground(this, platform::Silver);
@@ -39,13 +39,13 @@ TAswForm::TAswForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(win
 
     QFrame *mainPanel = platform::loweredPanel(this, QRect(11, 6, 241, 209));
     mainPanel->setObjectName(QStringLiteral("MainPanel"));
-    PunkteLabel = centredLabel(mainPanel, QStringLiteral("PunkteLabel"), QStringLiteral("Punkte für Level 1"),
+    PunkteLabel = centredLabel(mainPanel, QStringLiteral("PunkteLabel"), tr("Punkte für Level 1"),
                                QRect(8, 16, 225, 19), 16);
     Points = centredLabel(mainPanel, QStringLiteral("Points"), QStringLiteral("000000"), QRect(87, 42, 66, 24), 21);
     platform::setBackground(Points, Qt::white);
     platform::setTextColour(Points, QColor(0, 0, 128));
     platform::bevelLine(mainPanel, QRect(10, 79, 220, 5));
-    PasswortLabel = centredLabel(mainPanel, QStringLiteral("PasswortLabel"), QStringLiteral("Paßwort für Level 2"),
+    PasswortLabel = centredLabel(mainPanel, QStringLiteral("PasswortLabel"), tr("Paßwort für Level 2"),
                                  QRect(8, 94, 225, 19), 16);
     PW = centredLabel(mainPanel, QStringLiteral("PW"), QStringLiteral("WWWWWWWWWW"), QRect(16, 120, 210, 24), 21);
     platform::setBackground(PW, Qt::white);
@@ -57,9 +57,9 @@ TAswForm::TAswForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(win
 
 void TAswForm::showResult(int nextLevel, qint32 points, const QString &nextPassword)
 {
-    PunkteLabel->setText(QStringLiteral("Punkte für Level Nr. %1").arg(nextLevel - 1));
+    PunkteLabel->setText(tr("Punkte für Level Nr. %1").arg(nextLevel - 1));
     Points->setText(QString::number(points));
-    PasswortLabel->setText(QStringLiteral("Passwort für Level Nr. %1").arg(nextLevel));
+    PasswortLabel->setText(tr("Passwort für Level Nr. %1").arg(nextLevel));
     PW->setText(nextPassword);
     exec();
 }

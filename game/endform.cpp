@@ -15,7 +15,7 @@ namespace tarso::game {
 TEndForm::TEndForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(135, 200), parent)
 {
     setObjectName(QStringLiteral("EndForm"));
-    setWindowTitle(QStringLiteral("Auswertung"));
+    setWindowTitle(tr("Auswertung"));
     platform::removeBorderIcons(this);
     setFixedSize(262, 88);
     platform::setBackground(this, QColor(128, 128, 128));

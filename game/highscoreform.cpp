@@ -41,7 +41,7 @@ THighScoreForm::THighScoreForm(HighScoreTable &table, const QPoint &windowCorner
     : GameDialog(windowCorner, QPoint(110, 110), parent), table(table)
 {
     setObjectName(QStringLiteral("HighScoreForm"));
-    setWindowTitle(QStringLiteral("Highscores"));
+    setWindowTitle(tr("Highscores"));
     platform::removeBorderIcons(this);
     setFixedSize(307, 256);
     platform::setBackground(this, platform::Silver);
@@ -50,7 +50,7 @@ THighScoreForm::THighScoreForm(HighScoreTable &table, const QPoint &windowCorner
     scorePanel->setObjectName(QStringLiteral("ScorePanel"));
 
     QLabel *headline = tableLabel(scorePanel, QStringLiteral("Headline"),
-                                  QStringLiteral("Platz  Name                         Level  Punkte"),
+                                  tr("Platz  Name                         Level  Punkte"),
                                   QRect(10, 9, 277, 16), Qt::AlignLeft);
     QFont underlined = headline->font();
     underlined.setUnderline(true);
@@ -75,7 +75,7 @@ THighScoreForm::THighScoreForm(HighScoreTable &table, const QPoint &windowCorner
                                      QRect(239, rowTop(rank), 47, 16), Qt::AlignRight);
     }
 
-    Neuer_Eintrag = new QLineEdit(QStringLiteral("Neuer Eintrag"), scorePanel);
+    Neuer_Eintrag = new QLineEdit(tr("Neuer Eintrag"), scorePanel);
     Neuer_Eintrag->setObjectName(QStringLiteral("Neuer_Eintrag"));
     Neuer_Eintrag->setGeometry(53, 32, 144, 16);
     Neuer_Eintrag->setFrame(false);
@@ -84,7 +84,7 @@ THighScoreForm::THighScoreForm(HighScoreTable &table, const QPoint &windowCorner
     Neuer_Eintrag->setTextMargins(0, 0, 0, 0);
     platform::setFieldBackground(Neuer_Eintrag, platform::Silver);
 
-    EraseButton = platform::iconButton(this, QStyle::SP_TrashIcon, QStringLiteral("Löschen"), QRect(94, 216, 95, 25));
+    EraseButton = platform::iconButton(this, QStyle::SP_TrashIcon, tr("Löschen"), QRect(94, 216, 95, 25));
     EraseButton->setObjectName(QStringLiteral("EraseButton"));
     OKButton = platform::okButton(this, QRect(206, 216, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -175,7 +175,7 @@ void THighScoreForm::SaveListe()
     if (saving.refusedOnCdRom)
         platform::showMessage(
             this, QMessageBox::Information,
-            QStringLiteral("Highscores können nicht gespeichert werden,\rda Programm von CDRom gestartet wurde."),
+            tr("Highscores können nicht gespeichert werden,\rda Programm von CDRom gestartet wurde."),
             QMessageBox::Ok);
     else if (!saving.error.isEmpty())
         platform::showMessage(this, QMessageBox::Critical, saving.error, QMessageBox::Ok);

@@ -7,6 +7,7 @@
 #include "medium.h"
 #include "messagebox.h"
 #include "programcommandline.h"
+#include "programlanguage.h"
 #include "programversion.h"
 #include "tilestrips.h"
 
@@ -19,26 +20,28 @@ int main(int argc, char *argv[])
 {
     // --level starts a new game at once, as the editor does to try a level; without it the game
     // starts on its title picture. --player-folder is how the menu entry starts the game.
+    tarso::platform::ProgramLanguage language(tarso::platform::languageAtStart(argc, argv));
     tarso::platform::ProgramCommandLine commandLine(
-        QStringLiteral("Tarso"), tarso::platform::programVersion(),
-        QStringLiteral("Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;\n"
+        language, QStringLiteral("Tarso"), tarso::platform::programVersion(),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;\n"
                        "ohne Tarso.dat dort aus ~/.local/share/tarso ($XDG_DATA_HOME/tarso), wohin beim\n"
                        "ersten Start die mitgelieferten Level kopiert werden. Die Highscores stehen in\n"
-                       "TarsoScore.dat neben Tarso.dat."));
+                       "TarsoScore.dat neben Tarso.dat.")));
     const QCommandLineOption levelOption(
         QStringLiteral("level"),
-        QStringLiteral("Beginnt sofort ein neues Spiel bei Level <n>, ohne nach dem Paßwort zu fragen."),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Beginnt sofort ein neues Spiel bei Level <n>, ohne nach dem Paßwort zu fragen.")),
         QStringLiteral("n"));
     commandLine.addOption(levelOption);
     const QCommandLineOption playerFolderOption(
         QStringLiteral("player-folder"),
-        QStringLiteral("Spielt immer aus ~/.local/share/tarso, auch wenn im aktuellen Ordner eine Tarso.dat liegt "
-                       "(so startet das Anwendungsmenü das Spiel)."));
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Spielt immer aus ~/.local/share/tarso, auch wenn im aktuellen Ordner eine Tarso.dat liegt "
+                       "(so startet das Anwendungsmenü das Spiel).")));
     commandLine.addOption(playerFolderOption);
     if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
         return *answered;
 
     QApplication application(argc, argv);
+    language.install();
     QApplication::setApplicationName(QStringLiteral("Tarso"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
     if (!commandLine.parse(QApplication::arguments()))
@@ -47,7 +50,7 @@ int main(int argc, char *argv[])
     bool isNumber = true;
     const int startLevel = commandLine.isSet(levelOption) ? commandLine.value(levelOption).toInt(&isNumber) : 0;
     if (!isNumber) {
-        err << "Tarso: --level braucht eine Levelnummer.\n";
+        err << "Tarso: " << language.translate("CommandLine", "--level braucht eine Levelnummer.") << '\n';
         return 2;
     }
 
@@ -63,7 +66,8 @@ int main(int argc, char *argv[])
     if (!mainForm.levelFileLoaded())
         return 1;
     if (commandLine.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {
-        err << "Tarso: Level " << startLevel << " gibt es in Tarso.dat nicht.\n";
+        err << "Tarso: " << language.translate("CommandLine", "Level %1 gibt es in Tarso.dat nicht.").arg(startLevel)
+            << '\n';
         return 2;
     }
     mainForm.show();

@@ -127,7 +127,7 @@ void TMainForm::buildWindow()
     Spielfeld = new platform::BoardPaintBox(TileSet::Game, SpielFeldPanel);
     Spielfeld->move(5, 5);
 
-    GameOver = new QLabel(QStringLiteral("GAME OVER"), SpielFeldPanel);
+    GameOver = new QLabel(tr("GAME OVER"), SpielFeldPanel);
     GameOver->setGeometry(93, 96, 323, 218);
     GameOver->setWordWrap(true);
     GameOver->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -146,7 +146,7 @@ void TMainForm::buildWindow()
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), platform::programVersion(), this);
     help =
-        new platform::HelpWindow(QStringLiteral("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
+        new platform::HelpWindow(tr("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
 
     platform::centreMainWindow(this);
 }
@@ -154,13 +154,13 @@ void TMainForm::buildWindow()
 void TMainForm::buildSidePanel()
 {
     PWertung = platform::loweredPanel(centralWidget(), QRect(521, 10, 105, 307));
-    LZeit = caption(PWertung, QStringLiteral("Zeit"), QPoint(37, 10));
+    LZeit = caption(PWertung, tr("Zeit"), QPoint(37, 10));
     LTime = valueLabel(PWertung, QRect(5, 44, 95, 27));
-    LLevel = caption(PWertung, QStringLiteral("Level"), QPoint(30, 81));
+    LLevel = caption(PWertung, tr("Level"), QPoint(30, 81));
     LNr = valueLabel(PWertung, QRect(5, 116, 95, 27));
-    LLeben = caption(PWertung, QStringLiteral("Leben"), QPoint(25, 160));
+    LLeben = caption(PWertung, tr("Leben"), QPoint(25, 160));
     LLive = valueLabel(PWertung, QRect(5, 196, 95, 27));
-    LPunkte = caption(PWertung, QStringLiteral("Punkte"), QPoint(23, 236));
+    LPunkte = caption(PWertung, tr("Punkte"), QPoint(23, 236));
     LScr = valueLabel(PWertung, QRect(5, 268, 95, 27));
 
     IWurm = new QLabel(centralWidget());
@@ -170,14 +170,14 @@ void TMainForm::buildSidePanel()
 
 void TMainForm::buildMenu()
 {
-    QMenu *spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
-    NewGame = spiel->addAction(QStringLiteral("&Neu"));
+    QMenu *spiel = menuBar()->addMenu(tr("&Spiel"));
+    NewGame = spiel->addAction(tr("&Neu"));
     spiel->addSeparator();
-    Highscores = spiel->addAction(QStringLiteral("&Highscores"));
+    Highscores = spiel->addAction(tr("&Highscores"));
     spiel->addSeparator();
-    Beenden = spiel->addAction(QStringLiteral("&Beenden"));
-    Info = menuBar()->addAction(QStringLiteral("&Info"));
-    Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"));
+    Beenden = spiel->addAction(tr("&Beenden"));
+    Info = menuBar()->addAction(tr("&Info"));
+    Hilfe = menuBar()->addAction(tr("&Hilfe"));
 
     // An open menu hides the board as much as another window does.
     connect(spiel, &QMenu::aboutToShow, this, [this] { rules.RequestPause(); });
@@ -206,7 +206,7 @@ bool TMainForm::LoadFile(const FilePath &levelFolder)
     const LevelFileReading reading = readLevelFile(levelFolder.entry(LevelFileName));
     if (!reading.error.isEmpty() || !reading.contents.playableByGame()) {
         platform::showMessage(nullptr, QMessageBox::Critical,
-                              QStringLiteral("Kann Datei TARSO.DAT nicht finden.\r\rProgramm wird beendet."),
+                              tr("Kann Datei TARSO.DAT nicht finden.\r\rProgramm wird beendet."),
                               QMessageBox::Ok, QPoint(120, 150));
         return false;
     }
@@ -290,7 +290,7 @@ void TMainForm::showScore(int score)
 void TMainForm::showBanner(Banner banner)
 {
     const bool paused = banner == Banner::Pause;
-    GameOver->setText(paused ? QStringLiteral("PAUSE") : QStringLiteral("GAME OVER"));
+    GameOver->setText(paused ? tr("PAUSE") : tr("GAME OVER"));
     GameOver->move(GameOver->x(), paused ? 140 : 96);
     GameOver->setVisible(banner != Banner::Hidden);
 }

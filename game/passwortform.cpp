@@ -19,12 +19,12 @@ TPasswortForm::TPasswortForm(const QPoint &windowCorner, QWidget *parent)
     : GameDialog(windowCorner, QPoint(130, 175), parent)
 {
     setObjectName(QStringLiteral("PasswortForm"));
-    setWindowTitle(QStringLiteral("Eingabe Paßwort"));
+    setWindowTitle(tr("Eingabe Paßwort"));
     platform::removeBorderIcons(this);
     setFixedSize(257, 123);
     platform::setBackground(this, platform::Silver);
 
-    auto *label = new QLabel(QStringLiteral("Paßwort :"), this);
+    auto *label = new QLabel(tr("Paßwort :"), this);
     label->setObjectName(QStringLiteral("PasswortLabel"));
     label->setGeometry(88, 9, 81, 22);
     label->setFont(platform::uiFont(platform::FontFace::TimesNewRoman, 19, true));
@@ -40,7 +40,7 @@ TPasswortForm::TPasswortForm(const QPoint &windowCorner, QWidget *parent)
     OKButton = platform::okButton(this, QRect(24, 88, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
     Abbruch =
-        platform::iconButton(this, QStyle::SP_DialogCancelButton, QStringLiteral("Abbruch"), QRect(140, 88, 95, 25));
+        platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(140, 88, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
     setTabOrder(PasswortEdit, OKButton);
     setTabOrder(OKButton, Abbruch);

@@ -8,6 +8,9 @@ set -euo pipefail
 packages=(
     g++ make cmake
     qt6-base-dev qt6-qpa-plugins
+    # Qt Linguist's lupdate and lrelease build the translations; Qt's own translations give its
+    # standard texts (a message box's buttons, a text field's menu) in the player's language
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
     # the install test validates the menu entries and the metainfo with these and shows the
     # manual pages with man; without them it skips those checks, which fails a run under CI=true

@@ -44,7 +44,7 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int p
 TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("InfoBox"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     setFixedSize(277, 263);
     platform::setBackground(this, platform::Silver);
 
@@ -55,9 +55,9 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
     ProgramIcon->setGeometry(20, 10, 32, 32);
     ProgramIcon->setScaledContents(true);
 
-    ProgramName = label(mainPanel, QStringLiteral("Programmname"), QRect(70, 8, 170, 16), 13, true);
+    ProgramName = label(mainPanel, tr("Programmname"), QRect(70, 8, 170, 16), 13, true);
     platform::setTextColour(ProgramName, QColor(0, 0, 128));
-    Version = label(mainPanel, QStringLiteral("Version :"), QRect(70, 30, 170, 13), 11);
+    Version = label(mainPanel, tr("Version :"), QRect(70, 30, 170, 13), 11);
 
     platform::bevelLine(mainPanel, QRect(13, 70, 234, 5));
     label(mainPanel, QString::fromUtf8(Maker.author), QRect(15, 77, 200, 13), 11);
@@ -66,8 +66,8 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
     label(mainPanel, QString::fromUtf8(Maker.town), QRect(70, 107, 170, 13), 11)->setObjectName(QStringLiteral("Ort"));
     label(mainPanel, QString::fromUtf8(Maker.phone), QRect(70, 122, 170, 13), 11)
         ->setObjectName(QStringLiteral("Telefon"));
-    label(mainPanel, QStringLiteral("EMail :"), QRect(70, 145, 32, 13), 11);
-    label(mainPanel, QStringLiteral("Homepage :"), QRect(70, 160, 58, 13), 11);
+    label(mainPanel, tr("EMail :"), QRect(70, 145, 32, 13), 11);
+    label(mainPanel, tr("Homepage :"), QRect(70, 160, 58, 13), 11);
 
     EMailAdresse = new LinkLabel(QString::fromUtf8(Maker.mail),
                                  QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Maker.mail)), mainPanel);

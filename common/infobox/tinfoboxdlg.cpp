@@ -29,8 +29,8 @@ bool TInfoBoxDlg::Execute()
 {
     const auto dialog = std::make_unique<TInfoBox>(owner);
     dialog->ProgramName->setText(ProgramName);
-    dialog->Version->setText(QStringLiteral("Version : ") + Version);
-    dialog->setWindowTitle(ProgramName + QStringLiteral(" - Info über ..."));
+    dialog->Version->setText(tr("Version : ") + Version);
+    dialog->setWindowTitle(ProgramName + tr(" - Info über ..."));
     platform::moveOnScreen(dialog.get(), QPoint(Left, Top));
     dialog->ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     return dialog->exec() == QDialog::Accepted;

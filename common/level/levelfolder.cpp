@@ -38,7 +38,7 @@ FilePath playerLevelFolder(QString &whyNone)
     if (dataHome.isEmpty()) {
         const QByteArray home = qgetenv("HOME");
         if (home.isEmpty()) {
-            whyNone = QStringLiteral("HOME ist nicht gesetzt.");
+            whyNone = QCoreApplication::translate("LevelFolder", "HOME ist nicht gesetzt.");
             return FilePath::fromNative({});
         }
         dataHome = home + "/.local/share";
@@ -105,7 +105,7 @@ LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, 
     if (!whyNot.isEmpty()) {
         const QString shownFolder =
             playerFolder.native().isEmpty() ? QStringLiteral("~/.local/share/tarso") : playerFolder.shown();
-        return {startFolder, QStringLiteral("Kann den Ordner %1 nicht anlegen: %2\nDie Level-Dateien bleiben im "
+        return {startFolder, QCoreApplication::translate("LevelFolder", "Kann den Ordner %1 nicht anlegen: %2\nDie Level-Dateien bleiben im "
                                             "aktuellen Ordner %3.")
                                  .arg(shownFolder, whyNot, startFolder.shown())};
     }
@@ -118,7 +118,7 @@ LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, 
     const QString copyError = copyFileToNewFile(stockLevelFile, playerLevelFile);
     if (copyError.isEmpty() || exists(playerLevelFile))
         return {playerFolder, {}};
-    return {playerFolder, QStringLiteral("Kann die Level-Datei %1 nicht nach %2 kopieren: %3")
+    return {playerFolder, QCoreApplication::translate("LevelFolder", "Kann die Level-Datei %1 nicht nach %2 kopieren: %3")
                               .arg(stockLevelFile.shown(), playerLevelFile.shown(), copyError)};
 }
 

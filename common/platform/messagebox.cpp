@@ -5,6 +5,7 @@
 #include "windowplacement.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -15,18 +16,19 @@ namespace {
 QString captionFor(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case QMessageBox::Critical: return QStringLiteral("Fehler");
-    case QMessageBox::Warning: return QStringLiteral("Warnung");
-    case QMessageBox::Question: return QStringLiteral("Bestätigen");
-    default: return QStringLiteral("Information");
+    case QMessageBox::Critical: return QCoreApplication::translate("MessageBox", "Fehler");
+    case QMessageBox::Warning: return QCoreApplication::translate("MessageBox", "Warnung");
+    case QMessageBox::Question: return QCoreApplication::translate("MessageBox", "Bestätigen");
+    default: return QCoreApplication::translate("MessageBox", "Information");
     }
 }
 
-// The programs speak German whatever the desktop's language is.
-const std::pair<QMessageBox::StandardButton, QString> GermanButtonCaptions[] = {
-    {QMessageBox::Yes, QStringLiteral("&Ja")},
-    {QMessageBox::No, QStringLiteral("&Nein")},
-    {QMessageBox::Abort, QStringLiteral("&Abbrechen")},
+// The programs name these buttons themselves, so that German ones read as the programs always
+// had them, whichever translation of Qt's own texts is installed.
+const std::pair<QMessageBox::StandardButton, const char *> ButtonCaptions[] = {
+    {QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBox", "&Ja")},
+    {QMessageBox::No, QT_TRANSLATE_NOOP("MessageBox", "&Nein")},
+    {QMessageBox::Abort, QT_TRANSLATE_NOOP("MessageBox", "&Abbrechen")},
 };
 
 } // namespace
@@ -37,9 +39,9 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
     QString shown = text;
     shown.replace(u'\r', u'\n');
     QMessageBox box(icon, captionFor(icon), shown, buttons, parent);
-    for (const auto &[button, caption] : GermanButtonCaptions)
+    for (const auto &[button, caption] : ButtonCaptions)
         if (QAbstractButton *shownButton = box.button(button))
-            shownButton->setText(caption);
+            shownButton->setText(QCoreApplication::translate("MessageBox", caption));
     box.adjustSize();
     if (topLeft)
         moveOnScreen(&box, *topLeft);

@@ -2,6 +2,8 @@
 
 #include "programcommandline.h"
 
+#include "programlanguage.h"
+
 #include <QTextStream>
 
 #include <algorithm>
@@ -50,16 +52,25 @@ QString writtenNames(const QCommandLineOption &option)
 
 } // namespace
 
-ProgramCommandLine::ProgramCommandLine(QString program, QString version, QString description)
-    : program(std::move(program)), version(std::move(version)), description(std::move(description)),
-      helpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zeigt diese Hilfe und endet.")),
-      versionOption({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Version und endet."))
+ProgramCommandLine::ProgramCommandLine(const ProgramLanguage &language, QString program, QString version,
+                                       QString description)
+    : language(language), program(std::move(program)), version(std::move(version)),
+      description(std::move(description)),
+      helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                 QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Zeigt diese Hilfe und endet."))),
+      versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                    QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Zeigt die Version und endet."))),
+      languageOption(QStringLiteral("language"),
+                     QString::fromUtf8(QT_TRANSLATE_NOOP(
+                         "CommandLine", "Spricht Deutsch (xx = de) oder Englisch (en) statt der Sprache des Desktops.")),
+                     QStringLiteral("xx"))
 {
     // Qt's own options take one dash and long names (-platform, -style); read that way, none
     // of them is mistaken for a row of one-letter options such as -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(helpOption);
     parser.addOption(versionOption);
+    parser.addOption(languageOption);
 }
 
 void ProgramCommandLine::addOption(const QCommandLineOption &option)
@@ -90,24 +101,31 @@ std::optional<int> ProgramCommandLine::answerHelpOrVersion(int argc, char *argv[
 
 bool ProgramCommandLine::parse(const QStringList &arguments)
 {
-    if (parser.parse(arguments))
+    QString fault;
+    if (!parser.parse(arguments))
+        fault = faultIn(arguments);
+    else if (parser.isSet(languageOption) && !languageNamed(parser.value(languageOption)))
+        fault = language.translate("CommandLine", "Die Option „--language“ kennt nur de und en.");
+    if (fault.isEmpty())
         return true;
-    QTextStream(stderr) << program << ": " << faultIn(arguments)
-                        << QStringLiteral(" „%1 --help“ zeigt alle Optionen.\n").arg(program);
+    QTextStream(stderr) << program << ": " << fault << u' '
+                        << language.translate("CommandLine", "„%1 --help“ zeigt alle Optionen.").arg(program)
+                        << u'\n';
     return false;
 }
 
 QString ProgramCommandLine::helpText() const
 {
-    const QList<QCommandLineOption> listed = QList<QCommandLineOption>{helpOption, versionOption} + options;
+    const QList<QCommandLineOption> listed = QList<QCommandLineOption>{helpOption, versionOption} + options + QList{languageOption};
     qsizetype namesWidth = 0;
     for (const QCommandLineOption &option : listed)
         namesWidth = std::max(namesWidth, writtenNames(option).size());
     const QString indent(2 + namesWidth + 2, QLatin1Char(' '));
 
-    QString text = QStringLiteral("Aufruf: %1 [Optionen]\n\n%2\n\nOptionen:\n").arg(program, description);
+    QString text = language.translate("CommandLine", "Aufruf: %1 [Optionen]\n\n%2\n\nOptionen:\n")
+                       .arg(program, translated(description));
     for (const QCommandLineOption &option : listed) {
-        const QStringList lines = wrapped(option.description(), LineWidth - indent.size());
+        const QStringList lines = wrapped(translated(option.description()), LineWidth - indent.size());
         text += QStringLiteral("  ") + writtenNames(option).leftJustified(namesWidth + 2) + lines.value(0)
                 + QLatin1Char('\n');
         for (qsizetype line = 1; line < lines.size(); ++line)
@@ -118,11 +136,19 @@ QString ProgramCommandLine::helpText() const
 
 QString ProgramCommandLine::versionText() const
 {
-    return QStringLiteral("%1 %2\n"
-                          "Lizenz: GNU GPL, Version 3 oder neuer <https://www.gnu.org/licenses/gpl.html>\n"
-                          "Dies ist freie Software: Ändern und Weitergeben sind erlaubt.\n"
-                          "Es gibt keine Garantie, soweit das Gesetz es zulässt.\n")
+    return language
+        .translate("CommandLine", "%1 %2\n"
+                                  "Lizenz: GNU GPL, Version 3 oder neuer <https://www.gnu.org/licenses/gpl.html>\n"
+                                  "Dies ist freie Software: Ändern und Weitergeben sind erlaubt.\n"
+                                  "Es gibt keine Garantie, soweit das Gesetz es zulässt.\n")
         .arg(program, version);
+}
+
+// The descriptions are kept as the German source texts and translated as they are shown, so that
+// --help speaks the chosen language before any application exists.
+QString ProgramCommandLine::translated(const QString &sourceText) const
+{
+    return language.translate("CommandLine", sourceText.toUtf8().constData());
 }
 
 // Qt's parser knows three faults: an unknown option, a value missing after the last option that
@@ -130,7 +156,7 @@ QString ProgramCommandLine::versionText() const
 QString ProgramCommandLine::faultIn(const QStringList &arguments) const
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("Die Option „%1“ gibt es nicht.").arg(writtenName(parser.unknownOptionNames().first()));
+        return language.translate("CommandLine", "Die Option „%1“ gibt es nicht.").arg(writtenName(parser.unknownOptionNames().first()));
     for (qsizetype index = 1; index < arguments.size(); ++index) {
         const QString &argument = arguments.at(index);
         if (argument == u"--")
@@ -144,16 +170,16 @@ QString ProgramCommandLine::faultIn(const QStringList &arguments) const
         const bool takesValue = !option->valueName().isEmpty();
         const bool valueAttached = argument.contains(QLatin1Char('='));
         if (!takesValue && valueAttached)
-            return QStringLiteral("Die Option „%1“ nimmt keinen Wert.").arg(written);
+            return language.translate("CommandLine", "Die Option „%1“ nimmt keinen Wert.").arg(written);
         if (takesValue && !valueAttached && ++index == arguments.size())
-            return QStringLiteral("Die Option „%1“ braucht einen Wert <%2>.").arg(written, option->valueName());
+            return language.translate("CommandLine", "Die Option „%1“ braucht einen Wert <%2>.").arg(written, option->valueName());
     }
-    return QStringLiteral("Die Optionen sind so nicht zu verstehen.");
+    return language.translate("CommandLine", "Die Optionen sind so nicht zu verstehen.");
 }
 
 const QCommandLineOption *ProgramCommandLine::optionNamed(const QString &name) const
 {
-    for (const QCommandLineOption *option : {&helpOption, &versionOption}) {
+    for (const QCommandLineOption *option : {&helpOption, &versionOption, &languageOption}) {
         if (option->names().contains(name))
             return option;
     }

@@ -12,13 +12,17 @@
 
 namespace tarso::platform {
 
+class ProgramLanguage;
+
 // A program's command line. Qt's parser reads the options, but every text a user sees is the
-// program's own and German: the help, the version and the faults. Qt's built-in help and version
-// options would list themselves in English among the German options, and its faults are English.
+// program's own and in the program's language: the help, the version and the faults. Qt's built-in
+// help and version options would list themselves in English among the German options, and its
+// faults are English. The descriptions handed in are German source texts of the context
+// "CommandLine" (QT_TRANSLATE_NOOP), translated as they are shown.
 // Options are written as Qt writes its own, with one dash or two (-platform, --level).
 class ProgramCommandLine {
 public:
-    ProgramCommandLine(QString program, QString version, QString description);
+    ProgramCommandLine(const ProgramLanguage &language, QString program, QString version, QString description);
 
     void addOption(const QCommandLineOption &option);
 
@@ -39,13 +43,16 @@ public:
 
 private:
     QString faultIn(const QStringList &arguments) const;
+    QString translated(const QString &sourceText) const;
     const QCommandLineOption *optionNamed(const QString &name) const;
 
+    const ProgramLanguage &language;
     QString program;
     QString version;
     QString description;
     QCommandLineOption helpOption;
     QCommandLineOption versionOption;
+    QCommandLineOption languageOption;
     QList<QCommandLineOption> options; // in the order the help lists them
     QCommandLineParser parser;
 };

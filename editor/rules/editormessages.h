@@ -2,46 +2,58 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 
 namespace tarso::editor {
 
-// The editor's own words, and where its boxes stand beside the main window.
+// The editor's own words, and where its boxes stand beside the main window. The fixed ones are
+// the German source texts, which the rules compare and hand on; the window translates them as it
+// shows them (translatedMessage). Those built from parts are translated as they are built.
 
 inline const QString CdRomNotice =
-    QStringLiteral("Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden.");
-inline const QString ChangePrompt = QStringLiteral("Level wurde verändert - Speichern ?");
-inline const QString MissingWorm = QStringLiteral("Speicherung nicht möglich, da Wurm fehlt.");
-inline const QString TitleNotPlayable = QStringLiteral("Das Titelbild ist kein Level und kann nicht gespielt werden.");
-inline const QString TestWithoutWorm = QStringLiteral("Level kann nicht getestet werden, da Wurm fehlt.");
-inline const QString EraseQuestion = QStringLiteral("Soll der Level gelöscht werden ?");
+    QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Programm wurde von CDRom gestartet.\rLevel können nicht bearbeitet oder gespeichert werden."));
+inline const QString ChangePrompt = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Level wurde verändert - Speichern ?"));
+inline const QString MissingWorm = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Speicherung nicht möglich, da Wurm fehlt."));
+inline const QString TitleNotPlayable = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Das Titelbild ist kein Level und kann nicht gespielt werden."));
+inline const QString TestWithoutWorm = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Level kann nicht getestet werden, da Wurm fehlt."));
+inline const QString EraseQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Soll der Level gelöscht werden ?"));
 
 // Why "Level prüfen" has nothing to prove.
-inline const QString ProofOfTitle = QStringLiteral("Level 0 ist das Titelbild und wird nicht gespielt.");
-inline const QString ProofWithoutWorm = QStringLiteral("Prüfung nicht möglich, da Wurm fehlt.");
+inline const QString ProofOfTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Level 0 ist das Titelbild und wird nicht gespielt."));
+inline const QString ProofWithoutWorm = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Prüfung nicht möglich, da Wurm fehlt."));
+
+// A text of the rules in the language the program speaks: one of the fixed texts above is
+// translated, any other text is shown as it is.
+inline QString translatedMessage(const QString &text)
+{
+    return QCoreApplication::translate("EditorMessages", text.toUtf8().constData());
+}
 
 inline QString proofOfMissingLevel(int record, int lastLevel)
 {
-    return QStringLiteral("Level %1 gibt es nicht; die Level gehen von 1 bis %2.").arg(record).arg(lastLevel);
+    return QCoreApplication::translate("EditorMessages", "Level %1 gibt es nicht; die Level gehen von 1 bis %2.").arg(record).arg(lastLevel);
 }
 
 // `reason` is the system's, in the words of the C library, which follow the desktop's language.
 inline QString cannotCreate(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("Kann Datei ") + fileName + QStringLiteral(" nicht erstellen.\r") + reason;
+    return QCoreApplication::translate("EditorMessages", "Kann Datei %1 nicht erstellen.\r%2").arg(fileName, reason);
 }
 
 // The level file and the other programs that may use it at the same time.
-inline const QString FileChangedQuestion = QStringLiteral("Tarso.dat wurde inzwischen geändert. Überschreiben?");
+inline const QString FileChangedQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Tarso.dat wurde inzwischen geändert. Überschreiben?"));
 inline const QString OpenInAnotherEditor =
-    QStringLiteral("Tarso.dat ist schon in einem anderen Editor geöffnet.\r"
-                   "Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach.");
+    QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Tarso.dat ist schon in einem anderen Editor geöffnet.\r"
+                   "Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach."));
 
 inline QString cannotRead(const QString &reason)
 {
-    return QStringLiteral("Kann Datei Tarso.dat nicht lesen.\r") + reason
-           + QStringLiteral("\rSie wird nicht überschrieben, solange sie nicht gelesen werden kann.");
+    return QCoreApplication::translate(
+               "EditorMessages",
+               "Kann Datei Tarso.dat nicht lesen.\r%1\rSie wird nicht überschrieben, solange sie nicht gelesen werden kann.")
+        .arg(reason);
 }
 
 inline constexpr QPoint MissingWormAt(140, 210);

@@ -8,6 +8,7 @@
 #include "levelfile.h"
 #include "levelfilewatch.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <span>
@@ -76,19 +77,19 @@ void EditorRules::warnAboutFileFit(bool backedUp)
 {
     QStringList lines;
     if (surplusRecords > 0)
-        lines << QStringLiteral("Tarso.dat enthält %1 Level-Datensätze; geladen wurden nur die ersten %2.")
+        lines << QCoreApplication::translate("LevelStore", "Tarso.dat enthält %1 Level-Datensätze; geladen wurden nur die ersten %2.")
                      .arg(LevelCapacity + surplusRecords)
                      .arg(LevelCapacity);
     if (trailingBytes > 0)
-        lines << QStringLiteral("Tarso.dat endet mit einem unvollständigen Level-Datensatz (%1 Bytes), "
+        lines << QCoreApplication::translate("LevelStore", "Tarso.dat endet mit einem unvollständigen Level-Datensatz (%1 Bytes), "
                                 "der nicht geladen wurde.")
                      .arg(trailingBytes);
     if (lines.isEmpty())
         return;
     if (!state.ReadOnlyMedium)
-        lines << QStringLiteral("Beim Speichern wird nur der geladene Teil geschrieben.");
+        lines << QCoreApplication::translate("LevelStore", "Beim Speichern wird nur der geladene Teil geschrieben.");
     if (backedUp)
-        lines << QStringLiteral("Die ganze Datei bleibt in Tarso.bak erhalten.");
+        lines << QCoreApplication::translate("LevelStore", "Die ganze Datei bleibt in Tarso.bak erhalten.");
     dialogs.showMessage(EditorDialogs::Icon::Warning, lines.join(u'\r'), std::nullopt);
 }
 

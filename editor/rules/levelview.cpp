@@ -6,6 +6,7 @@
 #include "editorrules.h"
 #include "levelfile.h"
 
+#include <QCoreApplication>
 #include <span>
 
 namespace tarso::editor {
@@ -50,7 +51,7 @@ void EditorRules::showRecordControls()
         showPassword(state.CurLevel.Password.text(), false);
     }
     enable(Control::EditLevel, state.LastLevel != 0);
-    view.showLevelNr(QStringLiteral("Level: %1/%2").arg(state.LevelNo).arg(state.LastLevel));
+    view.showLevelNr(QCoreApplication::translate("LevelView", "Level: %1/%2").arg(state.LevelNo).arg(state.LastLevel));
 }
 
 // Asked before unsaved changes would be lost. False when the command must stop: the user

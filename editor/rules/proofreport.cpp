@@ -5,6 +5,8 @@
 #include "boardgeometry.h"
 #include "cellcodes.h"
 
+#include <QCoreApplication>
+
 namespace tarso::editor {
 
 namespace {
@@ -15,22 +17,22 @@ using Reach = proof::TargetReach::Reach;
 QString kindOf(quint8 code)
 {
     switch (code) {
-    case BlueDoor: return QStringLiteral("Tür blau");
-    case BlueKey: return QStringLiteral("Schlüssel blau");
-    case OrangeDoor: return QStringLiteral("Tür orange");
-    case OrangeKey: return QStringLiteral("Schlüssel orange");
-    case VioletDoor: return QStringLiteral("Tür violett");
-    case VioletKey: return QStringLiteral("Schlüssel violett");
+    case BlueDoor: return QCoreApplication::translate("ProofReport", "Tür blau");
+    case BlueKey: return QCoreApplication::translate("ProofReport", "Schlüssel blau");
+    case OrangeDoor: return QCoreApplication::translate("ProofReport", "Tür orange");
+    case OrangeKey: return QCoreApplication::translate("ProofReport", "Schlüssel orange");
+    case VioletDoor: return QCoreApplication::translate("ProofReport", "Tür violett");
+    case VioletKey: return QCoreApplication::translate("ProofReport", "Schlüssel violett");
     default: break;
     }
-    return QStringLiteral("Ausgang");
+    return QCoreApplication::translate("ProofReport", "Ausgang");
 }
 
 // A target by its kind and its cell, the cell numbered as `tarso-levels check` numbers it, with
 // its row and column counted from the border's 0 as the board lies before the designer.
 QString targetName(const proof::TargetReach &target)
 {
-    return QStringLiteral("%1 (Feld %2, Zeile %3, Spalte %4)")
+    return QCoreApplication::translate("ProofReport", "%1 (Feld %2, Zeile %3, Spalte %4)")
         .arg(kindOf(target.code))
         .arg(target.cell)
         .arg(cellRow(target.cell))
@@ -41,12 +43,12 @@ QString reachText(const proof::TargetReach &target)
 {
     switch (target.reach) {
     case Reach::Reached:
-        return target.steps() == 1 ? QStringLiteral("erreichbar in 1 Schritt.")
-                                   : QStringLiteral("erreichbar in %1 Schritten.").arg(target.steps());
-    case Reach::OutOfReach: return QStringLiteral("nicht erreichbar.");
+        return target.steps() == 1 ? QCoreApplication::translate("ProofReport", "erreichbar in 1 Schritt.")
+                                   : QCoreApplication::translate("ProofReport", "erreichbar in %1 Schritten.").arg(target.steps());
+    case Reach::OutOfReach: return QCoreApplication::translate("ProofReport", "nicht erreichbar.");
     case Reach::NotFound: break;
     }
-    return QStringLiteral("in der Suchgrenze kein Weg gefunden.");
+    return QCoreApplication::translate("ProofReport", "in der Suchgrenze kein Weg gefunden.");
 }
 
 // One line for each key, door and exit, in the order they lie on the board.
@@ -69,10 +71,10 @@ ProofReport proofReport(const LevelProofResult &result)
     const proof::TargetReach *unreached = result.firstUnreached();
     switch (result.verdict) {
     case Verdict::Refused: return {Icon::Error, result.refusal};
-    case Verdict::Unplayable: return {Icon::Error, QStringLiteral("Der Level hat Fehler:") + faults};
+    case Verdict::Unplayable: return {Icon::Error, QCoreApplication::translate("ProofReport", "Der Level hat Fehler:") + faults};
     case Verdict::Solvable:
         return {result.faults.isEmpty() && unreached == nullptr ? Icon::Information : Icon::Warning,
-                QStringLiteral("Level ist lösbar: %1 Schritte ohne Verlust eines Lebens.").arg(result.steps())
+                QCoreApplication::translate("ProofReport", "Level ist lösbar: %1 Schritte ohne Verlust eines Lebens.").arg(result.steps())
                     + targetLines(result) + faults};
     case Verdict::NoRoute: break;
     }
@@ -81,10 +83,10 @@ ProofReport proofReport(const LevelProofResult &result)
     const QString firstUnreached =
         unreached == nullptr
             ? QString()
-            : QStringLiteral("\rAls Erstes auf dem Spielfeld nicht erreicht: %1.").arg(targetName(*unreached));
+            : QCoreApplication::translate("ProofReport", "\rAls Erstes auf dem Spielfeld nicht erreicht: %1.").arg(targetName(*unreached));
     return {
         Icon::Warning,
-        QStringLiteral("In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.")
+        QCoreApplication::translate("ProofReport", "In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.")
             + firstUnreached + targetLines(result) + faults};
 }
 

@@ -2,21 +2,23 @@
 
 #include "deathreason.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace tarso::game {
 
 std::optional<QString> deathSentence(int reason)
 {
-    static const std::array<QString, 4> Sentences{
-        QStringLiteral("Du bist gegen eine Mauer gelaufen."),
-        QStringLiteral("Du hast Dich eben vergiftet."),
-        QStringLiteral("Du solltest dich nicht selber fressen."),
-        QStringLiteral("Das war die falsche Richtung."),
+    static constexpr std::array<const char *, 4> Sentences{
+        QT_TRANSLATE_NOOP("DeathReason", "Du bist gegen eine Mauer gelaufen."),
+        QT_TRANSLATE_NOOP("DeathReason", "Du hast Dich eben vergiftet."),
+        QT_TRANSLATE_NOOP("DeathReason", "Du solltest dich nicht selber fressen."),
+        QT_TRANSLATE_NOOP("DeathReason", "Das war die falsche Richtung."),
     };
     if (reason < HitWall || reason > WrongWay)
         return std::nullopt;
-    return Sentences[std::size_t(reason - HitWall)];
+    return QCoreApplication::translate("DeathReason", Sentences[std::size_t(reason - HitWall)]);
 }
 
 } // namespace tarso::game

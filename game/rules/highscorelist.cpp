@@ -4,6 +4,7 @@
 
 #include "atomicfile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -42,7 +43,7 @@ HighScoreReading readHighScores(QByteArrayView bytes)
     if (!table.isEmpty())
         std::memcpy(&reading.list, table.data(), std::size_t(table.size()));
     if (table.size() < HighScoreFileSize)
-        reading.error = QStringLiteral("Die Highscore-Datei %1 ist unvollständig: nur %2 von %3 Bytes gelesen.")
+        reading.error = QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 ist unvollständig: nur %2 von %3 Bytes gelesen.")
                             .arg(QLatin1String(HighScoreFileName))
                             .arg(table.size())
                             .arg(HighScoreFileSize);
@@ -58,7 +59,7 @@ QString writeHighScores(const FilePath &path, const THighScoreList &list)
 {
     const QString error = writeFileAtomically(path, highScoreBytes(list));
     return error.isEmpty() ? QString()
-                           : QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
+                           : QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
                                  .arg(path.shownName(), error);
 }
 

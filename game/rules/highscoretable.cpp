@@ -5,6 +5,7 @@
 #include "lockedfile.h"
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace tarso::game {
@@ -48,15 +49,15 @@ HighScoreSaving HighScoreTable::save()
     LockedFile file;
     switch (file.open(path, highScoreBytes(THighScoreList{}), HighScoreFileSize)) {
     case LockedFile::Fault::Unreadable:
-        return {false, QStringLiteral("Die Highscore-Datei %1 kann nicht gelesen werden und wird darum nicht "
+        return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 kann nicht gelesen werden und wird darum nicht "
                                       "überschrieben: %2")
                            .arg(path.shownName(), file.reason())};
     case LockedFile::Fault::NoRegularFile:
-        return {false, QStringLiteral("Die Highscore-Datei %1 ist keine gewöhnliche Datei und wird darum nicht "
+        return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 ist keine gewöhnliche Datei und wird darum nicht "
                                       "überschrieben.")
                            .arg(path.shownName())};
     case LockedFile::Fault::CannotBeMade:
-        return {false, QStringLiteral("Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
+        return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
                            .arg(path.shownName(), file.reason())};
     case LockedFile::Fault::None: break;
     }

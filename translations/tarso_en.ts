@@ -1,0 +1,585 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version und endet.</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>Die Option „--language“ kennt nur de und en.</source>
+        <translation>The option &quot;--language&quot; takes only de or en.</translation>
+    </message>
+    <message>
+        <source>„%1 --help“ zeigt alle Optionen.</source>
+        <translation>&quot;%1 --help&quot; lists all options.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen]
+
+%2
+
+Optionen:
+</source>
+        <translation>Usage: %1 [options]
+
+%2
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>%1 %2
+Lizenz: GNU GPL, Version 3 oder neuer &lt;https://www.gnu.org/licenses/gpl.html&gt;
+Dies ist freie Software: Ändern und Weitergeben sind erlaubt.
+Es gibt keine Garantie, soweit das Gesetz es zulässt.
+</source>
+        <translation>%1 %2
+Licence: GNU GPL, version 3 or later &lt;https://www.gnu.org/licenses/gpl.html&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gibt es nicht.</source>
+        <translation>There is no option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ nimmt keinen Wert.</source>
+        <translation>The option &quot;%1&quot; takes no value.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ braucht einen Wert &lt;%2&gt;.</source>
+        <translation>The option &quot;%1&quot; needs a value &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>Die Optionen sind so nicht zu verstehen.</source>
+        <translation>These options cannot be understood.</translation>
+    </message>
+    <message>
+        <source>Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;
+ohne Tarso.dat dort aus ~/.local/share/tarso ($XDG_DATA_HOME/tarso), wohin beim
+ersten Start die mitgelieferten Level kopiert werden. Die Highscores stehen in
+TarsoScore.dat neben Tarso.dat.</source>
+        <translation>Tarso, the worm game. It plays the levels of Tarso.dat in the current folder;
+without a Tarso.dat there, those in ~/.local/share/tarso ($XDG_DATA_HOME/tarso),
+where the first start copies the stock levels. The high scores are kept in
+TarsoScore.dat beside Tarso.dat.</translation>
+    </message>
+    <message>
+        <source>Beginnt sofort ein neues Spiel bei Level &lt;n&gt;, ohne nach dem Paßwort zu fragen.</source>
+        <translation>Starts a new game at level &lt;n&gt; at once, without asking for the password.</translation>
+    </message>
+    <message>
+        <source>Spielt immer aus ~/.local/share/tarso, auch wenn im aktuellen Ordner eine Tarso.dat liegt (so startet das Anwendungsmenü das Spiel).</source>
+        <translation>Always plays from ~/.local/share/tarso, even when the current folder holds a Tarso.dat (this is how the application menu starts the game).</translation>
+    </message>
+    <message>
+        <source>--level braucht eine Levelnummer.</source>
+        <translation>--level needs a level number.</translation>
+    </message>
+    <message>
+        <source>Level %1 gibt es in Tarso.dat nicht.</source>
+        <translation>Tarso.dat has no level %1.</translation>
+    </message>
+    <message>
+        <source>TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen Ordner und
+legt beim Start daneben die Sicherung Tarso.bak an; ohne Tarso.dat dort beginnt er
+eine neue Leveldatei, die das erste Speichern anlegt.</source>
+        <translation>TarsoEdit, Tarso&apos;s level editor. It edits Tarso.dat in the current folder and at
+start makes the backup Tarso.bak beside it; without a Tarso.dat there it begins a
+new level file, which the first save creates.</translation>
+    </message>
+    <message>
+        <source>Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; beim ersten Start werden die mitgelieferten Level dorthin kopiert (so startet das Anwendungsmenü den Editor).</source>
+        <translation>Always edits the Tarso.dat in ~/.local/share/tarso, which the game plays when started from the menu; the first start copies the stock levels there (this is how the application menu starts the editor).</translation>
+    </message>
+    <message>
+        <source>Spricht Deutsch (xx = de) oder Englisch (en) statt der Sprache des Desktops.</source>
+        <translation>Speaks German (xx = de) or English (en) instead of the desktop&apos;s language.</translation>
+    </message>
+</context>
+<context>
+    <name>DeathReason</name>
+    <message>
+        <source>Du bist gegen eine Mauer gelaufen.</source>
+        <translation>You ran into a wall.</translation>
+    </message>
+    <message>
+        <source>Du hast Dich eben vergiftet.</source>
+        <translation>You have just poisoned yourself.</translation>
+    </message>
+    <message>
+        <source>Du solltest dich nicht selber fressen.</source>
+        <translation>You shouldn&apos;t eat yourself.</translation>
+    </message>
+    <message>
+        <source>Das war die falsche Richtung.</source>
+        <translation>That was the wrong way.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorMessages</name>
+    <message>
+        <source>Programm wurde von CDRom gestartet.<byte value="xd"/>Level können nicht bearbeitet oder gespeichert werden.</source>
+        <translation>The program was started from CD-ROM.<byte value="xd"/>Levels can be neither edited nor saved.</translation>
+    </message>
+    <message>
+        <source>Level wurde verändert - Speichern ?</source>
+        <translation>The level has changed - save it?</translation>
+    </message>
+    <message>
+        <source>Speicherung nicht möglich, da Wurm fehlt.</source>
+        <translation>Cannot save: the worm is missing.</translation>
+    </message>
+    <message>
+        <source>Das Titelbild ist kein Level und kann nicht gespielt werden.</source>
+        <translation>The title picture is no level and cannot be played.</translation>
+    </message>
+    <message>
+        <source>Level kann nicht getestet werden, da Wurm fehlt.</source>
+        <translation>Cannot test the level: the worm is missing.</translation>
+    </message>
+    <message>
+        <source>Soll der Level gelöscht werden ?</source>
+        <translation>Delete this level?</translation>
+    </message>
+    <message>
+        <source>Level 0 ist das Titelbild und wird nicht gespielt.</source>
+        <translation>Level 0 is the title picture and is not played.</translation>
+    </message>
+    <message>
+        <source>Prüfung nicht möglich, da Wurm fehlt.</source>
+        <translation>Cannot check the level: the worm is missing.</translation>
+    </message>
+    <message>
+        <source>Level %1 gibt es nicht; die Level gehen von 1 bis %2.</source>
+        <translation>There is no level %1; the levels go from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Kann Datei %1 nicht erstellen.<byte value="xd"/>%2</source>
+        <translation>Cannot create the file %1.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Tarso.dat wurde inzwischen geändert. Überschreiben?</source>
+        <translation>Tarso.dat has been changed meanwhile. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Tarso.dat ist schon in einem anderen Editor geöffnet.<byte value="xd"/>Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach.</source>
+        <translation>Tarso.dat is already open in another editor.<byte value="xd"/>Before a change saved there is overwritten, the editor asks.</translation>
+    </message>
+    <message>
+        <source>Kann Datei Tarso.dat nicht lesen.<byte value="xd"/>%1<byte value="xd"/>Sie wird nicht überschrieben, solange sie nicht gelesen werden kann.</source>
+        <translation>Cannot read the file Tarso.dat.<byte value="xd"/>%1<byte value="xd"/>It is not overwritten as long as it cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreTable</name>
+    <message>
+        <source>Die Highscore-Datei %1 ist unvollständig: nur %2 von %3 Bytes gelesen.</source>
+        <translation>The high-score file %1 is incomplete: only %2 of %3 bytes were read.</translation>
+    </message>
+    <message>
+        <source>Die Highscore-Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Cannot write the high-score file %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Highscore-Datei %1 kann nicht gelesen werden und wird darum nicht überschrieben: %2</source>
+        <translation>Cannot read the high-score file %1, so it is not overwritten: %2</translation>
+    </message>
+    <message>
+        <source>Die Highscore-Datei %1 ist keine gewöhnliche Datei und wird darum nicht überschrieben.</source>
+        <translation>The high-score file %1 is not a regular file, so it is not overwritten.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFolder</name>
+    <message>
+        <source>HOME ist nicht gesetzt.</source>
+        <translation>HOME is not set.</translation>
+    </message>
+    <message>
+        <source>Kann den Ordner %1 nicht anlegen: %2
+Die Level-Dateien bleiben im aktuellen Ordner %3.</source>
+        <translation>Cannot create the folder %1: %2
+The level files stay in the current folder %3.</translation>
+    </message>
+    <message>
+        <source>Kann die Level-Datei %1 nicht nach %2 kopieren: %3</source>
+        <translation>Cannot copy the level file %1 to %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>LevelStore</name>
+    <message>
+        <source>Tarso.dat enthält %1 Level-Datensätze; geladen wurden nur die ersten %2.</source>
+        <translation>Tarso.dat holds %1 level records; only the first %2 were loaded.</translation>
+    </message>
+    <message>
+        <source>Tarso.dat endet mit einem unvollständigen Level-Datensatz (%1 Bytes), der nicht geladen wurde.</source>
+        <translation>Tarso.dat ends in an incomplete level record (%1 bytes), which was not loaded.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern wird nur der geladene Teil geschrieben.</source>
+        <translation>Saving writes only the part that was loaded.</translation>
+    </message>
+    <message>
+        <source>Die ganze Datei bleibt in Tarso.bak erhalten.</source>
+        <translation>The whole file is kept in Tarso.bak.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelView</name>
+    <message>
+        <source>Level: %1/%2</source>
+        <translation>Level: %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProofReport</name>
+    <message>
+        <source>Tür blau</source>
+        <translation>blue door</translation>
+    </message>
+    <message>
+        <source>Schlüssel blau</source>
+        <translation>blue key</translation>
+    </message>
+    <message>
+        <source>Tür orange</source>
+        <translation>orange door</translation>
+    </message>
+    <message>
+        <source>Schlüssel orange</source>
+        <translation>orange key</translation>
+    </message>
+    <message>
+        <source>Tür violett</source>
+        <translation>violet door</translation>
+    </message>
+    <message>
+        <source>Schlüssel violett</source>
+        <translation>violet key</translation>
+    </message>
+    <message>
+        <source>Ausgang</source>
+        <translation>exit</translation>
+    </message>
+    <message>
+        <source>%1 (Feld %2, Zeile %3, Spalte %4)</source>
+        <translation>%1 (cell %2, row %3, column %4)</translation>
+    </message>
+    <message>
+        <source>erreichbar in 1 Schritt.</source>
+        <translation>reachable in 1 step.</translation>
+    </message>
+    <message>
+        <source>erreichbar in %1 Schritten.</source>
+        <translation>reachable in %1 steps.</translation>
+    </message>
+    <message>
+        <source>nicht erreichbar.</source>
+        <translation>out of reach.</translation>
+    </message>
+    <message>
+        <source>in der Suchgrenze kein Weg gefunden.</source>
+        <translation>no way found within the search limit.</translation>
+    </message>
+    <message>
+        <source>Der Level hat Fehler:</source>
+        <translation>The level has faults:</translation>
+    </message>
+    <message>
+        <source>Level ist lösbar: %1 Schritte ohne Verlust eines Lebens.</source>
+        <translation>The level can be solved: %1 steps without losing a life.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Als Erstes auf dem Spielfeld nicht erreicht: %1.</source>
+        <translation><byte value="xd"/>The first thing on the board not reached: %1.</translation>
+    </message>
+    <message>
+        <source>In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.</source>
+        <translation>Within the search limit no way was found that solves the level without losing a life.</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::TInfoBox</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Programmname</source>
+        <translation>Program name</translation>
+    </message>
+    <message>
+        <source>Version :</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>EMail :</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>Homepage :</source>
+        <translation>Website:</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::TInfoBoxDlg</name>
+    <message>
+        <source>Version : </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source> - Info über ...</source>
+        <translation> - About ...</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::editor::TMainForm</name>
+    <message>
+        <source>Level : 0/0</source>
+        <translation>Level : 0/0</translation>
+    </message>
+    <message>
+        <source>Tarso - Editor - Hilfe</source>
+        <translation>Tarso - Editor - Help</translation>
+    </message>
+    <message>
+        <source>Neuer Level</source>
+        <translation>New level</translation>
+    </message>
+    <message>
+        <source>Level bearbeiten</source>
+        <translation>Edit level</translation>
+    </message>
+    <message>
+        <source>Änderungen zurücknehmen (alle seit dem letzten Speichern)</source>
+        <translation>Undo changes (all since the last save)</translation>
+    </message>
+    <message>
+        <source>Level löschen</source>
+        <translation>Delete level</translation>
+    </message>
+    <message>
+        <source>Speichern Level (Strg+S)</source>
+        <translation>Save level (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Rückgängig (Strg+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Wiederholen (Strg+Y)</source>
+        <translation>Redo (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Level testen (F9)</source>
+        <translation>Test level (F9)</translation>
+    </message>
+    <message>
+        <source>Level prüfen (F8)</source>
+        <translation>Check level (F8)</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Paßwort :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Kann das Spiel nicht starten: </source>
+        <translation>Cannot start the game: </translation>
+    </message>
+    <message>
+        <source>Level wird geprüft ...</source>
+        <translation>Checking the level ...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Level prüfen</source>
+        <translation>Check level</translation>
+    </message>
+    <message>
+        <source> (schreibgeschützt)</source>
+        <translation> (read-only)</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::TAswForm</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Punkte für Level 1</source>
+        <translation>Points for level 1</translation>
+    </message>
+    <message>
+        <source>Paßwort für Level 2</source>
+        <translation>Password for level 2</translation>
+    </message>
+    <message>
+        <source>Punkte für Level Nr. %1</source>
+        <translation>Points for level no. %1</translation>
+    </message>
+    <message>
+        <source>Passwort für Level Nr. %1</source>
+        <translation>Password for level no. %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::TEndForm</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::THighScoreForm</name>
+    <message>
+        <source>Highscores</source>
+        <translation>High scores</translation>
+    </message>
+    <message>
+        <source>Platz  Name                         Level  Punkte</source>
+        <translation>Rank   Name                         Level  Score</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation>New entry</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Highscores können nicht gespeichert werden,<byte value="xd"/>da Programm von CDRom gestartet wurde.</source>
+        <translation>High scores cannot be saved,<byte value="xd"/>as the program was started from CD-ROM.</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::TMainForm</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>Tarso - Hilfe</source>
+        <translation>Tarso - Help</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Leben</source>
+        <translation>Lives</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Highscores</source>
+        <translation>&amp;High scores</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Kann Datei TARSO.DAT nicht finden.<byte value="xd"/><byte value="xd"/>Programm wird beendet.</source>
+        <translation>Cannot find the file TARSO.DAT.<byte value="xd"/><byte value="xd"/>The program will end.</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::TPasswortForm</name>
+    <message>
+        <source>Eingabe Paßwort</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>Paßwort :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>
