@@ -4,6 +4,7 @@
 
 #include "atomicfile.h"
 #include "levelfile.h"
+#include "programlanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,8 @@ QString TestPlay::start(const QString &program, const QByteArray &levelFile, int
         return written;
     game.setWorkingDirectory(folder.path());
     game.setProgram(program);
-    game.setArguments({QStringLiteral("--level"), QString::number(level)});
+    game.setArguments({QStringLiteral("--language"), platform::languageCode(platform::spokenLanguage()),
+                       QStringLiteral("--level"), QString::number(level)});
     // The game's own messages are its business; the editor does not wait for them.
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.start();

@@ -5,6 +5,7 @@
 #include "editormessages.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "programlanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ private slots:
     void levelFileHoldsTheWorkingCopyInPlace();
     void titleAndLevelsWithoutWormAreRefused_data();
     void titleAndLevelsWithoutWormAreRefused();
+    void gamePlaysAPrivateCopyThatGoesWithIt_data();
     void gamePlaysAPrivateCopyThatGoesWithIt();
 };
 
@@ -65,9 +67,23 @@ void TestPlayTest::titleAndLevelsWithoutWormAreRefused()
              QStringList{test::ScriptedEditorDialogs::message(EditorDialogs::Icon::Error, message, TestRefusedAt)});
 }
 
-// A stand-in for the game writes down the level file it found in its folder and its options.
+void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt_data()
+{
+    QTest::addColumn<platform::Language>("language");
+    QTest::addColumn<QByteArray>("options");
+
+    QTest::newRow("German") << platform::Language::German << QByteArray("--language de --level 2\n");
+    QTest::newRow("English") << platform::Language::English << QByteArray("--language en --level 2\n");
+}
+
+// A stand-in for the game writes down the level file it found in its folder and its options:
+// the game speaks the editor's language, whatever the desktop's.
 void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
 {
+    QFETCH(platform::Language, language);
+    QFETCH(QByteArray, options);
+    platform::ProgramLanguage spoken(language);
+    spoken.install();
     QTemporaryDir seen;
     const QString game = seen.filePath(QStringLiteral("game.sh"));
     test::writeFileBytes(game, QStringLiteral("#!/bin/sh\ncp Tarso.dat '%1/played.dat'\necho \"$@\" > '%1/options'\n")
@@ -84,7 +100,7 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
     QVERIFY(ended.wait(30000));
 
     QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("played.dat"))), levelFile);
-    QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("options"))), QByteArray("--level 2\n"));
+    QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("options"))), options);
     QTRY_VERIFY(owner.children().isEmpty());
     QVERIFY(!QDir(folder).exists());
 }

@@ -74,6 +74,11 @@ QStringList desktopLanguages()
     return system.uiLanguages();
 }
 
+Language spokenLanguage()
+{
+    return languageNamed(QLocale().name().section(u'_', 0, 0)).value_or(Language::German);
+}
+
 Language languageAtStart(int argc, char *argv[])
 {
     QStringList arguments;
@@ -94,6 +99,7 @@ ProgramLanguage::ProgramLanguage(Language language) : spoken(language)
 
 void ProgramLanguage::install()
 {
+    QLocale::setDefault(QLocale(languageCode(spoken)));
     if (!qtTexts.isEmpty())
         QCoreApplication::installTranslator(&qtTexts);
     if (!programTexts.isEmpty())

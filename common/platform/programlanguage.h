@@ -24,6 +24,9 @@ Language languageAtStart(int argc, char *argv[]);
 // The desktop's languages in the order the person prefers them; none for the C/POSIX locale.
 QStringList desktopLanguages();
 
+// The language the running program speaks: the one installed, German before any is.
+Language spokenLanguage();
+
 // The code --language takes for a language ("de", "en"), and back; an unknown code gives none.
 QString languageCode(Language language);
 std::optional<Language> languageNamed(const QString &code);
@@ -36,7 +39,9 @@ public:
 
     Language language() const { return spoken; }
 
-    // Makes the running application speak the language; called once it exists.
+    // Makes the running application speak the language; called once it exists. The language
+    // becomes the default locale too: the help is the resource of that language, and a game
+    // the editor starts speaks it as well.
     void install();
 
     // A text of the program in its language, before or without a running application: the
