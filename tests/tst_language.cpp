@@ -6,6 +6,7 @@
 #include "deathreason.h"
 #include "editor/mainform.h"
 #include "game/mainform.h"
+#include "helpwindow.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "programlanguage.h"
@@ -16,11 +17,27 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace tarso {
 
 using platform::Language;
+
+namespace {
+
+// The title of the help window a program shows, then the title of the document in it: the
+// window's own text and the help file chosen for the language.
+QStringList shownHelp(const QWidget &window)
+{
+    const auto *help = window.findChild<platform::HelpWindow *>();
+    if (!help || !help->isVisible())
+        return {};
+    const auto *browser = help->findChild<QTextBrowser *>();
+    return {help->windowTitle(), browser ? browser->documentTitle() : QString()};
+}
+
+} // namespace
 
 class LanguageTest : public QObject {
     Q_OBJECT
@@ -105,6 +122,7 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
     QTest::addColumn<QStringList>("menu");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("wallDeath");
+    QTest::addColumn<QString>("helpTitle");
 
     QTest::newRow("German") << Language::German
                             << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Neu"),
@@ -112,14 +130,14 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
                                            QStringLiteral("&Info"), QStringLiteral("&Hilfe")}
                             << QStringList{QStringLiteral("Zeit"), QStringLiteral("Level"), QStringLiteral("Leben"),
                                            QStringLiteral("Punkte")}
-                            << QStringLiteral("Du bist gegen eine Mauer gelaufen.");
+                            << QStringLiteral("Du bist gegen eine Mauer gelaufen.") << QStringLiteral("Tarso - Hilfe");
     QTest::newRow("English") << Language::English
                              << QStringList{QStringLiteral("&Game"), QStringLiteral("&New"),
                                             QStringLiteral("&High scores"), QStringLiteral("&Quit"),
                                             QStringLiteral("&Info"), QStringLiteral("&Help")}
                              << QStringList{QStringLiteral("Time"), QStringLiteral("Level"), QStringLiteral("Lives"),
                                             QStringLiteral("Score")}
-                             << QStringLiteral("You ran into a wall.");
+                             << QStringLiteral("You ran into a wall.") << QStringLiteral("Tarso - Help");
 }
 
 void LanguageTest::gameWindowSpeaksTheLanguage()
@@ -128,6 +146,7 @@ void LanguageTest::gameWindowSpeaksTheLanguage()
     QFETCH(QStringList, menu);
     QFETCH(QStringList, captions);
     QFETCH(QString, wallDeath);
+    QFETCH(QString, helpTitle);
     platform::ProgramLanguage spoken(language);
     spoken.install();
     game::TMainForm window(writtenLevelFolder(), false);
@@ -144,6 +163,8 @@ void LanguageTest::gameWindowSpeaksTheLanguage()
     QCOMPARE((QStringList{window.LZeit->text(), window.LLevel->text(), window.LLeben->text(), window.LPunkte->text()}),
              captions);
     QCOMPARE(game::deathSentence(game::HitWall), std::optional<QString>(wallDeath));
+    window.Hilfe->trigger();
+    QCOMPARE(shownHelp(window), (QStringList{helpTitle, helpTitle}));
 }
 
 void LanguageTest::editorWindowSpeaksTheLanguage_data()
@@ -151,9 +172,12 @@ void LanguageTest::editorWindowSpeaksTheLanguage_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("newLevelHint");
     QTest::addColumn<QString>("passwordLabel");
+    QTest::addColumn<QStringList>("help");
 
-    QTest::newRow("German") << Language::German << QStringLiteral("Neuer Level") << QStringLiteral("Paßwort :");
-    QTest::newRow("English") << Language::English << QStringLiteral("New level") << QStringLiteral("Password:");
+    QTest::newRow("German") << Language::German << QStringLiteral("Neuer Level") << QStringLiteral("Paßwort :")
+                            << QStringList{QStringLiteral("Tarso - Editor - Hilfe"), QStringLiteral("TarsoEdit - Hilfe")};
+    QTest::newRow("English") << Language::English << QStringLiteral("New level") << QStringLiteral("Password:")
+                             << QStringList{QStringLiteral("Tarso - Editor - Help"), QStringLiteral("TarsoEdit - Help")};
 }
 
 void LanguageTest::editorWindowSpeaksTheLanguage()
@@ -161,12 +185,15 @@ void LanguageTest::editorWindowSpeaksTheLanguage()
     QFETCH(Language, language);
     QFETCH(QString, newLevelHint);
     QFETCH(QString, passwordLabel);
+    QFETCH(QStringList, help);
     platform::ProgramLanguage spoken(language);
     spoken.install();
     editor::TMainForm window(writtenLevelFolder(), false);
 
     QCOMPARE(window.NewLevel->toolTip(), newLevelHint);
     QCOMPARE(window.LPasswort->text(), passwordLabel);
+    window.HilfeButton->click();
+    QCOMPARE(shownHelp(window), help);
 }
 
 } // namespace tarso
