@@ -9,9 +9,11 @@
 #include "levelfixtures.h"
 #include "modaldialogs.h"
 #include "passwordlookup.h"
+#include "programlanguage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +31,7 @@ using test::whenShown;
 namespace {
 
 using platform::FontFace;
+using platform::Language;
 using platform::uiFont;
 
 QString labelText(QWidget *form, const QString &name)
@@ -49,6 +52,23 @@ std::unique_ptr<QDialog> makeDialog(const QString &name, const QPoint &corner, H
     return std::make_unique<THighScoreForm>(table, corner, nullptr);
 }
 
+// What a dialog reads to the player: its title, then its labels and buttons in the order it
+// made them, the empty ones left out.
+QStringList shownTexts(const QWidget &dialog)
+{
+    QStringList texts{dialog.windowTitle()};
+    for (const QObject *child : dialog.findChildren<QObject *>()) {
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(child))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(child))
+            text = button->text();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
+}
+
 bool carriesStyleIcon(const QPushButton *button, QStyle::StandardPixmap icon)
 {
     const QImage shown = button->icon().pixmap(16).toImage();
@@ -63,6 +83,8 @@ class GameDialogsTest : public QObject {
 private slots:
     void init();
 
+    void dialogsSpeakTheLanguage_data();
+    void dialogsSpeakTheLanguage();
     void dialogsStandInPlaceBeforeTheyShow_data();
     void dialogsStandInPlaceBeforeTheyShow();
     void enterPressesTheFocusedButton_data();
@@ -103,6 +125,63 @@ void GameDialogsTest::init()
     const char *passwords[] = {"TITEL", "EINS", "ZWEI", "NEUNZEICH", "ZEHNZEICHN"};
     for (int i = 0; i <= 4; ++i)
         levels[std::size_t(i)].Password.assign(passwords[i]);
+}
+
+void GameDialogsTest::dialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("texts");
+
+    QStringList tableRows;
+    for (int rank = 1; rank <= 10; ++rank)
+        tableRows << QStringLiteral("%1.").arg(rank);
+    for (int rank = 1; rank <= 10; ++rank)
+        tableRows << QStringLiteral("Name%1").arg(rank) << QStringLiteral("0") << QStringLiteral("0");
+
+    // The design captions of the labels the dialogs fill at run time (a level's points and
+    // password, the reason of a death) are never read and stay as they are.
+    QTest::newRow("password, German")
+        << QStringLiteral("password") << Language::German
+        << QStringList{QStringLiteral("Eingabe Paßwort"), QStringLiteral("Paßwort :"), QStringLiteral("OK"),
+                       QStringLiteral("Abbruch")};
+    QTest::newRow("password, English")
+        << QStringLiteral("password") << Language::English
+        << QStringList{QStringLiteral("Enter password"), QStringLiteral("Password:"), QStringLiteral("OK"),
+                       QStringLiteral("Cancel")};
+    QTest::newRow("result, German")
+        << QStringLiteral("result") << Language::German
+        << QStringList{QStringLiteral("Auswertung"), QStringLiteral("Punkte für Level 1"), QStringLiteral("000000"),
+                       QStringLiteral("Paßwort für Level 2"), QStringLiteral("WWWWWWWWWW"), QStringLiteral("OK")};
+    QTest::newRow("result, English")
+        << QStringLiteral("result") << Language::English
+        << QStringList{QStringLiteral("Result"), QStringLiteral("Points for level 1"), QStringLiteral("000000"),
+                       QStringLiteral("Password for level 2"), QStringLiteral("WWWWWWWWWW"), QStringLiteral("OK")};
+    QTest::newRow("death, German") << QStringLiteral("death") << Language::German
+                                   << QStringList{QStringLiteral("Auswertung"), QStringLiteral("Grund"),
+                                                  QStringLiteral("OK")};
+    QTest::newRow("death, English") << QStringLiteral("death") << Language::English
+                                    << QStringList{QStringLiteral("Result"), QStringLiteral("Grund"),
+                                                   QStringLiteral("OK")};
+    QTest::newRow("high scores, German")
+        << QStringLiteral("high scores") << Language::German
+        << QStringList{QStringLiteral("Highscores"), QStringLiteral("Platz  Name                         Level  Punkte")}
+               + tableRows + QStringList{QStringLiteral("Löschen"), QStringLiteral("OK")};
+    QTest::newRow("high scores, English")
+        << QStringLiteral("high scores") << Language::English
+        << QStringList{QStringLiteral("High scores"), QStringLiteral("Rank   Name                         Level  Score")}
+               + tableRows + QStringList{QStringLiteral("Clear"), QStringLiteral("OK")};
+}
+
+void GameDialogsTest::dialogsSpeakTheLanguage()
+{
+    QFETCH(QString, dialog);
+    QFETCH(Language, language);
+    QFETCH(QStringList, texts);
+    platform::ProgramLanguage spoken(language);
+    spoken.install();
+
+    QCOMPARE(shownTexts(*makeDialog(dialog, corner, table)), texts);
 }
 
 void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow_data()
@@ -242,34 +321,41 @@ void GameDialogsTest::passwordWindowClosedOtherwiseCountsAsAbort()
 
 void GameDialogsTest::levelResultShowsPointsAndNextPassword_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<int>("levelNo");
     QTest::addColumn<int>("points");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("after level 1") << 2 << 350
-                                   << QStringList{QStringLiteral("Punkte für Level Nr. 1"), QStringLiteral("350"),
+    QTest::newRow("after level 1") << Language::German << 2 << 350
+                                   << QStringList{QStringLiteral("Auswertung"), QStringLiteral("Punkte für Level Nr. 1"), QStringLiteral("350"),
                                                   QStringLiteral("Passwort für Level Nr. 2"), QStringLiteral("ZWEI")};
+    QTest::newRow("in English") << Language::English << 2 << 350
+                                << QStringList{QStringLiteral("Result"), QStringLiteral("Points for level no. 1"),
+                                               QStringLiteral("350"), QStringLiteral("Password for level no. 2"),
+                                               QStringLiteral("ZWEI")};
     QTest::newRow("ten characters shown whole, no points")
-        << 4 << 0
-        << QStringList{QStringLiteral("Punkte für Level Nr. 3"), QStringLiteral("0"),
+        << Language::German << 4 << 0
+        << QStringList{QStringLiteral("Auswertung"), QStringLiteral("Punkte für Level Nr. 3"), QStringLiteral("0"),
                        QStringLiteral("Passwort für Level Nr. 4"), QStringLiteral("ZEHNZEICHN")};
     QTest::newRow("points lost by negative scores")
-        << 3 << -25
-        << QStringList{QStringLiteral("Punkte für Level Nr. 2"), QStringLiteral("-25"),
+        << Language::German << 3 << -25
+        << QStringList{QStringLiteral("Auswertung"), QStringLiteral("Punkte für Level Nr. 2"), QStringLiteral("-25"),
                        QStringLiteral("Passwort für Level Nr. 3"), QStringLiteral("NEUNZEICH")};
 }
 
 void GameDialogsTest::levelResultShowsPointsAndNextPassword()
 {
+    QFETCH(Language, language);
     QFETCH(int, levelNo);
     QFETCH(int, points);
     QFETCH(QStringList, texts);
+    platform::ProgramLanguage spoken(language);
+    spoken.install();
 
     TAswForm form(corner, nullptr);
     whenShown<TAswForm>([&](TAswForm *dialog) {
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Auswertung"));
         QCOMPARE(dialog->pos(), QPoint(40 + 130, 30 + 140));
-        QCOMPARE((QStringList{dialog->PunkteLabel->text(), dialog->Points->text(), dialog->PasswortLabel->text(),
+        QCOMPARE((QStringList{dialog->windowTitle(), dialog->PunkteLabel->text(), dialog->Points->text(), dialog->PasswortLabel->text(),
                               dialog->PW->text()}),
                  texts);
         QTest::keyClick(dialog, Qt::Key_Return);
