@@ -8,6 +8,7 @@
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "modaldialogs.h"
+#include "programlanguage.h"
 #include "tinfobox.h"
 #include "windowframes.h"
 
@@ -72,7 +73,8 @@ private slots:
     void palettesShowTheirEntriesWithSilverGaps();
     void paletteClickBoardPressAndSaveChangeExactlyThoseBytes();
     void dragAndItsUndoChangeAndRestoreExactlyThoseCells();
-    void changePromptStandsBesideTheWindowInGerman();
+    void changePromptStandsBesideTheWindowInItsLanguage_data();
+    void changePromptStandsBesideTheWindowInItsLanguage();
     void passwordFieldTakesEightCapitalsAndShowsLongerOnesWhole();
     void storedPasswordShowsAsStoredAndIsNoChange();
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
@@ -328,8 +330,28 @@ void EditorWindowTest::dragAndItsUndoChangeAndRestoreExactlyThoseCells()
     QCOMPARE(window.editorState().CurLevel.Password.text(), QStringLiteral("NEU"));
 }
 
-void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()
+void EditorWindowTest::changePromptStandsBesideTheWindowInItsLanguage_data()
 {
+    QTest::addColumn<platform::Language>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("buttons");
+
+    QTest::newRow("German") << platform::Language::German
+                            << QStringList{QStringLiteral("Bestätigen"),
+                                           QStringLiteral("Level wurde verändert - Speichern ?")}
+                            << QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Ja"), QStringLiteral("&Nein")};
+    QTest::newRow("English") << platform::Language::English
+                             << QStringList{QStringLiteral("Confirm"), QStringLiteral("The level has changed - save it?")}
+                             << QStringList{QStringLiteral("&Cancel"), QStringLiteral("&No"), QStringLiteral("&Yes")};
+}
+
+void EditorWindowTest::changePromptStandsBesideTheWindowInItsLanguage()
+{
+    QFETCH(platform::Language, language);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, buttons);
+    platform::ProgramLanguage spoken(language);
+    spoken.install();
     const test::ScratchFolder folder;
     const QByteArray file = writeLevels(folder, test::decoratedTitleAndTwoLevels());
     TMainForm window(folder.path(), false);
@@ -338,20 +360,22 @@ void EditorWindowTest::changePromptStandsBesideTheWindowInGerman()
     QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
 
     QPoint boxAt;
-    QStringList buttons;
+    QStringList shownTexts;
+    QStringList shownButtons;
     test::whenShown<QMessageBox>([&](QMessageBox *box) {
         boxAt = box->frameGeometry().topLeft();
+        shownTexts = QStringList{box->windowTitle(), box->text()};
         for (QAbstractButton *button : box->buttons())
-            buttons.append(button->text());
-        QCOMPARE(box->text(), QStringLiteral("Level wurde verändert - Speichern ?"));
+            shownButtons.append(button->text());
         box->button(QMessageBox::Abort)->click();
     });
     window.close();
 
     QVERIFY(window.isVisible());
     QCOMPARE(boxAt, window.frameGeometry().topLeft() + QPoint(145, 210));
-    buttons.sort();
-    QCOMPARE(buttons, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    QCOMPARE(shownTexts, texts);
+    shownButtons.sort();
+    QCOMPARE(shownButtons, buttons);
     QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), file);
 
     test::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
