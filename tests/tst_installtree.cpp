@@ -377,6 +377,9 @@ void InstallTreeTest::metainfoDescribesItsProgram()
     QVERIFY(valuesOf(values, QStringLiteral("binary")).contains(programName));
     QCOMPARE(valuesOf(values, QStringLiteral("control")), controls);
     QCOMPARE(valuesOf(values, QStringLiteral("content_rating@type")), QStringList{QStringLiteral("oars-1.1")});
+    // Written in German, translated with Qt's tools: a software centre counts the languages so.
+    QCOMPARE(valuesOf(values, QStringLiteral("translation@type")), QStringList{QStringLiteral("qt")});
+    QCOMPARE(valuesOf(values, QStringLiteral("translation@source_locale")), QStringList{QStringLiteral("de")});
     const QStringList releases = valuesOf(values, QStringLiteral("release@version"));
     QVERIFY(!releases.isEmpty());
     QCOMPARE(releases.first(), QStringLiteral(TARSO_VERSION));
@@ -486,10 +489,22 @@ void InstallTreeTest::programsAnswerTheirCommandLine_data()
     QTest::newRow("value not taken") << QStringLiteral("TarsoEdit") << QStringList{QStringLiteral("--player-folder=x")}
                                      << 1
                                      << QStringLiteral("TarsoEdit: Die Option „--player-folder“ nimmt keinen Wert.");
+    QTest::newRow("game --language en --help")
+        << QStringLiteral("Tarso") << QStringList{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")}
+        << 0 << QStringLiteral("Usage: Tarso [options]\n");
+    QTest::newRow("editor -h --language=en")
+        << QStringLiteral("TarsoEdit") << QStringList{QStringLiteral("-h"), QStringLiteral("--language=en")} << 0
+        << QStringLiteral("Usage: TarsoEdit [options]\n");
+    QTest::newRow("unknown option in English")
+        << QStringLiteral("Tarso") << QStringList{QStringLiteral("--language=en"), QStringLiteral("--lvel")} << 1
+        << QStringLiteral("Tarso: There is no option \"--lvel\".");
+    QTest::newRow("unknown language")
+        << QStringLiteral("Tarso") << QStringList{QStringLiteral("--language=fr")} << 1
+        << QStringLiteral("Tarso: Die Option „--language“ kennt nur de und en.");
 }
 
-// --help and --version answer in German alone and without a display; a fault in the options is
-// named in German too, never in Qt's English.
+// --help and --version answer in the program's language alone and without a display; a fault in
+// the options is named in that language too, never in Qt's English under German.
 void InstallTreeTest::programsAnswerTheirCommandLine()
 {
     QFETCH(QString, programName);
@@ -508,8 +523,15 @@ void InstallTreeTest::programsAnswerTheirCommandLine()
     const Run answer = run(program(qPrintable(programName)), arguments, environment);
     QVERIFY2(answer.output.startsWith(answerStart), qPrintable(answer.output));
     QCOMPARE(answer.exitCode, exitCode);
-    for (const char *english : {"Usage", "Options:", "Displays", "Unknown", "Missing", "Unexpected", "help-all"})
-        QVERIFY2(!answer.output.contains(QLatin1String(english)), qPrintable(answer.output));
+    const bool inEnglish = arguments.contains(QStringLiteral("en")) || arguments.contains(QStringLiteral("--language=en"));
+    const QStringList otherLanguage =
+        inEnglish ? QStringList{QStringLiteral("Aufruf"), QStringLiteral("Optionen"), QStringLiteral("Zeigt"),
+                                QStringLiteral("gibt es nicht")}
+                  : QStringList{QStringLiteral("Usage"), QStringLiteral("Options:"), QStringLiteral("Displays"),
+                                QStringLiteral("Unknown"), QStringLiteral("Missing"), QStringLiteral("Unexpected"),
+                                QStringLiteral("help-all")};
+    for (const QString &word : otherLanguage)
+        QVERIFY2(!answer.output.contains(word), qPrintable(answer.output));
 }
 
 // An installed manual page as man shows it, 100 columns wide, with groff's warnings on.
