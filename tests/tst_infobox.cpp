@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "linklabel.h"
 #include "modaldialogs.h"
+#include "programlanguage.h"
 #include "tinfobox.h"
 #include "tinfoboxdlg.h"
 #include "windowframes.h"
@@ -36,27 +38,58 @@ private slots:
 
 void InfoBoxTest::showsTheProgramsNameAndVersion_data()
 {
+    QTest::addColumn<platform::Language>("language");
     QTest::addColumn<QString>("programName");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("game") << QStringLiteral("Tarso") << QStringLiteral("Tarso - Info über ...");
+    const auto texts = [](const QString &caption, const QString &programName, const QString &version,
+                          const QString &maker, const QString &mail, const QString &homepage) {
+        return QStringList{caption,
+                           programName,
+                           version,
+                           maker,
+                           QStringLiteral("Wurmweg 7"),
+                           QStringLiteral("12345 Apfelstadt"),
+                           QStringLiteral("Tel. : 01234 / 56 78 90"),
+                           mail,
+                           homepage};
+    };
+    QTest::newRow("game") << platform::Language::German << QStringLiteral("Tarso")
+                          << texts(QStringLiteral("Tarso - Info über ..."), QStringLiteral("Tarso"),
+                                   QStringLiteral("Version : 1.0.2.0"), QStringLiteral("Ein Spiel vom Tarso-Team"),
+                                   QStringLiteral("EMail :"), QStringLiteral("Homepage :"));
     QTest::newRow("editor, whose name ends in a blank")
-        << QStringLiteral("Tarso - Editor ") << QStringLiteral("Tarso - Editor  - Info über ...");
+        << platform::Language::German << QStringLiteral("Tarso - Editor ")
+        << texts(QStringLiteral("Tarso - Editor  - Info über ..."), QStringLiteral("Tarso - Editor "),
+                 QStringLiteral("Version : 1.0.2.0"), QStringLiteral("Ein Spiel vom Tarso-Team"),
+                 QStringLiteral("EMail :"), QStringLiteral("Homepage :"));
+    QTest::newRow("game in English") << platform::Language::English << QStringLiteral("Tarso")
+                                     << texts(QStringLiteral("Tarso - About ..."), QStringLiteral("Tarso"),
+                                              QStringLiteral("Version: 1.0.2.0"),
+                                              QStringLiteral("A game by the Tarso team"), QStringLiteral("Email:"),
+                                              QStringLiteral("Website:"));
 }
 
 void InfoBoxTest::showsTheProgramsNameAndVersion()
 {
+    QFETCH(platform::Language, language);
     QFETCH(QString, programName);
-    QFETCH(QString, caption);
+    QFETCH(QStringList, texts);
+    platform::ProgramLanguage spoken(language);
+    spoken.install();
 
     QWidget owner;
     TInfoBoxDlg infoBox(programName, QStringLiteral("1.0.2.0"), &owner);
     infoBox.Left = 100;
     infoBox.Top = 120;
     whenShown([&](TInfoBox *dialog) {
-        QCOMPARE(dialog->windowTitle(), caption);
-        QCOMPARE(dialog->ProgramName->text(), programName);
-        QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));
+        // The title, then every label but the links, as the box reads them.
+        QStringList shown{dialog->windowTitle()};
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty() && !qobject_cast<const LinkLabel *>(label))
+                shown << label->text();
+        }
+        QCOMPARE(shown, texts);
         QCOMPARE(dialog->pos(), QPoint(100, 120));
         QCOMPARE(dialog->size(), QSize(277, 263));
         QVERIFY(dialog->OKButton->isDefault());

@@ -360,6 +360,10 @@ The level files stay in the current folder %3.</translation>
         <source>Homepage :</source>
         <translation>Website:</translation>
     </message>
+    <message>
+        <source>Ein Spiel vom Tarso-Team</source>
+        <translation>A game by the Tarso team</translation>
+    </message>
 </context>
 <context>
     <name>tarso::TInfoBoxDlg</name>

@@ -27,7 +27,7 @@ struct Contact {
 };
 
 constexpr Contact Maker{
-    "Ein Spiel vom Tarso-Team", "Wurmweg 7",         "12345 Apfelstadt",          "Tel. : 01234 / 56 78 90",
+    QT_TRANSLATE_NOOP("tarso::TInfoBox", "Ein Spiel vom Tarso-Team"), "Wurmweg 7",         "12345 Apfelstadt",          "Tel. : 01234 / 56 78 90",
     "tarso@example.org",        "example.org/tarso", "https://example.org/tarso",
 };
 
@@ -60,7 +60,8 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
     Version = label(mainPanel, tr("Version :"), QRect(70, 30, 170, 13), 11);
 
     platform::bevelLine(mainPanel, QRect(13, 70, 234, 5));
-    label(mainPanel, QString::fromUtf8(Maker.author), QRect(15, 77, 200, 13), 11);
+    // The maker's address is an address and stays as written; the sentence naming them is read.
+    label(mainPanel, tr(Maker.author), QRect(15, 77, 200, 13), 11);
     label(mainPanel, QString::fromUtf8(Maker.street), QRect(70, 92, 170, 13), 11)
         ->setObjectName(QStringLiteral("Strasse"));
     label(mainPanel, QString::fromUtf8(Maker.town), QRect(70, 107, 170, 13), 11)->setObjectName(QStringLiteral("Ort"));
