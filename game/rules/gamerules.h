@@ -6,6 +6,7 @@
 #include "gamedialogs.h"
 #include "gamestate.h"
 #include "gameview.h"
+#include "playoptions.h"
 
 namespace tarso::game {
 
@@ -26,6 +27,10 @@ public:
 
     // Seeds the one random generator of the run; the window seeds it from the clock once.
     void seedRandom(quint32 seed);
+
+    // The player's choices; they take effect from the next key or step.
+    void setPlayOptions(const PlayOptions &chosen) { options = chosen; }
+    const PlayOptions &playOptions() const { return options; }
 
     // Level setup (levelsetup.cpp): the board of record LevelNo with its worm at the start,
     // drawn into Kopie, and for a playable level up to 20 pieces of food, apples and cherries
@@ -74,6 +79,7 @@ private:
     GameState &state;
     GameView &view;
     GameDialogs &dialogs;
+    PlayOptions options;
 };
 
 } // namespace tarso::game

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace tarso::game {
+
+// The player's choices that change how a game plays. Each is off by default, and off the game
+// plays exactly as it always has.
+struct PlayOptions {
+    // After a new game's password and after each death, the worm waits for the first steering
+    // key, which also sets its heading, instead of moving at once.
+    bool waitForFirstKey = false;
+    // One more turn pressed during a step is kept for the next step instead of being dropped.
+    bool bufferOneTurn = false;
+
+    bool operator==(const PlayOptions &) const = default;
+};
+
+} // namespace tarso::game
