@@ -39,6 +39,7 @@ public:
     void showLives(int) override {}
     void showScore(int) override {}
     void showBanner(Banner) override {}
+    void showWaitingHint(bool) override {}
     void setStepTimer(bool enabled) override { timer = enabled; }
     bool stepTimerEnabled() const override { return timer; }
     std::optional<QString> askPassword() override { return std::nullopt; }

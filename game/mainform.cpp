@@ -109,12 +109,14 @@ void TMainForm::createDialogs()
 }
 
 // Keys are taken where they reach the window, before any control; each press passes there
-// exactly once, however far the controls then pass it on.
+// exactly once, however far the controls then pass it on. The program's command keys are the
+// window's alone: pressed during a pause they must not resume it.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        rules.FormKeyDown(keyCodeFor(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)));
+        if (!isCommandKey(key->key(), key->modifiers()))
+            rules.FormKeyDown(keyCodeFor(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -135,6 +137,15 @@ void TMainForm::buildWindow()
     platform::setTextColour(GameOver, QColor(128, 0, 0));
     GameOver->setAttribute(Qt::WA_TransparentForMouseEvents);
     GameOver->hide();
+
+    // The board's bottom row is wall in every level, so the hint there hides nothing in play.
+    WaitingHint = new QLabel(tr("Pfeiltaste drücken"), SpielFeldPanel);
+    WaitingHint->setGeometry(5, 385, 500, 20);
+    WaitingHint->setAlignment(Qt::AlignCenter);
+    WaitingHint->setFont(uiFont(FontFace::MsSansSerif, 15, true));
+    platform::setBackground(WaitingHint, Qt::black);
+    platform::setTextColour(WaitingHint, Qt::white);
+    WaitingHint->hide();
 
     buildSidePanel();
     buildMenu();
@@ -293,6 +304,11 @@ void TMainForm::showBanner(Banner banner)
     GameOver->setText(paused ? tr("PAUSE") : tr("GAME OVER"));
     GameOver->move(GameOver->x(), paused ? 140 : 96);
     GameOver->setVisible(banner != Banner::Hidden);
+}
+
+void TMainForm::showWaitingHint(bool shown)
+{
+    WaitingHint->setVisible(shown);
 }
 
 void TMainForm::setStepTimer(bool enabled)

@@ -51,6 +51,8 @@ public:
     // Starts a new game at `level` at once, without the password dialog; false for a level the
     // file does not hold.
     bool startNewGameAt(int level);
+    // The player's choices of how the game plays, from the next key or step on.
+    void setPlayOptions(const PlayOptions &chosen) { rules.setPlayOptions(chosen); }
 
     const GameState &gameState() const { return state; }
     const HighScoreTable &highScores() const { return highScoreTable; }
@@ -69,6 +71,8 @@ public:
     QLabel *LScr;
     QLabel *IWurm;
     QLabel *GameOver;
+    // Over the board's bottom wall while the worm waits for its first key.
+    QLabel *WaitingHint;
     QTimer *Schritt;
     TInfoBoxDlg *InfoBoxDlg;
     QAction *NewGame;
@@ -111,6 +115,7 @@ private:
     void showLives(int lives) override;
     void showScore(int score) override;
     void showBanner(Banner banner) override;
+    void showWaitingHint(bool shown) override;
     void setStepTimer(bool enabled) override;
     bool stepTimerEnabled() const override;
 

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,6 +79,10 @@ private slots:
     void newGameFromTheMenuTakesKeysAtTheWindow();
     void runningGamePausesWhenTheWindowLosesTheFocus_data();
     void runningGamePausesWhenTheWindowLosesTheFocus();
+    void commandKeysLeaveThePause_data();
+    void commandKeysLeaveThePause();
+    void waitingWormShowsAHintUntilItsFirstKey_data();
+    void waitingWormShowsAHintUntilItsFirstKey();
 
 private:
     void writeLevels(const std::vector<TLevel> &records);
@@ -450,6 +455,88 @@ void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus()
     // The next tick pauses, as after the space bar.
     QCOMPARE(window.gameState().Direction, 32);
     QVERIFY(window.Schritt->isActive());
+    window.close();
+}
+
+void GameWindowTest::commandKeysLeaveThePause_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("resumes");
+
+    QTest::newRow("F1, help") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("F2, new game") << int(Qt::Key_F2) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("F11, full screen") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Ctrl+N, new game") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("Ctrl+Q, quit") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("another function key resumes") << int(Qt::Key_F5) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("N alone resumes") << int(Qt::Key_N) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Shift+F1 is no command and resumes")
+        << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("P resumes") << int(Qt::Key_P) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("space resumes") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
+}
+
+void GameWindowTest::commandKeysLeaveThePause()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, resumes);
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(directory.path(), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.startNewGameAt(1));
+    QTest::keyClick(window.windowHandle(), Qt::Key_P);
+    QVERIFY(QMetaObject::invokeMethod(window.Schritt, "timeout")); // the tick that pauses
+    QVERIFY(!window.Schritt->isActive());
+    QVERIFY(window.GameOver->isVisible());
+
+    // The key alone, as the window sees it once its modifier is down.
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(window.windowHandle(), &press);
+    QCOMPARE(window.Schritt->isActive(), resumes);
+    QCOMPARE(window.GameOver->isVisible(), !resumes);
+    window.close();
+}
+
+void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("direction");
+
+    // The worm of level 1 starts heading left.
+    QTest::newRow("cursor up") << int(Qt::Key_Up) << -25;
+    QTest::newRow("W") << int(Qt::Key_W) << -25;
+    QTest::newRow("S") << int(Qt::Key_S) << 25;
+    QTest::newRow("A") << int(Qt::Key_A) << -1;
+    QTest::newRow("D, back against the worm: straight on") << int(Qt::Key_D) << -1;
+}
+
+void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, direction);
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(directory.path(), false);
+    window.setPlayOptions({.waitForFirstKey = true, .bufferOneTurn = false});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.WaitingHint->isVisible());
+
+    QVERIFY(window.startNewGameAt(1));
+    QVERIFY(!window.Schritt->isActive());
+    QVERIFY(window.WaitingHint->isVisible());
+    QCOMPARE(window.WaitingHint->text(), QStringLiteral("Pfeiltaste drücken"));
+    // It lies on the board's bottom row, which is wall in every level.
+    QCOMPARE(window.WaitingHint->geometry(), window.Spielfeld->geometry().adjusted(0, 380, 0, 0));
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QVERIFY(window.WaitingHint->isVisible());
+    QTest::keyClick(window.windowHandle(), Qt::Key(key));
+    QCOMPARE(int(window.gameState().Direction), direction);
+    QVERIFY(window.Schritt->isActive());
+    QVERIFY(!window.WaitingHint->isVisible());
     window.close();
 }
 

@@ -15,6 +15,12 @@ class StepTimerTest : public QObject {
 private slots:
     void keysBetweenTwoSteps_data();
     void keysBetweenTwoSteps();
+    void keptTurn_data();
+    void keptTurn();
+    void firstKeyStartsTheWorm_data();
+    void firstKeyStartsTheWorm();
+    void levelStartAfterAnEnd_data();
+    void levelStartAfterAnEnd();
     void pauseHoldsTheGameUntilAnyKey();
     void clockGoesDownOnEveryFourthTick();
     void theTickThatReachesZero_data();
@@ -56,6 +62,12 @@ void StepTimerTest::keysBetweenTwoSteps_data()
         << QStringLiteral("k38 p t") << 32 << 263 << true;
     QTest::newRow("focus lost while paused: still paused") << QStringLiteral("k32 t p t") << 32 << 263 << true;
     QTest::newRow("focus lost, then any key resumes") << QStringLiteral("p t k65 t") << -1 << 262 << false;
+    QTest::newRow("W, A, S and D steer as the cursor keys")
+        << QStringLiteral("k87 t k65 t k83 t k68 t") << 1 << 263 << false;
+    QTest::newRow("D against the last step refused") << QStringLiteral("k68 t") << -1 << 262 << false;
+    QTest::newRow("P requests a pause") << QStringLiteral("k80 t") << 32 << 263 << true;
+    QTest::newRow("resumed by P, which is swallowed") << QStringLiteral("k80 t k80 t") << -1 << 262 << false;
+    QTest::newRow("paused by P, resumed by space") << QStringLiteral("k80 t k32 t") << -1 << 262 << false;
 }
 
 void StepTimerTest::keysBetweenTwoSteps()
@@ -73,6 +85,153 @@ void StepTimerTest::keysBetweenTwoSteps()
     QCOMPARE(!game.view.stepTimer, paused);
     QCOMPARE(game.view.banner, paused ? Banner::Pause : Banner::Hidden);
     QVERIFY(game.dialogs.shown.isEmpty());
+}
+
+void StepTimerTest::keptTurn_data()
+{
+    QTest::addColumn<bool>("bufferOneTurn");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("head");
+
+    // The worm starts at 263 moving left.
+    QTest::newRow("off: the second turn is lost") << false << QStringLiteral("k38 k39 t t") << -25 << 213;
+    QTest::newRow("on: both turns happen") << true << QStringLiteral("k38 k39 t t") << 1 << 239;
+    QTest::newRow("on: one turn is kept, a third is lost")
+        << true << QStringLiteral("k38 k39 k37 t t") << 1 << 239;
+    QTest::newRow("on: a repeat of the heading is not kept")
+        << true << QStringLiteral("k38 k38 k39 t t") << 1 << 239;
+    QTest::newRow("on: a turn back against the heading is not kept")
+        << true << QStringLiteral("k38 k40 k39 t t") << 1 << 239;
+    QTest::newRow("on: nor a key that does not steer")
+        << true << QStringLiteral("k38 k16 k87 k68 t t") << 1 << 239;
+    QTest::newRow("on: the kept turn is the next step's key, the key after it is kept")
+        << true << QStringLiteral("k38 k39 t k40 t t") << 25 << 264;
+    QTest::newRow("on: a pause key after the step's key is lost")
+        << true << QStringLiteral("k38 k32 t") << -25 << 238;
+    QTest::newRow("on: a pause drops the kept turn")
+        << true << QStringLiteral("k38 k39 p t k40 t") << 25 << 288;
+    QTest::newRow("off: the key that withdraws a pause request is lost")
+        << false << QStringLiteral("k32 k38 t t") << -1 << 261;
+    QTest::newRow("on: the key that withdraws a pause request is kept")
+        << true << QStringLiteral("k32 k38 t t") << -25 << 237;
+}
+
+// Off, the rows of keysBetweenTwoSteps hold: one key per step, the rest lost.
+void StepTimerTest::keptTurn()
+{
+    QFETCH(bool, bufferOneTurn);
+    QFETCH(QString, script);
+    QFETCH(int, direction);
+    QFETCH(int, head);
+
+    GameFixture game(test::titleAndTwoLevels());
+    game.rules.setPlayOptions({.waitForFirstKey = false, .bufferOneTurn = bufferOneTurn});
+    game.playWithoutFood();
+    game.run(script);
+    QCOMPARE(int(game.state.Direction), direction);
+    QCOMPARE(int(game.state.HeadCell), head);
+    QVERIFY(game.view.stepTimer);
+    QVERIFY(game.dialogs.shown.isEmpty());
+}
+
+void StepTimerTest::firstKeyStartsTheWorm_data()
+{
+    QTest::addColumn<bool>("waitForFirstKey");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<bool>("waiting");
+
+    // The worm starts at 263 moving left; four ticks make a second of the level clock.
+    QTest::newRow("off: the worm moves at once") << false << QStringLiteral("t t t t") << -1 << 259 << 59 << false;
+    QTest::newRow("on: no step and no second without a key")
+        << true << QStringLiteral("t t t t") << -1 << 263 << 60 << true;
+    QTest::newRow("on: a cursor key starts and turns the worm")
+        << true << QStringLiteral("t t k38 t t t t") << -25 << 163 << 59 << false;
+    QTest::newRow("on: W likewise") << true << QStringLiteral("k87 t") << -25 << 238 << 60 << false;
+    QTest::newRow("on: the start heading's own key") << true << QStringLiteral("k37 t") << -1 << 262 << 60 << false;
+    QTest::newRow("on: a key back against the start heading starts it straight on")
+        << true << QStringLiteral("k39 t") << -1 << 262 << 60 << false;
+    QTest::newRow("on: other keys, the pause keys too, leave it waiting")
+        << true << QStringLiteral("k16 k75 k32 k80 k104 p t") << -1 << 263 << 60 << true;
+    QTest::newRow("on: the starting key is the first step's key")
+        << true << QStringLiteral("k38 k37 t") << -25 << 238 << 60 << false;
+    QTest::newRow("on: a pause asked for at once holds after the first step")
+        << true << QStringLiteral("k38 t k32 t t") << 32 << 238 << 60 << false;
+}
+
+void StepTimerTest::firstKeyStartsTheWorm()
+{
+    QFETCH(bool, waitForFirstKey);
+    QFETCH(QString, script);
+    QFETCH(int, direction);
+    QFETCH(int, head);
+    QFETCH(int, clock);
+    QFETCH(bool, waiting);
+
+    GameFixture game(test::titleAndTwoLevels());
+    game.rules.setPlayOptions({.waitForFirstKey = waitForFirstKey, .bufferOneTurn = false});
+    game.playWithoutFood();
+    QCOMPARE(game.view.waitingHint, waitForFirstKey);
+    QCOMPARE(game.view.stepTimer, !waitForFirstKey);
+    game.run(script);
+    QCOMPARE(int(game.state.Direction), direction);
+    QCOMPARE(int(game.state.HeadCell), head);
+    QCOMPARE(game.state.Clock, clock);
+    QCOMPARE(game.view.waitingHint, waiting);
+    QCOMPARE(game.state.WaitingForFirstKey, waiting);
+    QCOMPARE(game.view.stepTimer, !waiting && direction != PauseRequest);
+}
+
+void StepTimerTest::levelStartAfterAnEnd_data()
+{
+    QTest::addColumn<bool>("waitForFirstKey");
+    QTest::addColumn<int>("front");
+    QTest::addColumn<int>("clockBefore");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<bool>("waiting");
+
+    QTest::newRow("off: after a death the worm moves at once")
+        << false << int(WallVertical) << 30 << QStringList{QStringLiteral("end:1")} << false;
+    QTest::newRow("on: after a death the worm waits again")
+        << true << int(WallVertical) << 30 << QStringList{QStringLiteral("end:1")} << true;
+    QTest::newRow("on: the next level goes on at once")
+        << true << 0 << 1 << QStringList{QStringLiteral("result:2")} << false;
+    QTest::newRow("on: a death on the last second completes the level, on at once")
+        << true << int(WallVertical) << 1 << QStringList{QStringLiteral("end:1"), QStringLiteral("result:2")}
+        << false;
+}
+
+void StepTimerTest::levelStartAfterAnEnd()
+{
+    QFETCH(bool, waitForFirstKey);
+    QFETCH(int, front);
+    QFETCH(int, clockBefore);
+    QFETCH(QStringList, dialogs);
+    QFETCH(bool, waiting);
+
+    GameFixture game(test::titleAndTwoLevels());
+    game.rules.setPlayOptions({.waitForFirstKey = waitForFirstKey, .bufferOneTurn = false});
+    game.playWithoutFood();
+    game.run(QStringLiteral("k37"));
+    game.state.Board[262] = quint8(front);
+    game.state.Clock = clockBefore;
+    game.state.TickMs = 750;
+    game.run(QStringLiteral("t"));
+    QCOMPARE(game.dialogs.shown, dialogs);
+    QCOMPARE(game.view.waitingHint, waiting);
+    QCOMPARE(game.view.stepTimer, !waiting);
+
+    // Set up anew, the worm stands with its clock until a key, then goes its way.
+    const int start = game.state.HeadCell;
+    game.run(QStringLiteral("t t t t"));
+    QCOMPARE(int(game.state.HeadCell), waiting ? start : start - 4);
+    QCOMPARE(game.state.Clock, waiting ? 60 : 59);
+    game.run(QStringLiteral("k38 t"));
+    QCOMPARE(int(game.state.Direction), -25);
+    QVERIFY(!game.view.waitingHint);
 }
 
 void StepTimerTest::pauseHoldsTheGameUntilAnyKey()
@@ -213,6 +372,8 @@ void StepTimerTest::qtKeysBecomeTheirCodes_data()
     QTest::newRow("letter") << int(Qt::Key_A) << false << 65;
     QTest::newRow("shift") << int(Qt::Key_Shift) << false << 16;
     QTest::newRow("anything else") << int(Qt::Key_F5) << false << 0;
+    QTest::newRow("W") << int(Qt::Key_W) << false << int(KeyW);
+    QTest::newRow("P") << int(Qt::Key_P) << false << int(KeyP);
 }
 
 void StepTimerTest::qtKeysBecomeTheirCodes()

@@ -519,6 +519,10 @@ The level files stay in the current folder %3.</translation>
         <translation>GAME OVER</translation>
     </message>
     <message>
+        <source>Pfeiltaste drücken</source>
+        <translation>Press an arrow key</translation>
+    </message>
+    <message>
         <source>Tarso - Hilfe</source>
         <translation>Tarso - Help</translation>
     </message>

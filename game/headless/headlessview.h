@@ -7,8 +7,9 @@
 namespace tarso::headless {
 
 // Stands in for the game window wherever the game runs without one: it keeps what the side
-// panel, the banner and the step timer show, and leaves the board's tiles to a view that wants
-// them (a test's log, an exercise's two pictures, the proof's note of the food placed).
+// panel, the banner, the waiting hint and the step timer show, and leaves the board's tiles to
+// a view that wants them (a test's log, an exercise's two pictures, the proof's note of the food
+// placed).
 class HeadlessView : public game::GameView {
 public:
     void drawTile(int, Tile, bool) override {}
@@ -18,6 +19,7 @@ public:
     void showLives(int value) override { lives = value; }
     void showScore(int value) override { score = value; }
     void showBanner(game::Banner shown) override { banner = shown; }
+    void showWaitingHint(bool shown) override { waitingHint = shown; }
     void setStepTimer(bool enabled) override { stepTimer = enabled; }
     bool stepTimerEnabled() const override { return stepTimer; }
 
@@ -26,6 +28,7 @@ public:
     int lives = 0;
     int score = 0;
     game::Banner banner = game::Banner::Hidden;
+    bool waitingHint = false;
     bool stepTimer = false;
 };
 

@@ -52,6 +52,7 @@ void GameRules::startGame()
     state.GameInPlay = true;
     ShowFrame();
     NewLevel();
+    holdForFirstKey();
     SpielfeldPaint();
 }
 
@@ -64,6 +65,7 @@ void GameRules::NewLevel()
     state.TickMs = 0;
     state.DeathReason = 0;
     state.KeyTaken = false;
+    state.QueuedKey = 0;
 }
 
 // Whether the level is lost or won is judged by the clock alone: a death on the tick on which
@@ -82,6 +84,9 @@ void GameRules::TestGameOver()
             state.FreshLevel = false;
             ShowFrame();
             NewLevel();
+            // After a lost life the player may well be reaching for the keys again; after a
+            // completed level they have just been playing, and the next one goes on at once.
+            holdForFirstKey();
             SpielfeldPaint();
             return;
         }

@@ -23,6 +23,8 @@ struct PlayState {
     quint16 WormLength = 0;
     qint8 Direction = 0; // the heading for the next step; 32 while a pause is requested
     bool KeyTaken = false;
+    int QueuedKey = 0;               // a turn kept for the step after the next; 0 none
+    bool WaitingForFirstKey = false; // the worm stands until a steering key
     quint16 FreeCells = 0;
     quint8 Lives = 0;
     bool FreshLevel = false;

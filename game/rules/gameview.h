@@ -29,6 +29,9 @@ public:
 
     virtual void showBanner(Banner banner) = 0;
 
+    // The short note that the worm waits for a steering key, shown or hidden.
+    virtual void showWaitingHint(bool shown) = 0;
+
     // The step timer Schritt, 250 ms.
     virtual void setStepTimer(bool enabled) = 0;
     virtual bool stepTimerEnabled() const = 0;

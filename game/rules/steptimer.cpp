@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The step timer and the keys: the level clock, one step per tick, one key per step, pause.
+// The step timer and the keys: the level clock, one step per tick, one key per step (and, when
+// chosen, one turn kept for the next), pause, and the wait for the first key.
 
 #include "gameclock.h"
 #include "gamerules.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace tarso::game {
 
@@ -19,28 +22,46 @@ struct Steering {
     qint8 heading;
 };
 
-constexpr std::array<Steering, 8> SteeringKeys{{
+constexpr std::array<Steering, 12> SteeringKeys{{
     {KeyLeft, StepLeft},
     {KeyPad4, StepLeft},
+    {KeyA, StepLeft},
     {KeyUp, StepUp},
     {KeyPad5, StepUp},
+    {KeyW, StepUp},
     {KeyRight, StepRight},
     {KeyPad6, StepRight},
+    {KeyD, StepRight},
     {KeyDown, StepDown},
     {KeyPad2, StepDown},
+    {KeyS, StepDown},
 }};
+
+// The heading a steering key asks for; none for any other key.
+std::optional<qint8> steeringHeading(int key)
+{
+    const auto steering = std::find_if(SteeringKeys.begin(), SteeringKeys.end(),
+                                       [key](const Steering &entry) { return entry.key == key; });
+    if (steering == SteeringKeys.end())
+        return std::nullopt;
+    return steering->heading;
+}
+
+bool isPauseKey(int key)
+{
+    return key == KeySpace || key == KeyP;
+}
 
 } // namespace
 
 qint8 headingAfterKey(int key, qint8 heading, qint8 lastStep)
 {
-    if (key == KeySpace)
+    if (isPauseKey(key))
         return PauseRequest;
-    const auto steering = std::find_if(SteeringKeys.begin(), SteeringKeys.end(),
-                                       [key](const Steering &entry) { return entry.key == key; });
-    if (steering == SteeringKeys.end())
+    const std::optional<qint8> steering = steeringHeading(key);
+    if (!steering)
         return lastStep;
-    return steering->heading == -lastStep ? heading : steering->heading;
+    return *steering == -lastStep ? heading : *steering;
 }
 
 void GameRules::SchrittTimer()
@@ -57,6 +78,9 @@ void GameRules::SchrittTimer()
     }
     const bool died = ShowWurm();
     state.KeyTaken = false;
+    // A turn kept from the last step is the key of this one.
+    if (state.QueuedKey != 0)
+        takeKey(std::exchange(state.QueuedKey, 0));
     // The clock is counted down before the step and judged after it, so the step on the tick
     // that reaches 0 can still change the outcome.
     if (!died && state.Clock == 0)
@@ -67,20 +91,61 @@ void GameRules::FormKeyDown(int key)
 {
     if (!state.GameInPlay)
         return;
+    if (state.WaitingForFirstKey) {
+        startOnFirstKey(key);
+        return;
+    }
     if (state.Direction == PauseRequest) {
         view.showBanner(Banner::Hidden);
         view.setStepTimer(true);
         state.Direction = state.Trail[1];
-        // The space that resumes is swallowed, not taken as a new pause request.
-        if (key == KeySpace)
+        // The pause key that resumes is swallowed, not taken as a new pause request.
+        if (isPauseKey(key))
             key = 0;
     }
-    if (state.KeyTaken)
-        return;
+    if (!state.KeyTaken)
+        takeKey(key);
+    else if (options.bufferOneTurn)
+        queueTurn(key);
+}
 
+void GameRules::takeKey(int key)
+{
     state.Direction = headingAfterKey(key, state.Direction, state.Trail[1]);
     // Whatever the key did, even a turn back that changed nothing, it was this step's key.
     state.KeyTaken = true;
+}
+
+// One turn more is kept for the next step, the first pressed after the step's key. A key that
+// would keep the heading the worm already has for that step, or turn it back against it, is
+// no turn; nor is the pause key.
+void GameRules::queueTurn(int key)
+{
+    const std::optional<qint8> turn = steeringHeading(key);
+    if (state.QueuedKey == 0 && turn && *turn != state.Direction && *turn != -state.Direction)
+        state.QueuedKey = key;
+}
+
+// The worm set up with the start pause chosen stands, and its level clock with it, until a
+// steering key: that key is the first step's key, under the rule for every key, so one back
+// against the worm's start heading leaves it heading that way. Any other key, the pause key
+// too, leaves it waiting.
+void GameRules::holdForFirstKey()
+{
+    state.WaitingForFirstKey = options.waitForFirstKey;
+    view.showWaitingHint(state.WaitingForFirstKey);
+    if (state.WaitingForFirstKey)
+        view.setStepTimer(false);
+}
+
+void GameRules::startOnFirstKey(int key)
+{
+    if (!steeringHeading(key))
+        return;
+    state.WaitingForFirstKey = false;
+    view.showWaitingHint(false);
+    view.setStepTimer(true);
+    takeKey(key);
 }
 
 void GameRules::RequestPause()
@@ -94,6 +159,8 @@ void GameRules::GamePause()
     view.setStepTimer(false);
     view.showBanner(Banner::Pause);
     state.KeyTaken = false;
+    // The key that resumes is the next step's; a turn kept from before the pause is stale.
+    state.QueuedKey = 0;
 }
 
 } // namespace tarso::game
