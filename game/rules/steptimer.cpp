@@ -78,8 +78,9 @@ void GameRules::SchrittTimer()
     }
     const bool died = ShowWurm();
     state.KeyTaken = false;
-    // A turn kept from the last step is the key of this one.
-    if (state.QueuedKey != 0)
+    // A turn kept from the last step is the key of this one; after a death it is stale, and
+    // the next level start drops it.
+    if (!died && state.QueuedKey != 0)
         takeKey(std::exchange(state.QueuedKey, 0));
     // The clock is counted down before the step and judged after it, so the step on the tick
     // that reaches 0 can still change the outcome.
