@@ -138,7 +138,7 @@ void TMainForm::buildWindow()
     GameOver->setAttribute(Qt::WA_TransparentForMouseEvents);
     GameOver->hide();
 
-    // The board's bottom row is wall in every level, so the hint there hides nothing in play.
+    // Over the bottom row, where levels have their wall; it shows only while the worm stands.
     WaitingHint = new QLabel(tr("Pfeiltaste drücken"), SpielFeldPanel);
     WaitingHint->setGeometry(5, 385, 500, 20);
     WaitingHint->setAlignment(Qt::AlignCenter);

@@ -487,7 +487,7 @@ void GameWindowTest::commandKeysLeaveThePause()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.startNewGameAt(1));
-    QTest::keyClick(window.windowHandle(), Qt::Key_P);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
     QVERIFY(QMetaObject::invokeMethod(window.Schritt, "timeout")); // the tick that pauses
     QVERIFY(!window.Schritt->isActive());
     QVERIFY(window.GameOver->isVisible());
@@ -519,7 +519,7 @@ void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
     QFETCH(int, direction);
     writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(directory.path(), false);
-    window.setPlayOptions({.waitForFirstKey = true, .bufferOneTurn = false});
+    window.setPlayOptions({.waitForFirstKey = true, .bufferOneTurn = false, .letterKeys = true});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.WaitingHint->isVisible());

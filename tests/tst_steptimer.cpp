@@ -15,6 +15,8 @@ class StepTimerTest : public QObject {
 private slots:
     void keysBetweenTwoSteps_data();
     void keysBetweenTwoSteps();
+    void letterKeysWhenChosen_data();
+    void letterKeysWhenChosen();
     void keptTurn_data();
     void keptTurn();
     void firstKeyStartsTheWorm_data();
@@ -30,6 +32,9 @@ private slots:
     void keyGivesTheNextHeading();
     void qtKeysBecomeTheirCodes_data();
     void qtKeysBecomeTheirCodes();
+
+private:
+    void playKeys(const PlayOptions &options);
 };
 
 void StepTimerTest::keysBetweenTwoSteps_data()
@@ -62,15 +67,42 @@ void StepTimerTest::keysBetweenTwoSteps_data()
         << QStringLiteral("k38 p t") << 32 << 263 << true;
     QTest::newRow("focus lost while paused: still paused") << QStringLiteral("k32 t p t") << 32 << 263 << true;
     QTest::newRow("focus lost, then any key resumes") << QStringLiteral("p t k65 t") << -1 << 262 << false;
-    QTest::newRow("W, A, S and D steer as the cursor keys")
-        << QStringLiteral("k87 t k65 t k83 t k68 t") << 1 << 263 << false;
-    QTest::newRow("D against the last step refused") << QStringLiteral("k68 t") << -1 << 262 << false;
-    QTest::newRow("P requests a pause") << QStringLiteral("k80 t") << 32 << 263 << true;
-    QTest::newRow("resumed by P, which is swallowed") << QStringLiteral("k80 t k80 t") << -1 << 262 << false;
-    QTest::newRow("paused by P, resumed by space") << QStringLiteral("k80 t k32 t") << -1 << 262 << false;
 }
 
 void StepTimerTest::keysBetweenTwoSteps()
+{
+    playKeys(PlayOptions{});
+}
+
+void StepTimerTest::letterKeysWhenChosen_data()
+{
+    QTest::addColumn<bool>("letterKeys");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<bool>("paused");
+
+    QTest::newRow("on: W, A, S and D steer as the cursor keys")
+        << true << QStringLiteral("k87 t k65 t k83 t k68 t") << 1 << 263 << false;
+    QTest::newRow("on: D against the last step refused") << true << QStringLiteral("k68 t") << -1 << 262 << false;
+    QTest::newRow("on: P requests a pause") << true << QStringLiteral("k80 t") << 32 << 263 << true;
+    QTest::newRow("on: resumed by P, which is swallowed")
+        << true << QStringLiteral("k80 t k80 t") << -1 << 262 << false;
+    QTest::newRow("on: paused by P, resumed by space") << true << QStringLiteral("k80 t k32 t") << -1 << 262 << false;
+    QTest::newRow("off: W keeps the last step") << false << QStringLiteral("k87 t") << -1 << 262 << false;
+    QTest::newRow("off: P is no pause") << false << QStringLiteral("k80 t") << -1 << 262 << false;
+    QTest::newRow("off: paused by space, resumed by P")
+        << false << QStringLiteral("k32 t k80 t") << -1 << 262 << false;
+}
+
+void StepTimerTest::letterKeysWhenChosen()
+{
+    QFETCH(bool, letterKeys);
+    playKeys(PlayOptions{.letterKeys = letterKeys});
+}
+
+// Plays the current row's script with `options` and checks where it left the worm.
+void StepTimerTest::playKeys(const PlayOptions &options)
 {
     QFETCH(QString, script);
     QFETCH(int, direction);
@@ -78,6 +110,7 @@ void StepTimerTest::keysBetweenTwoSteps()
     QFETCH(bool, paused);
 
     GameFixture game(test::titleAndTwoLevels());
+    game.rules.setPlayOptions(options);
     game.playWithoutFood();
     game.run(script);
     QCOMPARE(int(game.state.Direction), direction);
@@ -104,7 +137,7 @@ void StepTimerTest::keptTurn_data()
     QTest::newRow("on: a turn back against the heading is not kept")
         << true << QStringLiteral("k38 k40 k39 t t") << 1 << 239;
     QTest::newRow("on: nor a key that does not steer")
-        << true << QStringLiteral("k38 k16 k87 k68 t t") << 1 << 239;
+        << true << QStringLiteral("k38 k16 k75 k39 t t") << 1 << 239;
     QTest::newRow("on: the kept turn is the next step's key, the key after it is kept")
         << true << QStringLiteral("k38 k39 t k40 t t") << 25 << 264;
     QTest::newRow("on: a pause key after the step's key is lost")
@@ -150,7 +183,7 @@ void StepTimerTest::firstKeyStartsTheWorm_data()
         << true << QStringLiteral("t t t t") << -1 << 263 << 60 << true;
     QTest::newRow("on: a cursor key starts and turns the worm")
         << true << QStringLiteral("t t k38 t t t t") << -25 << 163 << 59 << false;
-    QTest::newRow("on: W likewise") << true << QStringLiteral("k87 t") << -25 << 238 << 60 << false;
+    QTest::newRow("on: keypad 2 likewise") << true << QStringLiteral("k98 t") << 25 << 288 << 60 << false;
     QTest::newRow("on: the start heading's own key") << true << QStringLiteral("k37 t") << -1 << 262 << 60 << false;
     QTest::newRow("on: a key back against the start heading starts it straight on")
         << true << QStringLiteral("k39 t") << -1 << 262 << 60 << false;

@@ -14,7 +14,7 @@ namespace tarso::game {
 inline constexpr qint8 PauseRequest = 32;
 
 // The heading a key (a code of keycodes.h) leaves for the next step, given the worm's heading
-// and its last step: the space bar or P requests a pause; a steering key turns the worm its way,
+// and its last step: the space bar requests a pause; a steering key turns the worm its way,
 // unless that is back against the last step, which leaves the heading as it is; any other key
 // keeps the last step. FormKeyDown steers by it, and the level tool plans its keys by it.
 qint8 headingAfterKey(int key, qint8 heading, qint8 lastStep);

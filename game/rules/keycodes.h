@@ -7,7 +7,7 @@
 namespace tarso::game {
 
 // The key codes the rules steer by: those of the cursor keys, the keypad digits and the space
-// bar, and of the letters that players of today steer and pause with (W, A, S, D and P).
+// bar, and of the letters a player may choose to steer and pause with (W, A, S, D and P).
 enum KeyCode : int {
     KeySpace = 32,
     KeyLeft = 37,
@@ -26,8 +26,8 @@ enum KeyCode : int {
 };
 
 // The code of a key as Qt reports it (a Qt::Key value and whether it came from the keypad).
-// The other keys get codes of their own: letters and digits their character (so W, A, S, D and P
-// become the codes above), keypad digits 96..105, the modifiers 16, 17 and 18, everything else 0.
+// Keys that do not steer get codes that steer nothing: letters and digits their character,
+// keypad digits 96..105, the modifiers 16, 17 and 18, everything else 0.
 int keyCodeFor(int qtKey, bool keypad);
 
 // Whether a key press is one of the program's own commands (help, new game, full screen, quit),

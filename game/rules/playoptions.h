@@ -12,6 +12,9 @@ struct PlayOptions {
     bool waitForFirstKey = false;
     // One more turn pressed during a step is kept for the next step instead of being dropped.
     bool bufferOneTurn = false;
+    // W, A, S and D steer like the cursor keys and P pauses like the space bar; off they are
+    // letters like any other, which keep the last step and end a pause.
+    bool letterKeys = false;
 
     bool operator==(const PlayOptions &) const = default;
 };

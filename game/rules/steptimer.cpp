@@ -22,19 +22,29 @@ struct Steering {
     qint8 heading;
 };
 
-constexpr std::array<Steering, 12> SteeringKeys{{
+constexpr std::array<Steering, 8> SteeringKeys{{
     {KeyLeft, StepLeft},
     {KeyPad4, StepLeft},
-    {KeyA, StepLeft},
     {KeyUp, StepUp},
     {KeyPad5, StepUp},
-    {KeyW, StepUp},
     {KeyRight, StepRight},
     {KeyPad6, StepRight},
-    {KeyD, StepRight},
     {KeyDown, StepDown},
     {KeyPad2, StepDown},
-    {KeyS, StepDown},
+}};
+
+struct LetterKey {
+    int letter;
+    int key;
+};
+
+// The letters that stand for the game's keys when the player chooses them.
+constexpr std::array<LetterKey, 5> LetterKeys{{
+    {KeyW, KeyUp},
+    {KeyA, KeyLeft},
+    {KeyS, KeyDown},
+    {KeyD, KeyRight},
+    {KeyP, KeySpace},
 }};
 
 // The heading a steering key asks for; none for any other key.
@@ -49,7 +59,14 @@ std::optional<qint8> steeringHeading(int key)
 
 bool isPauseKey(int key)
 {
-    return key == KeySpace || key == KeyP;
+    return key == KeySpace;
+}
+
+int gameKeyForLetter(int key)
+{
+    const auto letter = std::find_if(LetterKeys.begin(), LetterKeys.end(),
+                                     [key](const LetterKey &entry) { return entry.letter == key; });
+    return letter == LetterKeys.end() ? key : letter->key;
 }
 
 } // namespace
@@ -92,6 +109,8 @@ void GameRules::FormKeyDown(int key)
 {
     if (!state.GameInPlay)
         return;
+    if (options.letterKeys)
+        key = gameKeyForLetter(key);
     if (state.WaitingForFirstKey) {
         startOnFirstKey(key);
         return;
