@@ -195,7 +195,9 @@ void GameWindowTest::menuHoldsTheGameCommands()
     QStringList spiel;
     for (QAction *action : bar[0]->menu()->actions())
         spiel.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    // The game's own additions stand between the high scores and the end.
     QCOMPARE(spiel, (QStringList{QStringLiteral("&Neu"), QStringLiteral("-"), QStringLiteral("&Highscores"),
+                                 QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
                                  QStringLiteral("-"), QStringLiteral("&Beenden")}));
 }
 
