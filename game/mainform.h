@@ -60,6 +60,7 @@ public:
     const GameState &gameState() const { return state; }
     const HighScoreTable &highScores() const { return highScoreTable; }
     const GameSettings &gameSettings() const { return settings; }
+    const PlayOptions &playOptions() const { return rules.playOptions(); }
     // The scale the game's picture shows at now: the chosen one, or in full screen the largest
     // that fits.
     int pictureScale() const;
