@@ -5,6 +5,7 @@
 #include "aswform.h"
 #include "boardgeometry.h"
 #include "boardpaintbox.h"
+#include "einstellungenform.h"
 #include "endform.h"
 #include "fonts.h"
 #include "formparts.h"
@@ -18,6 +19,7 @@
 #include "programversion.h"
 #include "tinfoboxdlg.h"
 #include "windowplacement.h"
+#include "windowscale.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +27,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QWindow>
 
@@ -67,9 +70,11 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
 } // namespace
 
 TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom)
-    : rules(state, *this, *this), highScoreTable(levelFolder, fromCdRom)
+    : settings(GameSettings::read(GameSettings::playerFile())), rules(state, *this, *this),
+      highScoreTable(levelFolder, fromCdRom)
 {
     registerGameResources();
+    rules.setPlayOptions(settings.playOptions());
     buildWindow();
     FormCreate(levelFolder);
     if (loaded)
@@ -77,6 +82,11 @@ TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom)
 }
 
 TMainForm::~TMainForm() = default;
+
+int TMainForm::pictureScale() const
+{
+    return windowScale->scale();
+}
 
 const QImage &TMainForm::kopie() const
 {
@@ -99,6 +109,7 @@ void TMainForm::createDialogs()
     PasswortForm = new TPasswortForm(dialogCorner, this);
     AswForm = new TAswForm(dialogCorner, this);
     EndForm = new TEndForm(dialogCorner, this);
+    EinstellungenForm = new TEinstellungenForm(dialogCorner, this);
     qApp->installEventFilter(this);
     // Another window of this program or of another one has the keys now: a running game
     // pauses.
@@ -123,7 +134,14 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 
 void TMainForm::buildWindow()
 {
-    QWidget *client = platform::setUpMainWindow(this, QStringLiteral("Tarso"), ClientSize);
+    client = platform::setUpMainWindow(this, QStringLiteral("Tarso"), ClientSize);
+    // The picture stands on a stage of its own size; in full screen the stage fills the
+    // screen around it.
+    stage = new QWidget(this);
+    platform::setBackground(stage, Qt::black);
+    stage->setFixedSize(ClientSize);
+    client->setParent(stage);
+    setCentralWidget(stage);
 
     SpielFeldPanel = platform::loweredPanel(client, QRect(5, 10, 510, 410));
     Spielfeld = new platform::BoardPaintBox(TileSet::Game, SpielFeldPanel);
@@ -159,12 +177,17 @@ void TMainForm::buildWindow()
     help =
         new platform::HelpWindow(tr("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
 
+    windowScale = std::make_unique<WindowScale>(client);
+    if (settings.scale != 1)
+        showAtScale(settings.scale);
     platform::centreMainWindow(this);
+    if (settings.fullScreen)
+        setFullScreen(true);
 }
 
 void TMainForm::buildSidePanel()
 {
-    PWertung = platform::loweredPanel(centralWidget(), QRect(521, 10, 105, 307));
+    PWertung = platform::loweredPanel(client, QRect(521, 10, 105, 307));
     LZeit = caption(PWertung, tr("Zeit"), QPoint(37, 10));
     LTime = valueLabel(PWertung, QRect(5, 44, 95, 27));
     LLevel = caption(PWertung, tr("Level"), QPoint(30, 81));
@@ -174,7 +197,7 @@ void TMainForm::buildSidePanel()
     LPunkte = caption(PWertung, tr("Punkte"), QPoint(23, 236));
     LScr = valueLabel(PWertung, QRect(5, 268, 95, 27));
 
-    IWurm = new QLabel(centralWidget());
+    IWurm = new QLabel(client);
     IWurm->setGeometry(530, 329, 90, 90);
     IWurm->setPixmap(QPixmap::fromImage(sidePanelPicture(devicePixelRatioF())));
 }
@@ -185,6 +208,10 @@ void TMainForm::buildMenu()
     NewGame = spiel->addAction(tr("&Neu"));
     spiel->addSeparator();
     Highscores = spiel->addAction(tr("&Highscores"));
+    spiel->addSeparator();
+    Einstellungen = spiel->addAction(tr("&Einstellungen …"));
+    Vollbild = spiel->addAction(tr("&Vollbild"));
+    Vollbild->setCheckable(true);
     spiel->addSeparator();
     Beenden = spiel->addAction(tr("&Beenden"));
     Info = menuBar()->addAction(tr("&Info"));
@@ -197,6 +224,18 @@ void TMainForm::buildMenu()
     connect(Beenden, &QAction::triggered, this, &QWidget::close);
     connect(Info, &QAction::triggered, this, &TMainForm::InfoClick);
     connect(Hilfe, &QAction::triggered, this, &TMainForm::HilfeClick);
+    connect(Einstellungen, &QAction::triggered, this, &TMainForm::EinstellungenClick);
+    connect(Vollbild, &QAction::triggered, this, [this](bool on) {
+        rules.RequestPause();
+        setFullScreen(on);
+        keepSettings();
+    });
+
+    // The keys players of today try first; the menu shows them beside its items.
+    NewGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    Hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+    Beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Vollbild->setShortcut(QKeySequence(Qt::Key_F11));
 }
 
 void TMainForm::FormCreate(const FilePath &levelFolder)
@@ -255,6 +294,88 @@ void TMainForm::InfoClick()
     holdStepTimerDuring([this] { InfoBoxDlg->Execute(); });
 }
 
+void TMainForm::EinstellungenClick()
+{
+    keepDialogCorner();
+    std::optional<GameSettings> chosen;
+    holdStepTimerDuring([this, &chosen] { chosen = EinstellungenForm->askSettings(settings); });
+    if (!chosen)
+        return;
+    settings = *chosen;
+    rules.setPlayOptions(settings.playOptions());
+    if (!settings.fullScreen)
+        showAtScale(settings.scale);
+    keepSettings();
+}
+
+// A settings file that cannot be written leaves the game as it is; the choices hold until the
+// game ends.
+void TMainForm::keepSettings()
+{
+    settings.write(GameSettings::playerFile());
+}
+
+void TMainForm::setFullScreen(bool on)
+{
+    settings.fullScreen = on;
+    Vollbild->setChecked(on);
+    if (on) {
+        // The window takes the screen's size, no longer its picture's.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        stage->setMinimumSize(0, 0);
+        stage->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        fitIntoScreen();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    showAtScale(settings.scale);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TMainForm::showAtScale(int scale)
+{
+    windowScale->setScale(scale);
+    Spielfeld->setBoardScale(scale);
+    // The side panel's picture, each pixel a square of whole pixels.
+    QPixmap picture = QPixmap::fromImage(sidePanelPicture(scale * devicePixelRatioF()));
+    picture.setDevicePixelRatio(picture.devicePixelRatio() / scale);
+    IWurm->setPixmap(picture);
+    placeBanner();
+    if (!settings.fullScreen) {
+        stage->setFixedSize(windowScale->clientSize());
+        client->move(0, 0);
+    }
+}
+
+void TMainForm::fitIntoScreen()
+{
+    const int scale = WindowScale::largestFitting(ClientSize, stage->size());
+    if (scale != windowScale->scale())
+        showAtScale(scale);
+    const QSize picture = windowScale->clientSize();
+    client->move((stage->width() - picture.width()) / 2, (stage->height() - picture.height()) / 2);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (settings.fullScreen)
+        fitIntoScreen();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && settings.fullScreen && !state.GameInPlay) {
+        setFullScreen(false);
+        keepSettings();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 // Help does not pause the game: it opens beside it.
 void TMainForm::HilfeClick()
 {
@@ -300,15 +421,21 @@ void TMainForm::showScore(int score)
 
 void TMainForm::showBanner(Banner banner)
 {
-    const bool paused = banner == Banner::Pause;
-    GameOver->setText(paused ? tr("PAUSE") : tr("GAME OVER"));
-    GameOver->move(GameOver->x(), paused ? 140 : 96);
+    shownBanner = banner;
+    GameOver->setText(banner == Banner::Pause ? tr("PAUSE") : tr("GAME OVER"));
+    placeBanner();
     GameOver->setVisible(banner != Banner::Hidden);
 }
 
 void TMainForm::showWaitingHint(bool shown)
 {
     WaitingHint->setVisible(shown);
+}
+
+void TMainForm::placeBanner()
+{
+    const int top = shownBanner == Banner::Pause ? 140 : 96;
+    GameOver->move(GameOver->x(), top * windowScale->scale());
 }
 
 void TMainForm::setStepTimer(bool enabled)

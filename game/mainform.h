@@ -4,6 +4,7 @@
 
 #include "gamedialogs.h"
 #include "gamerules.h"
+#include "gamesettings.h"
 #include "gamestate.h"
 #include "gameview.h"
 #include "highscoretable.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -30,9 +32,11 @@ class HelpWindow;
 namespace tarso::game {
 
 class TAswForm;
+class TEinstellungenForm;
 class TEndForm;
 class THighScoreForm;
 class TPasswortForm;
+class WindowScale;
 
 // The game's main window: the board, the side panel with clock, level, lives and score, and
 // the menu. It turns the player's commands into calls of the rules and shows what they draw.
@@ -41,7 +45,8 @@ class TMainForm : public QMainWindow, private GameView, private GameDialogs {
 
 public:
     // The game plays the levels of Tarso.dat in `levelFolder` and keeps its high scores beside
-    // them. `fromCdRom`: that folder lies on a CD, where high scores are not saved.
+    // them. `fromCdRom`: that folder lies on a CD, where high scores are not saved. The
+    // player's settings come from GameSettings::playerFile() and go back there.
     TMainForm(const FilePath &levelFolder, bool fromCdRom);
     ~TMainForm() override;
 
@@ -56,6 +61,11 @@ public:
 
     const GameState &gameState() const { return state; }
     const HighScoreTable &highScores() const { return highScoreTable; }
+    const GameSettings &gameSettings() const { return settings; }
+    const PlayOptions &playOptions() const { return rules.playOptions(); }
+    // The scale the game's picture shows at now: the chosen one, or in full screen the largest
+    // that fits.
+    int pictureScale() const;
     const QImage &kopie() const;
 
     QFrame *SpielFeldPanel;
@@ -77,6 +87,8 @@ public:
     TInfoBoxDlg *InfoBoxDlg;
     QAction *NewGame;
     QAction *Highscores;
+    QAction *Einstellungen;
+    QAction *Vollbild;
     QAction *Beenden;
     QAction *Info;
     QAction *Hilfe;
@@ -86,9 +98,13 @@ public:
     TPasswortForm *PasswortForm = nullptr;
     TAswForm *AswForm = nullptr;
     TEndForm *EndForm = nullptr;
+    TEinstellungenForm *EinstellungenForm = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // Escape leaves full screen while no game is in play.
+    void keyPressEvent(QKeyEvent *event) override;
     // The window sees every key before its controls do, as long as it is the active window.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -106,6 +122,15 @@ private:
     void HighscoresClick();
     void InfoClick();
     void HilfeClick();
+    void EinstellungenClick();
+
+    void setFullScreen(bool on);
+    // The game's picture at `scale`: its controls, the board and the side panel's picture.
+    void showAtScale(int scale);
+    // In full screen the picture takes the largest scale that fits, centred on black.
+    void fitIntoScreen();
+    void placeBanner();
+    void keepSettings();
 
     // GameView
     void drawTile(int cell, Tile tile, bool onScreen) override;
@@ -125,6 +150,13 @@ private:
     void showLevelResult(int nextLevel, qint32 points, const QString &nextPassword) override;
     qint32 enterHighScore(qint32 score, int level) override;
 
+    GameSettings settings;
+    // Under the menu: black around the game's picture in full screen, just the picture otherwise.
+    QWidget *stage = nullptr;
+    // The game's picture: the board and the side panel.
+    QWidget *client = nullptr;
+    std::unique_ptr<WindowScale> windowScale;
+    Banner shownBanner = Banner::Hidden;
     GameState state;
     GameRules rules;
     HighScoreTable highScoreTable;

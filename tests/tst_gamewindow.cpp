@@ -3,7 +3,10 @@
 #include "boardpaintbox.h"
 #include "boardpicture.h"
 #include "cellcodes.h"
+#include "game/einstellungenform.h"
+#include "game/gamesettings.h"
 #include "game/highscoreform.h"
+#include "game/windowscale.h"
 #include "game/mainform.h"
 #include "game/passwortform.h"
 #include "highscorefixtures.h"
@@ -18,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
@@ -28,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +40,8 @@
 #include <QTimer>
 
 #include <cerrno>
+
+Q_DECLARE_METATYPE(tarso::game::GameSettings)
 
 using namespace tarso;
 using namespace tarso::game;
@@ -83,11 +90,23 @@ private slots:
     void commandKeysLeaveThePause();
     void waitingWormShowsAHintUntilItsFirstKey_data();
     void waitingWormShowsAHintUntilItsFirstKey();
+    void settingsDialogKeepsWhatWasChosen_data();
+    void settingsDialogKeepsWhatWasChosen();
+    void damagedSettingsFileStartsTheGameAsAlways();
+    void pictureShowsAtTheChosenScale_data();
+    void pictureShowsAtTheChosenScale();
+    void largestWholeScaleFits_data();
+    void largestWholeScaleFits();
+    void fullScreenCentresThePictureAndEscapeLeavesIt();
+    void keysRunTheirCommands_data();
+    void keysRunTheirCommands();
 
 private:
     void writeLevels(const std::vector<TLevel> &records);
     // The file `name` in the game's level folder.
     QString pathOf(const QString &name) const { return directory.filePath(name); }
+    // The settings file the game reads and writes, in a configuration folder of the test's own.
+    QString settingsFile() const { return pathOf(QStringLiteral("config/tarso/tarso.ini")); }
 
     QTemporaryDir directory;
 };
@@ -96,6 +115,8 @@ void GameWindowTest::init()
 {
     QFile::remove(pathOf(QStringLiteral("Tarso.dat")));
     QFile::remove(pathOf(QStringLiteral("TarsoScore.dat")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(pathOf(QStringLiteral("config"))));
+    QDir(pathOf(QStringLiteral("config"))).removeRecursively();
 }
 
 void GameWindowTest::writeLevels(const std::vector<TLevel> &records)
@@ -200,7 +221,9 @@ void GameWindowTest::menuHoldsTheGameCommands()
     QStringList spiel;
     for (QAction *action : bar[0]->menu()->actions())
         spiel.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    // The game's own additions stand between the high scores and the end.
     QCOMPARE(spiel, (QStringList{QStringLiteral("&Neu"), QStringLiteral("-"), QStringLiteral("&Highscores"),
+                                 QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
                                  QStringLiteral("-"), QStringLiteral("&Beenden")}));
 }
 
@@ -463,18 +486,20 @@ void GameWindowTest::commandKeysLeaveThePause_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("resumes");
+    QTest::addColumn<bool>("opensDialog");
 
-    QTest::newRow("F1, help") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << false;
-    QTest::newRow("F2, new game") << int(Qt::Key_F2) << Qt::KeyboardModifiers() << false;
-    QTest::newRow("F11, full screen") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << false;
-    QTest::newRow("Ctrl+N, new game") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
-    QTest::newRow("Ctrl+Q, quit") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
-    QTest::newRow("another function key resumes") << int(Qt::Key_F5) << Qt::KeyboardModifiers() << true;
-    QTest::newRow("N alone resumes") << int(Qt::Key_N) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("F1, help") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << false << false;
+    QTest::newRow("F2, new game") << int(Qt::Key_F2) << Qt::KeyboardModifiers() << false << true;
+    QTest::newRow("F11, full screen") << int(Qt::Key_F11) << Qt::KeyboardModifiers() << false << false;
+    QTest::newRow("Ctrl+N, new game") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+                                      << true;
+    QTest::newRow("Ctrl+Q, quit") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false;
+    QTest::newRow("another function key resumes") << int(Qt::Key_F5) << Qt::KeyboardModifiers() << true << false;
+    QTest::newRow("N alone resumes") << int(Qt::Key_N) << Qt::KeyboardModifiers() << true << false;
     QTest::newRow("Shift+F1 is no command and resumes")
-        << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
-    QTest::newRow("P resumes") << int(Qt::Key_P) << Qt::KeyboardModifiers() << true;
-    QTest::newRow("space resumes") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
+        << int(Qt::Key_F1) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << false;
+    QTest::newRow("P resumes") << int(Qt::Key_P) << Qt::KeyboardModifiers() << true << false;
+    QTest::newRow("space resumes") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true << false;
 }
 
 void GameWindowTest::commandKeysLeaveThePause()
@@ -482,6 +507,7 @@ void GameWindowTest::commandKeysLeaveThePause()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, resumes);
+    QFETCH(bool, opensDialog);
     writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(directory.path(), false);
     window.show();
@@ -492,11 +518,14 @@ void GameWindowTest::commandKeysLeaveThePause()
     QVERIFY(!window.Schritt->isActive());
     QVERIFY(window.GameOver->isVisible());
 
+    // The new-game dialog a command opens is left with Abbruch, back to the paused game.
+    if (opensDialog)
+        test::whenShown<QDialog>([](QDialog *dialog) { dialog->reject(); });
     // The key alone, as the window sees it once its modifier is down.
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(window.windowHandle(), &press);
     QCOMPARE(window.Schritt->isActive(), resumes);
-    QCOMPARE(window.GameOver->isVisible(), !resumes);
+    QCOMPARE(!window.GameOver->isHidden(), !resumes);
     window.close();
 }
 
@@ -528,7 +557,7 @@ void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
     QVERIFY(!window.Schritt->isActive());
     QVERIFY(window.WaitingHint->isVisible());
     QCOMPARE(window.WaitingHint->text(), QStringLiteral("Pfeiltaste drücken"));
-    // It lies on the board's bottom row, which is wall in every level.
+    // It lies on the board's bottom row, where levels have their wall.
     QCOMPARE(window.WaitingHint->geometry(), window.Spielfeld->geometry().adjusted(0, 380, 0, 0));
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
@@ -538,6 +567,239 @@ void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
     QVERIFY(window.Schritt->isActive());
     QVERIFY(!window.WaitingHint->isVisible());
     window.close();
+}
+
+void GameWindowTest::settingsDialogKeepsWhatWasChosen_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<GameSettings>("chosen");
+
+    QTest::newRow("OK, nothing changed") << true << GameSettings{};
+    QTest::newRow("OK, Startpause") << true << GameSettings{true, false, false, 1, false};
+    QTest::newRow("OK, Tastenpuffer at 2x") << true << GameSettings{false, true, false, 2, false};
+    QTest::newRow("OK, Buchstabentasten") << true << GameSettings{false, false, true, 1, false};
+    QTest::newRow("OK, everything at 3x") << true << GameSettings{true, true, true, 3, false};
+    QTest::newRow("Abbruch") << false << GameSettings{true, true, false, 3, false};
+}
+
+void GameWindowTest::settingsDialogKeepsWhatWasChosen()
+{
+    QFETCH(bool, confirmed);
+    QFETCH(GameSettings, chosen);
+
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(directory.path(), false);
+    QVERIFY(showWithStepTimer(window, false, false));
+    test::whenShown<TEinstellungenForm>([&](TEinstellungenForm *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
+        QVERIFY(!dialog->Startpause->isChecked() && !dialog->Tastenpuffer->isChecked()
+                && !dialog->Buchstabentasten->isChecked());
+        QVERIFY(dialog->Groesse[0]->isChecked());
+        dialog->Startpause->setChecked(chosen.startPause);
+        dialog->Tastenpuffer->setChecked(chosen.keyBuffer);
+        dialog->Buchstabentasten->setChecked(chosen.letterKeys);
+        dialog->Groesse[std::size_t(chosen.scale - 1)]->setChecked(true);
+        (confirmed ? dialog->OKButton : dialog->Abbruch)->click();
+    });
+    window.Einstellungen->trigger();
+
+    const GameSettings kept = confirmed ? chosen : GameSettings{};
+    QCOMPARE(window.gameSettings(), kept);
+    QCOMPARE(window.playOptions(), kept.playOptions());
+    QCOMPARE(window.pictureScale(), kept.scale);
+    QCOMPARE(window.centralWidget()->size(), QSize(632, 434) * kept.scale);
+    QCOMPARE(QFile::exists(settingsFile()), confirmed);
+    QCOMPARE(GameSettings::read(settingsFile()), kept);
+
+    // The next start finds them.
+    TMainForm next(directory.path(), false);
+    QCOMPARE(next.gameSettings(), kept);
+    QCOMPARE(next.playOptions(), kept.playOptions());
+    QCOMPARE(next.pictureScale(), kept.scale);
+}
+
+void GameWindowTest::damagedSettingsFileStartsTheGameAsAlways()
+{
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    QVERIFY(QDir().mkpath(settingsFile())); // a folder where the file should be
+    TMainForm window(directory.path(), false);
+    QVERIFY(window.levelFileLoaded());
+    QCOMPARE(window.gameSettings(), GameSettings{});
+    QCOMPARE(window.playOptions(), PlayOptions{});
+    QCOMPARE(window.centralWidget()->size(), QSize(632, 434));
+}
+
+void GameWindowTest::pictureShowsAtTheChosenScale_data()
+{
+    QTest::addColumn<int>("scale");
+
+    for (const int scale : {1, 2, 3})
+        QTest::addRow("%dx", scale) << scale;
+}
+
+void GameWindowTest::pictureShowsAtTheChosenScale()
+{
+    QFETCH(int, scale);
+
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    QVERIFY((GameSettings{false, false, false, scale, false}.write(settingsFile())));
+    TMainForm window(directory.path(), false);
+    QVERIFY(showWithStepTimer(window, false, false));
+    if (window.devicePixelRatioF() != 1)
+        QSKIP("the pixels compared here are the screen's at a device pixel ratio of 1");
+
+    const auto scaled = [scale](const QRect &rect) { return QRect(rect.topLeft() * scale, rect.size() * scale); };
+    QCOMPARE(window.pictureScale(), scale);
+    QCOMPARE(window.centralWidget()->size(), QSize(632, 434) * scale);
+    QCOMPARE(window.SpielFeldPanel->geometry(), scaled(QRect(5, 10, 510, 410)));
+    QCOMPARE(window.Spielfeld->geometry(), scaled(QRect(5, 5, 500, 400)));
+    QCOMPARE(window.GameOver->geometry(), scaled(QRect(93, 96, 323, 218)));
+    QCOMPARE(window.PWertung->geometry(), scaled(QRect(521, 10, 105, 307)));
+    QCOMPARE(window.LScr->geometry(), scaled(QRect(5, 268, 95, 27)));
+    QCOMPARE(window.LScr->font().pixelSize(), 24 * scale);
+    QCOMPARE(window.LZeit->font().pixelSize(), 19 * scale);
+    QCOMPARE(window.LZeit->pos(), QPoint(37, 10) * scale);
+    QCOMPARE(window.PWertung->lineWidth(), 2 * scale);
+    QCOMPARE(window.IWurm->geometry(), scaled(QRect(530, 329, 90, 90)));
+
+    // Crisp: every pixel of the board is a square of whole pixels, of the 2x drawing at 2x.
+    QCOMPARE(window.kopie().deviceIndependentSize(), QSizeF(500, 400));
+    QImage expected = window.kopie().scaled(QSize(500, 400) * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage shown = window.Spielfeld->grab().toImage().convertToFormat(expected.format());
+    QCOMPARE(window.kopie().devicePixelRatio(), scale == 2 ? 2.0 : 1.0);
+    expected.setDevicePixelRatio(1);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown, expected);
+    QImage sidePicture = window.IWurm->grab().toImage();
+    QCOMPARE(sidePicture.size(), QSize(90, 90) * scale);
+
+    // The pause banner stands lower, at the same scale.
+    QVERIFY(window.startNewGameAt(1));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QTRY_VERIFY(window.GameOver->isVisible());
+    QCOMPARE(window.GameOver->text(), QStringLiteral("PAUSE"));
+    QCOMPARE(window.GameOver->pos(), QPoint(93, 140) * scale);
+}
+
+void GameWindowTest::largestWholeScaleFits_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("scale");
+
+    QTest::newRow("exactly 1x") << QSize(632, 434) << 1;
+    QTest::newRow("smaller than 1x") << QSize(600, 400) << 1;
+    QTest::newRow("one pixel short of 2x") << QSize(1263, 868) << 1;
+    QTest::newRow("exactly 2x") << QSize(1264, 868) << 2;
+    QTest::newRow("1920 x 1080 under a menu") << QSize(1920, 1050) << 2;
+    QTest::newRow("2560 x 1440 under a menu") << QSize(2560, 1410) << 3;
+    QTest::newRow("wide but low") << QSize(3840, 900) << 2;
+    QTest::newRow("3840 x 2160 under a menu") << QSize(3840, 2130) << 4;
+}
+
+void GameWindowTest::largestWholeScaleFits()
+{
+    QFETCH(QSize, area);
+    QFETCH(int, scale);
+
+    QCOMPARE(WindowScale::largestFitting(QSize(632, 434), area), scale);
+}
+
+void GameWindowTest::fullScreenCentresThePictureAndEscapeLeavesIt()
+{
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(directory.path(), false);
+    QVERIFY(showWithStepTimer(window, false, false));
+
+    window.Vollbild->trigger();
+    QTRY_VERIFY(window.isFullScreen());
+    QVERIFY(window.Vollbild->isChecked());
+    QVERIFY(window.menuBar()->isVisible());
+    QTRY_COMPARE(window.size(), window.screen()->geometry().size());
+    const QWidget *stage = window.centralWidget();
+    const QWidget *picture = window.SpielFeldPanel->parentWidget();
+    const int scale = WindowScale::largestFitting(QSize(632, 434), stage->size());
+    QTRY_COMPARE(window.pictureScale(), scale);
+    QCOMPARE(picture->size(), QSize(632, 434) * scale);
+    const QSize margin = stage->size() - picture->size();
+    QCOMPARE(picture->pos(), QPoint(margin.width() / 2, margin.height() / 2));
+    QCOMPARE(stage->palette().color(QPalette::Window), QColor(Qt::black));
+    QVERIFY(GameSettings::read(settingsFile()).fullScreen);
+
+    // A game in play takes Escape as a key like any other.
+    QVERIFY(window.startNewGameAt(1));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isFullScreen());
+
+    window.Schritt->stop();
+    const_cast<GameState &>(window.gameState()).GameInPlay = false;
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTRY_VERIFY(!window.isFullScreen());
+    QVERIFY(!window.Vollbild->isChecked());
+    QTRY_COMPARE(window.centralWidget()->size(), QSize(632, 434));
+    QCOMPARE(window.pictureScale(), 1);
+    QVERIFY(!GameSettings::read(settingsFile()).fullScreen);
+
+    // Remembered: the next start shows full screen.
+    window.Vollbild->trigger();
+    TMainForm next(directory.path(), false);
+    QVERIFY(next.gameSettings().fullScreen);
+    QVERIFY(next.windowState().testFlag(Qt::WindowFullScreen));
+}
+
+void GameWindowTest::keysRunTheirCommands_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("F2") << QKeySequence(Qt::Key_F2) << QStringLiteral("Neu");
+    QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringLiteral("Neu");
+    QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << QStringLiteral("Hilfe");
+    QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << QStringLiteral("Beenden");
+    QTest::newRow("F11") << QKeySequence(Qt::Key_F11) << QStringLiteral("Vollbild");
+}
+
+void GameWindowTest::keysRunTheirCommands()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, command);
+
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    TMainForm window(directory.path(), false);
+    QVERIFY(showWithStepTimer(window, false, false));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // The modifier keys are pressed first, and events run between the presses: the password
+    // dialog is looked for until the keys are through.
+    bool asked = false;
+    QTimer passwordWatch;
+    connect(&passwordWatch, &QTimer::timeout, &window, [&asked] {
+        if (auto *dialog = qobject_cast<TPasswortForm *>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->Abbruch->click();
+        }
+    });
+    passwordWatch.start(0);
+    QTest::keySequence(window.windowHandle(), keys);
+    passwordWatch.stop();
+
+    if (command == u"Neu") {
+        QVERIFY(asked);
+    } else if (command == u"Hilfe") {
+        bool helpShows = false;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            helpShows |= widget->windowTitle() == QStringLiteral("Tarso - Hilfe") && widget->isVisible();
+        QVERIFY(helpShows);
+    } else if (command == u"Beenden") {
+        QVERIFY(!window.isVisible());
+    } else {
+        QTRY_VERIFY(window.isFullScreen());
+    }
+    // The menu shows the keys beside its items, and their texts stay.
+    QCOMPARE(window.NewGame->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}));
+    QCOMPARE(window.NewGame->text(), QStringLiteral("&Neu"));
+    QCOMPARE(window.Beenden->text(), QStringLiteral("&Beenden"));
 }
 
 QTEST_MAIN(GameWindowTest)

@@ -126,14 +126,16 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
 
     QTest::newRow("German") << Language::German
                             << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Neu"),
-                                           QStringLiteral("&Highscores"), QStringLiteral("&Beenden"),
+                                           QStringLiteral("&Highscores"), QStringLiteral("&Einstellungen …"),
+                                           QStringLiteral("&Vollbild"), QStringLiteral("&Beenden"),
                                            QStringLiteral("&Info"), QStringLiteral("&Hilfe")}
                             << QStringList{QStringLiteral("Zeit"), QStringLiteral("Level"), QStringLiteral("Leben"),
                                            QStringLiteral("Punkte")}
                             << QStringLiteral("Du bist gegen eine Mauer gelaufen.") << QStringLiteral("Tarso - Hilfe");
     QTest::newRow("English") << Language::English
                              << QStringList{QStringLiteral("&Game"), QStringLiteral("&New"),
-                                            QStringLiteral("&High scores"), QStringLiteral("&Quit"),
+                                            QStringLiteral("&High scores"), QStringLiteral("&Settings …"),
+                                            QStringLiteral("&Full screen"), QStringLiteral("&Quit"),
                                             QStringLiteral("&Info"), QStringLiteral("&Help")}
                              << QStringList{QStringLiteral("Time"), QStringLiteral("Level"), QStringLiteral("Lives"),
                                             QStringLiteral("Score")}

@@ -150,6 +150,8 @@ void TileStripsTest::stripsHaveTheirSizesAtBothDensities_data()
     QTest::newRow("ordinary screen") << 1.0 << 1;
     QTest::newRow("slightly dense screen") << 1.25 << 2;
     QTest::newRow("double density") << 2.0 << 2;
+    QTest::newRow("triple density, 1x drawing tripled") << 3.0 << 1;
+    QTest::newRow("quadruple density, 2x drawing doubled") << 4.0 << 2;
 }
 
 void TileStripsTest::stripsHaveTheirSizesAtBothDensities()

@@ -483,6 +483,49 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>tarso::game::TEinstellungenForm</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Startpause</source>
+        <translation>Start pause</translation>
+    </message>
+    <message>
+        <source>Nach dem Paßwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste.</source>
+        <translation>After the password and after each death the worm waits for the first direction key.</translation>
+    </message>
+    <message>
+        <source>Tastenpuffer</source>
+        <translation>Key buffer</translation>
+    </message>
+    <message>
+        <source>Eine zweite Richtungstaste während eines Schritts gilt für den nächsten Schritt.</source>
+        <translation>A second direction key pressed during a step counts for the next step.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Buchstabentasten</source>
+        <translation>Letter keys</translation>
+    </message>
+    <message>
+        <source>W, A, S und D lenken wie die Pfeiltasten, P hält das Spiel an wie die Leertaste.</source>
+        <translation>W, A, S and D steer like the arrow keys, P pauses like the space bar.</translation>
+    </message>
+</context>
+<context>
     <name>tarso::game::TEndForm</name>
     <message>
         <source>Auswertung</source>
@@ -573,6 +616,14 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>PAUSE</source>
         <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen …</source>
+        <translation>&amp;Settings …</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;Full screen</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
 namespace tarso::platform {
 
 BoardPaintBox::BoardPaintBox(TileSet set, QWidget *parent)
-    : PaintBox(Kopie, parent), tileStrips(TileStrips::load(set, parent->devicePixelRatioF())),
-      Kopie(tileStrips.newBoardCanvas())
+    : PaintBox(Kopie, parent), tileSet(set), screenRatio(parent->devicePixelRatioF()),
+      tileStrips(TileStrips::load(set, screenRatio)), Kopie(tileStrips.newBoardCanvas())
 {
     resize(BoardWidth, BoardHeight);
 }
@@ -23,12 +23,31 @@ void BoardPaintBox::drawTile(int cell, Tile tile, bool onScreen)
     QPainter painter(&Kopie);
     tileStrips.drawTile(painter, cell, tile);
     painter.end();
-    if (onScreen)
-        update(cellRect(cell));
+    cellTiles[std::size_t(cell)] = tile;
+    if (onScreen) {
+        const QRect shown = cellRect(cell);
+        update(QRect(shown.topLeft() * scale(), shown.size() * scale()));
+    }
 }
 
 void BoardPaintBox::paintBoard()
 {
+    update();
+}
+
+void BoardPaintBox::setBoardScale(int scale)
+{
+    setScale(scale);
+    resize(BoardWidth * scale, BoardHeight * scale);
+    TileStrips scaled = TileStrips::load(tileSet, scale * screenRatio);
+    if (scaled.scale() != tileStrips.scale()) {
+        tileStrips = std::move(scaled);
+        Kopie = tileStrips.newBoardCanvas();
+        QPainter painter(&Kopie);
+        for (int cell = 1; cell <= CellCount; ++cell)
+            if (const std::optional<Tile> tile = cellTiles[std::size_t(cell)])
+                tileStrips.drawTile(painter, cell, *tile);
+    }
     update();
 }
 
@@ -56,6 +75,7 @@ void BoardPaintBox::paintEvent(QPaintEvent *event)
     for (const int cell : route)
         path << QRectF(cellRect(cell)).center();
     QPainter painter(this);
+    painter.scale(scale(), scale());
     painter.setRenderHint(QPainter::Antialiasing);
     for (const auto &[colour, width] : {std::pair{QColor(0, 0, 0, 160), 5.0}, std::pair{QColor(255, 255, 255), 2.0}}) {
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -2,11 +2,15 @@
 
 #pragma once
 
+#include "boardgeometry.h"
 #include "paintbox.h"
 #include "tilestrips.h"
 
 #include <QImage>
 #include <QList>
+
+#include <array>
+#include <optional>
 
 namespace tarso::platform {
 
@@ -27,6 +31,10 @@ public:
     // Shows the whole of Kopie.
     void paintBoard();
 
+    // Shows the board at `scale` times its size. Kopie is composed anew from the strips that
+    // scale whole at that density, from the tiles it holds; its size stays 500 x 400.
+    void setBoardScale(int scale);
+
     // A route drawn over the board, cell after cell, until it is cleared; Kopie keeps none of it.
     void showRoute(const QList<int> &cells);
     void clearRoute();
@@ -35,8 +43,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    TileSet tileSet;
+    qreal screenRatio;
     TileStrips tileStrips;
     QImage Kopie;
+    // The tile on each cell of Kopie, from 1; none where the board is still black.
+    std::array<std::optional<Tile>, CellCount + 1> cellTiles{};
     QList<int> route;
 };
 

@@ -15,17 +15,19 @@ PaintBox::PaintBox(const QImage &image, QWidget *parent) : QWidget(parent), imag
 void PaintBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Without smooth transformation the painter scales by whole pixels, nearest neighbour.
+    painter.scale(shownScale, shownScale);
     painter.drawImage(QPoint(0, 0), image);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event)
 {
-    emit pressed(event->button(), event->position().toPoint());
+    emit pressed(event->button(), event->position().toPoint() / shownScale);
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent *event)
 {
-    emit moved(event->buttons(), event->position().toPoint());
+    emit moved(event->buttons(), event->position().toPoint() / shownScale);
 }
 
 } // namespace tarso::platform

@@ -17,9 +17,15 @@ class PaintBox : public QWidget {
 public:
     PaintBox(const QImage &image, QWidget *parent);
 
+    // The image is shown `scale` times its own size, each of its pixels a square of whole
+    // pixels; the box keeps its size, which its owner sets.
+    void setScale(int scale) { shownScale = scale; }
+    int scale() const { return shownScale; }
+
 signals:
     void pressed(Qt::MouseButton button, QPoint pixel);
     // The pointer moved while `buttons` are held; it may have left the box since the press.
+    // Both report pixels of the image, whatever its scale on screen.
     void moved(Qt::MouseButtons buttons, QPoint pixel);
 
 protected:
@@ -29,6 +35,7 @@ protected:
 
 private:
     const QImage &image;
+    int shownScale = 1;
 };
 
 } // namespace tarso::platform

@@ -5,13 +5,18 @@
 #include "boardgeometry.h"
 #include "tileresources.h"
 
+#include <cmath>
+
 namespace tarso {
 
 namespace {
 
+// A density that is an odd whole number shows the 1x drawing crisp, each pixel a square of
+// whole pixels; any other density above 1 is nearer the 2x drawing.
 int scaleFor(qreal devicePixelRatio)
 {
-    return devicePixelRatio > 1 ? 2 : 1;
+    const bool oddWhole = devicePixelRatio == std::floor(devicePixelRatio) && int(devicePixelRatio) % 2 == 1;
+    return devicePixelRatio > 1 && !oddWhole ? 2 : 1;
 }
 
 QImage loadPicture(const QString &name, int scale)

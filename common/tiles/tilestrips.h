@@ -20,7 +20,8 @@ enum class TileSet { Game, Editor };
 class TileStrips {
 public:
     // The strips drawn at twice the size are taken on screens with a device pixel ratio above
-    // 1, so that a tile is copied pixel for pixel in device pixels.
+    // 1, so that a tile is copied pixel for pixel in device pixels; at 3, 5, ... the strips at
+    // their own size are, each pixel becoming a whole square.
     static TileStrips load(TileSet set, qreal devicePixelRatio);
 
     int scale() const { return pixelScale; }

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gamesettings.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace tarso::game {
+
+namespace {
+
+const QString StartPauseKey = QStringLiteral("Play/StartPause");
+const QString KeyBufferKey = QStringLiteral("Play/KeyBuffer");
+const QString LetterKeysKey = QStringLiteral("Play/LetterKeys");
+const QString ScaleKey = QStringLiteral("Window/Scale");
+const QString FullScreenKey = QStringLiteral("Window/FullScreen");
+
+// QVariant takes every word but "false" and "0" for true; here only what was written counts.
+bool readSwitch(const QSettings &file, const QString &key, bool fallback)
+{
+    const QString text = file.value(key).toString().trimmed().toLower();
+    if (text == u"true" || text == u"1")
+        return true;
+    if (text == u"false" || text == u"0")
+        return false;
+    return fallback;
+}
+
+int readScale(const QSettings &file, int fallback)
+{
+    bool isNumber = false;
+    const int scale = file.value(ScaleKey).toString().trimmed().toInt(&isNumber);
+    if (!isNumber || scale < GameSettings::SmallestScale || scale > GameSettings::LargestScale)
+        return fallback;
+    return scale;
+}
+
+} // namespace
+
+QString GameSettings::playerFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/tarso/tarso.ini");
+}
+
+GameSettings GameSettings::read(const QString &file)
+{
+    const QSettings stored(file, QSettings::IniFormat);
+    const GameSettings defaults;
+    GameSettings settings;
+    if (stored.status() != QSettings::NoError)
+        return defaults;
+    settings.startPause = readSwitch(stored, StartPauseKey, defaults.startPause);
+    settings.keyBuffer = readSwitch(stored, KeyBufferKey, defaults.keyBuffer);
+    settings.letterKeys = readSwitch(stored, LetterKeysKey, defaults.letterKeys);
+    settings.scale = readScale(stored, defaults.scale);
+    settings.fullScreen = readSwitch(stored, FullScreenKey, defaults.fullScreen);
+    return settings;
+}
+
+bool GameSettings::write(const QString &file) const
+{
+    QSettings stored(file, QSettings::IniFormat);
+    stored.setValue(StartPauseKey, startPause);
+    stored.setValue(KeyBufferKey, keyBuffer);
+    stored.setValue(LetterKeysKey, letterKeys);
+    stored.setValue(ScaleKey, scale);
+    stored.setValue(FullScreenKey, fullScreen);
+    stored.sync();
+    return stored.status() == QSettings::NoError;
+}
+
+} // namespace tarso::game

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "playoptions.h"
+
+#include <QString>
+
+namespace tarso::game {
+
+// What the player has chosen in "Einstellungen …" and how the window stood, kept between
+// starts in an INI file. Every default is the game as it always was.
+struct GameSettings {
+    static constexpr int SmallestScale = 1;
+    static constexpr int LargestScale = 3;
+
+    bool startPause = false;
+    bool keyBuffer = false;
+    // W, A, S, D steer and P pauses.
+    bool letterKeys = false;
+    // The window at 1×, 2× or 3× its size.
+    int scale = SmallestScale;
+    bool fullScreen = false;
+
+    // $XDG_CONFIG_HOME/tarso/tarso.ini, by default ~/.config/tarso/tarso.ini.
+    static QString playerFile();
+
+    // The settings in `file`. A file that is missing or cannot be read gives the defaults, and a
+    // value that makes no sense gives its own default, leaving the others as they were chosen.
+    static GameSettings read(const QString &file);
+    // False when the file could not be written; the file is then as it was.
+    bool write(const QString &file) const;
+
+    PlayOptions playOptions() const
+    {
+        return {.waitForFirstKey = startPause, .bufferOneTurn = keyBuffer, .letterKeys = letterKeys};
+    }
+
+    bool operator==(const GameSettings &) const = default;
+};
+
+} // namespace tarso::game

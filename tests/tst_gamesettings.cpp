@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/gamesettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarso::game;
+
+Q_DECLARE_METATYPE(GameSettings)
+
+class GameSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultsAreTheGameAsItAlwaysWas();
+    void settingsComeBackAsWritten_data();
+    void settingsComeBackAsWritten();
+    void fileContentsGiveTheseSettings_data();
+    void fileContentsGiveTheseSettings();
+    void unreadableFileGivesTheDefaults();
+    void unwritableFileIsReported();
+    void playerFileLiesInTheConfigurationFolder();
+
+private:
+    QString fileNamed(const QString &name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+};
+
+void GameSettingsTest::defaultsAreTheGameAsItAlwaysWas()
+{
+    const GameSettings settings;
+    QVERIFY(!settings.startPause);
+    QVERIFY(!settings.keyBuffer);
+    QVERIFY(!settings.letterKeys);
+    QCOMPARE(settings.scale, 1);
+    QVERIFY(!settings.fullScreen);
+    QCOMPARE(settings.playOptions(), PlayOptions{});
+    QCOMPARE(GameSettings::read(fileNamed(QStringLiteral("missing.ini"))), settings);
+}
+
+void GameSettingsTest::settingsComeBackAsWritten_data()
+{
+    QTest::addColumn<GameSettings>("settings");
+
+    QTest::newRow("defaults") << GameSettings{};
+    QTest::newRow("start pause") << GameSettings{true, false, false, 1, false};
+    QTest::newRow("key buffer") << GameSettings{false, true, false, 1, false};
+    QTest::newRow("2x") << GameSettings{false, false, false, 2, false};
+    QTest::newRow("3x full screen") << GameSettings{false, false, false, 3, true};
+    QTest::newRow("letter keys") << GameSettings{false, false, true, 1, false};
+    QTest::newRow("everything") << GameSettings{true, true, true, 3, true};
+}
+
+void GameSettingsTest::settingsComeBackAsWritten()
+{
+    QFETCH(GameSettings, settings);
+
+    // A folder that does not exist yet, as on the first start.
+    const QString file = fileNamed(QStringLiteral("%1/tarso.ini").arg(QTest::currentDataTag()));
+    QVERIFY(settings.write(file));
+    QCOMPARE(GameSettings::read(file), settings);
+    const PlayOptions options = settings.playOptions();
+    QCOMPARE(options.waitForFirstKey, settings.startPause);
+    QCOMPARE(options.bufferOneTurn, settings.keyBuffer);
+    QCOMPARE(options.letterKeys, settings.letterKeys);
+}
+
+void GameSettingsTest::fileContentsGiveTheseSettings_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<GameSettings>("expected");
+
+    QTest::newRow("empty") << QByteArray() << GameSettings{};
+    QTest::newRow("written by hand") << QByteArray("[Play]\nStartPause=1\nKeyBuffer=TRUE\nLetterKeys=0\n[Window]\nScale= 2 \n")
+                                     << GameSettings{true, true, false, 2, false};
+    QTest::newRow("words for switches") << QByteArray("[Play]\nStartPause=yes please\nKeyBuffer=true\n")
+                                        << GameSettings{false, true, false, 1, false};
+    QTest::newRow("scale 0") << QByteArray("[Window]\nScale=0\nFullScreen=true\n") << GameSettings{false, false, false, 1, true};
+    QTest::newRow("scale 4") << QByteArray("[Window]\nScale=4\n") << GameSettings{};
+    QTest::newRow("scale -2") << QByteArray("[Window]\nScale=-2\n") << GameSettings{};
+    QTest::newRow("scale 2.5") << QByteArray("[Window]\nScale=2.5\n") << GameSettings{};
+    QTest::newRow("scale in words") << QByteArray("[Window]\nScale=big\n[Play]\nStartPause=true\n")
+                                    << GameSettings{true, false, false, 1, false};
+    QTest::newRow("a list for a switch") << QByteArray("[Window]\nFullScreen=true, false\nScale=3\n")
+                                         << GameSettings{false, false, false, 3, false};
+    QTest::newRow("unknown keys") << QByteArray("[Sound]\nVolume=11\n[Window]\nScale=3\n")
+                                  << GameSettings{false, false, false, 3, false};
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe[[[=\n\x01\x02]]\n=\n", 17) << GameSettings{};
+    QTest::newRow("not INI") << QByteArray("<settings scale=\"3\"/>\n") << GameSettings{};
+}
+
+void GameSettingsTest::fileContentsGiveTheseSettings()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(GameSettings, expected);
+
+    const QString file = fileNamed(QStringLiteral("contents.ini"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(written.write(contents), contents.size());
+    written.close();
+    QCOMPARE(GameSettings::read(file), expected);
+}
+
+void GameSettingsTest::unreadableFileGivesTheDefaults()
+{
+    // A folder where the file should be: no file can be read there, and the game starts.
+    const QString folderInstead = fileNamed(QStringLiteral("folder.ini"));
+    QVERIFY(QDir().mkpath(folderInstead));
+    QCOMPARE(GameSettings::read(folderInstead), GameSettings{});
+}
+
+void GameSettingsTest::unwritableFileIsReported()
+{
+    // Where the configuration folder should be, a file stands.
+    const QString blocked = fileNamed(QStringLiteral("blocked"));
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!(GameSettings{true, false, false, 2, false}.write(blocked + QStringLiteral("/tarso.ini"))));
+}
+
+void GameSettingsTest::playerFileLiesInTheConfigurationFolder()
+{
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    const QString file = GameSettings::playerFile();
+    qputenv("XDG_CONFIG_HOME", previous);
+    QCOMPARE(file, folder.path() + QStringLiteral("/tarso/tarso.ini"));
+}
+
+QTEST_GUILESS_MAIN(GameSettingsTest)
+#include "tst_gamesettings.moc"
