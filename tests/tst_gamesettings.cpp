@@ -89,7 +89,8 @@ void GameSettingsTest::fileContentsGiveTheseSettings_data()
                                          << GameSettings{false, false, false, 3, false};
     QTest::newRow("unknown keys") << QByteArray("[Sound]\nVolume=11\n[Window]\nScale=3\n")
                                   << GameSettings{false, false, false, 3, false};
-    QTest::newRow("binary") << QByteArray("\x00\xff\xfe[[[=\n\x01\x02]]\n=\n", 17) << GameSettings{};
+    static const char binary[] = "\x00\xff\xfe[[[=\n\x01\x02]]\n=\n";
+    QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << GameSettings{};
     QTest::newRow("not INI") << QByteArray("<settings scale=\"3\"/>\n") << GameSettings{};
 }
 
