@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace tarso;
 using namespace tarso::game;
 using test::GameFixture;
@@ -33,7 +35,33 @@ void exitNow(GameFixture &game)
     game.run(QStringLiteral("t"));
 }
 
+using Heard = QList<GameEvent>;
+
+// Notes how many events had been heard when each dialog opened.
+struct ListeningDialogs : test::ScriptedDialogs {
+    void showDeathReason(quint8 reason) override
+    {
+        ScriptedDialogs::showDeathReason(reason);
+        heardByDialog.append(heard->size());
+    }
+    void showLevelResult(int nextLevel, qint32 points, const QString &nextPassword) override
+    {
+        ScriptedDialogs::showLevelResult(nextLevel, points, nextPassword);
+        heardByDialog.append(heard->size());
+    }
+    qint32 enterHighScore(qint32 score, int level) override
+    {
+        heardByDialog.append(heard->size());
+        return ScriptedDialogs::enterHighScore(score, level);
+    }
+
+    const Heard *heard = nullptr;
+    QList<qsizetype> heardByDialog;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(tarso::game::GameEvent)
 
 class GameFlowTest : public QObject {
     Q_OBJECT
@@ -54,6 +82,9 @@ private slots:
     void newGameFromAPauseEndsWithGameOverBanner();
     void newGameAtALevelSkipsThePassword_data();
     void newGameAtALevelSkipsThePassword();
+    void everyEventOfPlayIsHeardInItsStep_data();
+    void everyEventOfPlayIsHeardInItsStep();
+    void theSoundComesBeforeTheDialogItLeadsTo();
 };
 
 void GameFlowTest::newGameStartsWithThreeLivesAtTheChosenLevel()
@@ -291,3 +322,87 @@ void GameFlowTest::newGameAtALevelSkipsThePassword()
 
 QTEST_GUILESS_MAIN(GameFlowTest)
 #include "tst_gameflow.moc"
+
+void GameFlowTest::everyEventOfPlayIsHeardInItsStep_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("front");  // the code in front of the head
+    QTest::addColumn<int>("door");   // a cell given a blue door, 0 for none
+    QTest::addColumn<int>("lives");
+    QTest::addColumn<int>("clock");  // the level clock before the step
+    QTest::addColumn<int>("lowest"); // the high-score table's lowest score
+    QTest::addColumn<Heard>("heard");
+
+    using enum GameEvent;
+    const int most = std::numeric_limits<int>::max();
+    QTest::newRow("floor: nothing") << 1 << int(Floor) << 0 << 3 << 60 << most << Heard{};
+    QTest::newRow("apple") << 1 << int(Apple) << 0 << 3 << 60 << most << Heard{FoodEaten};
+    QTest::newRow("cherries") << 1 << int(Cherries) << 0 << 3 << 60 << most << Heard{FoodEaten};
+    QTest::newRow("code 26 gives nothing but is eaten") << 1 << 26 << 0 << 3 << 60 << most << Heard{FoodEaten};
+    QTest::newRow("alarm clock") << 1 << int(AlarmClock) << 0 << 3 << 60 << most << Heard{ClockEaten};
+    QTest::newRow("heart") << 1 << int(Heart) << 0 << 3 << 60 << most << Heard{HeartEaten};
+    QTest::newRow("key opening its door") << 1 << int(BlueKey) << 30 << 3 << 60 << most << Heard{KeyEaten, DoorOpened};
+    QTest::newRow("key with no door of its colour") << 1 << int(BlueKey) << 0 << 3 << 60 << most << Heard{KeyEaten};
+    QTest::newRow("exit") << 1 << int(Exit) << 0 << 3 << 60 << most << Heard{ExitEaten, LevelCompleted};
+    QTest::newRow("wall") << 1 << int(WallHorizontal) << 0 << 3 << 60 << most << Heard{Died};
+    QTest::newRow("poison") << 1 << int(Poison) << 0 << 3 << 60 << most << Heard{Died};
+    QTest::newRow("arrow against its way") << 1 << int(ArrowRight) << 0 << 3 << 60 << most << Heard{Died};
+    QTest::newRow("own body") << 1 << int(WormCell) << 0 << 3 << 60 << most << Heard{Died};
+    QTest::newRow("the clock runs out") << 1 << int(Floor) << 0 << 3 << 1 << most << Heard{LevelCompleted};
+    QTest::newRow("a death as the clock runs out") << 1 << int(Poison) << 0 << 3 << 1 << most << Heard{Died, LevelCompleted};
+    QTest::newRow("the last life lost") << 1 << int(Poison) << 0 << 1 << 60 << most << Heard{Died, GameOver};
+    QTest::newRow("the last life lost with a high score")
+        << 1 << int(Poison) << 0 << 1 << 60 << -1 << Heard{Died, NewHighScore};
+    QTest::newRow("the last level completed") << 3 << int(Exit) << 0 << 3 << 60 << most << Heard{ExitEaten, LevelCompleted};
+    QTest::newRow("the last level completed with a high score")
+        << 3 << int(Exit) << 0 << 3 << 60 << 0 << Heard{ExitEaten, NewHighScore};
+}
+
+void GameFlowTest::everyEventOfPlayIsHeardInItsStep()
+{
+    QFETCH(int, level);
+    QFETCH(int, front);
+    QFETCH(int, door);
+    QFETCH(int, lives);
+    QFETCH(int, clock);
+    QFETCH(int, lowest);
+    QFETCH(Heard, heard);
+
+    GameFixture game(threeLevels());
+    game.playWithoutFood(level);
+    GameState &state = game.state;
+    state.Lives = quint8(lives);
+    state.Clock = clock;
+    state.TickMs = 750;
+    state.LowestHighScore = lowest;
+    state.Board[std::size_t(state.HeadCell + state.Direction)] = quint8(front);
+    if (door != 0)
+        state.Board[std::size_t(door)] = BlueDoor;
+    QVERIFY(game.view.heard.isEmpty());
+    game.run(QStringLiteral("t"));
+    QCOMPARE(game.view.heard, heard);
+
+    // What the step brought about is heard once: the steps after it are silent.
+    game.view.heard.clear();
+    state.Board[std::size_t(state.HeadCell + state.Direction)] = Floor;
+    game.run(QStringLiteral("t"));
+    QCOMPARE(game.view.heard, Heard{});
+}
+
+// A dialog holds the game until the player answers it: the sound of what led to it must play
+// while it shows, not after.
+void GameFlowTest::theSoundComesBeforeTheDialogItLeadsTo()
+{
+    headless::HeadlessGame<test::RecordingView, ListeningDialogs> game(threeLevels(), 1);
+    game.dialogs.heard = &game.view.heard;
+    game.start(2);
+    game.state.Board[std::size_t(game.state.HeadCell + game.state.Direction)] = Exit;
+    game.tick(); // exit eaten, level completed: the level result
+    game.state.Lives = 1;
+    game.state.Board[std::size_t(game.state.HeadCell + game.state.Direction)] = Poison;
+    game.tick(); // died: the death reason, then game over with a high score
+
+    using enum GameEvent;
+    QCOMPARE(game.view.heard, (Heard{ExitEaten, LevelCompleted, Died, NewHighScore}));
+    QCOMPARE(game.dialogs.heardByDialog, (QList<qsizetype>{2, 3, 4}));
+}

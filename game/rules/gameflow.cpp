@@ -91,7 +91,7 @@ void GameRules::TestGameOver()
             return;
         }
         view.showBanner(Banner::GameOver);
-        gameOverEntry();
+        endGame(GameEvent::GameOver);
         return;
     }
 
@@ -99,9 +99,10 @@ void GameRules::TestGameOver()
     if (state.LevelNo > state.LastLevel) {
         state.LevelNo = state.LastLevel;
         view.showBanner(Banner::GameOver);
-        gameOverEntry();
+        endGame(GameEvent::LevelCompleted);
         return;
     }
+    view.announce(GameEvent::LevelCompleted);
     dialogs.showLevelResult(state.LevelNo, state.Score - state.LevelStartScore,
                             state.Levels[state.LevelNo].Password.text());
     state.LevelStartScore = state.Score;
@@ -111,11 +112,14 @@ void GameRules::TestGameOver()
     SpielfeldPaint();
 }
 
-void GameRules::gameOverEntry()
+// `ending` is how the game ended, lost or won; a score that enters the table is heard instead.
+void GameRules::endGame(GameEvent ending)
 {
     state.GameInPlay = false;
     // Only a score above the table's lowest takes a place in it.
-    if (state.Score > state.LowestHighScore)
+    const bool entersTable = state.Score > state.LowestHighScore;
+    view.announce(entersTable ? GameEvent::NewHighScore : ending);
+    if (entersTable)
         state.LowestHighScore = dialogs.enterHighScore(state.Score, state.LevelNo);
 }
 

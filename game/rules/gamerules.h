@@ -65,13 +65,13 @@ private:
     void drawOnBoth(int cell, Tile tile);
     void startGame();
     void addScore(int points);
-    void gameOverEntry();
+    void endGame(GameEvent ending);
     void die(quint8 reason);
     void shiftTrail();
     void moveWorm();
     void growWorm(quint8 code);
     void eat(const CellCodeRow &item);
-    void openDoors(quint8 door);
+    bool openDoors(quint8 door);
     void MoveTail();
     void DrawNeck();
     void MoveHead();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cellcodes.h"
+#include "gameevent.h"
 
 namespace tarso::game {
 
@@ -35,6 +36,9 @@ public:
     // The step timer Schritt, 250 ms.
     virtual void setStepTimer(bool enabled) = 0;
     virtual bool stepTimerEnabled() const = 0;
+
+    // Something the player may hear has happened; a view without sound lets it pass.
+    virtual void announce(GameEvent) {}
 };
 
 } // namespace tarso::game

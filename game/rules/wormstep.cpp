@@ -20,6 +20,21 @@ namespace {
 
 constexpr int MaxLives = 255;
 
+// What eating an item sounds like, by what its row gives: the exit and a key above all else
+// they give, then a life, then time; everything else is food.
+GameEvent eatenEvent(const CellCodeRow &item)
+{
+    if (item.endsLevel)
+        return GameEvent::ExitEaten;
+    if (item.opens)
+        return GameEvent::KeyEaten;
+    if (item.lives != 0)
+        return GameEvent::HeartEaten;
+    if (item.seconds != 0)
+        return GameEvent::ClockEaten;
+    return GameEvent::FoodEaten;
+}
+
 } // namespace
 
 bool GameRules::ShowWurm()
@@ -43,6 +58,7 @@ bool GameRules::ShowWurm()
 void GameRules::die(quint8 reason)
 {
     state.DeathReason = reason;
+    view.announce(GameEvent::Died);
     TestGameOver();
 }
 
@@ -91,6 +107,7 @@ void GameRules::growWorm(quint8 code)
 // end, its doors opened, and food of its kind placed anew.
 void GameRules::eat(const CellCodeRow &item)
 {
+    view.announce(eatenEvent(item));
     if (item.points != 0)
         addScore(item.points);
     if (item.seconds != 0) {
@@ -105,8 +122,8 @@ void GameRules::eat(const CellCodeRow &item)
         state.Clock = 0;
         view.showTime(state.Clock);
     }
-    if (item.opens)
-        openDoors(*item.opens);
+    if (item.opens && openDoors(*item.opens))
+        view.announce(GameEvent::DoorOpened);
     if (item.renewed)
         NewThing(item.code);
 }
@@ -117,14 +134,18 @@ void GameRules::addScore(int points)
     view.showScore(state.Score);
 }
 
-void GameRules::openDoors(quint8 door)
+// True when a door stood there to open.
+bool GameRules::openDoors(quint8 door)
 {
+    bool opened = false;
     for (int n = 1; n <= CellCount; ++n) {
         if (state.Board[std::size_t(n)] == door) {
             state.Board[std::size_t(n)] = Floor;
             drawOnBoth(n, FloorTile);
+            opened = true;
         }
     }
+    return opened;
 }
 
 void GameRules::MoveTail()

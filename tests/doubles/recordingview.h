@@ -15,12 +15,16 @@
 
 namespace tarso::test {
 
-// Stands in for the game window: remembers every tile the rules draw, in order, beside what the
-// headless view keeps of the side panel, the banner and the step timer.
+// Stands in for the game window: remembers every tile the rules draw and every event they
+// announce, in order, beside what the headless view keeps of the side panel, the banner and the
+// step timer.
 class RecordingView : public headless::HeadlessView, public TileLog {
 public:
     void drawTile(int cell, Tile tile, bool onScreen) override { drawn.append({cell, tile, onScreen}); }
     void paintBoard() override { ++boardPaints; }
+    void announce(game::GameEvent event) override { heard.append(event); }
+
+    QList<game::GameEvent> heard;
 };
 
 // Answers the game's dialogs at once and writes down which were shown: "password", "end:R",
