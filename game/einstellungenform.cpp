@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 namespace tarso::game {
 
@@ -38,7 +39,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     setObjectName(QStringLiteral("EinstellungenForm"));
     setWindowTitle(tr("Einstellungen"));
     platform::removeBorderIcons(this);
-    setFixedSize(302, 289);
+    setFixedSize(302, 319);
     platform::setBackground(this, platform::Silver);
     setFont(uiFont(FontFace::MsSansSerif, 11));
 
@@ -63,9 +64,18 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
         sizes->addButton(button, scale);
     }
 
-    OKButton = platform::okButton(this, QRect(46, 248, 95, 25));
+    auto *lautstaerke = new QLabel(tr("Lautstärke"), this);
+    lautstaerke->setGeometry(16, 234, 78, 20);
+    lautstaerke->setFont(uiFont(FontFace::MsSansSerif, 13, true));
+    Lautstaerke = new QSlider(Qt::Horizontal, this);
+    Lautstaerke->setGeometry(96, 234, 186, 20);
+    Lautstaerke->setRange(0, GameSettings::LargestVolume);
+    Lautstaerke->setPageStep(10);
+    Lautstaerke->setToolTip(tr("Wie laut der Ton spielt; an und aus im Menü Spiel > Ton"));
+
+    OKButton = platform::okButton(this, QRect(46, 278, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(161, 248, 95, 25));
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(161, 278, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -78,6 +88,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     Tastenpuffer->setChecked(current.keyBuffer);
     Buchstabentasten->setChecked(current.letterKeys);
     Groesse[std::size_t(current.scale - 1)]->setChecked(true);
+    Lautstaerke->setValue(current.volume);
     OKButton->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
@@ -88,6 +99,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale)
         if (Groesse[std::size_t(scale - 1)]->isChecked())
             chosen.scale = scale;
+    chosen.volume = Lautstaerke->value();
     return chosen;
 }
 

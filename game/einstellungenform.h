@@ -11,10 +11,11 @@
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 
 namespace tarso::game {
 
-// "Einstellungen …": the play options and the window's size.
+// "Einstellungen …": the play options, the window's size and the volume of the sound.
 class TEinstellungenForm : public GameDialog {
     Q_OBJECT
 
@@ -22,7 +23,8 @@ public:
     TEinstellungenForm(const QPoint &windowCorner, QWidget *parent);
 
     // Shows the dialog on `current`; what the player chose, or none for Abbruch. Closing the
-    // window by other means counts as Abbruch. Full screen is not chosen here and stays.
+    // window by other means counts as Abbruch. Full screen and sound on or off are not chosen
+    // here and stay.
     std::optional<GameSettings> askSettings(const GameSettings &current);
 
     QCheckBox *Startpause;
@@ -30,6 +32,8 @@ public:
     QCheckBox *Buchstabentasten;
     // 1×, 2×, 3×.
     std::array<QRadioButton *, GameSettings::LargestScale> Groesse{};
+    // 0 to 100.
+    QSlider *Lautstaerke;
     QPushButton *OKButton;
     QPushButton *Abbruch;
 };

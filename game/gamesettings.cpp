@@ -14,6 +14,8 @@ const QString KeyBufferKey = QStringLiteral("Play/KeyBuffer");
 const QString LetterKeysKey = QStringLiteral("Play/LetterKeys");
 const QString ScaleKey = QStringLiteral("Window/Scale");
 const QString FullScreenKey = QStringLiteral("Window/FullScreen");
+const QString SoundOnKey = QStringLiteral("Sound/On");
+const QString VolumeKey = QStringLiteral("Sound/Volume");
 
 // QVariant takes every word but "false" and "0" for true; here only what was written counts.
 bool readSwitch(const QSettings &file, const QString &key, bool fallback)
@@ -26,13 +28,13 @@ bool readSwitch(const QSettings &file, const QString &key, bool fallback)
     return fallback;
 }
 
-int readScale(const QSettings &file, int fallback)
+int readNumber(const QSettings &file, const QString &key, int smallest, int largest, int fallback)
 {
     bool isNumber = false;
-    const int scale = file.value(ScaleKey).toString().trimmed().toInt(&isNumber);
-    if (!isNumber || scale < GameSettings::SmallestScale || scale > GameSettings::LargestScale)
+    const int number = file.value(key).toString().trimmed().toInt(&isNumber);
+    if (!isNumber || number < smallest || number > largest)
         return fallback;
-    return scale;
+    return number;
 }
 
 } // namespace
@@ -53,8 +55,11 @@ GameSettings GameSettings::read(const QString &file)
     settings.startPause = readSwitch(stored, StartPauseKey, defaults.startPause);
     settings.keyBuffer = readSwitch(stored, KeyBufferKey, defaults.keyBuffer);
     settings.letterKeys = readSwitch(stored, LetterKeysKey, defaults.letterKeys);
-    settings.scale = readScale(stored, defaults.scale);
+    settings.scale =
+        readNumber(stored, ScaleKey, GameSettings::SmallestScale, GameSettings::LargestScale, defaults.scale);
     settings.fullScreen = readSwitch(stored, FullScreenKey, defaults.fullScreen);
+    settings.soundOn = readSwitch(stored, SoundOnKey, defaults.soundOn);
+    settings.volume = readNumber(stored, VolumeKey, 0, GameSettings::LargestVolume, defaults.volume);
     return settings;
 }
 
@@ -66,6 +71,8 @@ bool GameSettings::write(const QString &file) const
     stored.setValue(LetterKeysKey, letterKeys);
     stored.setValue(ScaleKey, scale);
     stored.setValue(FullScreenKey, fullScreen);
+    stored.setValue(SoundOnKey, soundOn);
+    stored.setValue(VolumeKey, volume);
     stored.sync();
     return stored.status() == QSettings::NoError;
 }

@@ -13,6 +13,7 @@ namespace tarso::game {
 struct GameSettings {
     static constexpr int SmallestScale = 1;
     static constexpr int LargestScale = 3;
+    static constexpr int LargestVolume = 100;
 
     bool startPause = false;
     bool keyBuffer = false;
@@ -21,6 +22,9 @@ struct GameSettings {
     // The window at 1×, 2× or 3× its size.
     int scale = SmallestScale;
     bool fullScreen = false;
+    // Sound plays at a volume from 0 to 100, unless it is off.
+    bool soundOn = true;
+    int volume = 80;
 
     // $XDG_CONFIG_HOME/tarso/tarso.ini, by default ~/.config/tarso/tarso.ini.
     static QString playerFile();

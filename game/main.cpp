@@ -37,6 +37,10 @@ int main(int argc, char *argv[])
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Spielt immer aus ~/.local/share/tarso, auch wenn im aktuellen Ordner eine Tarso.dat liegt "
                        "(so startet das Anwendungsmenü das Spiel).")));
     commandLine.addOption(playerFolderOption);
+    const QCommandLineOption muteOption(
+        QStringLiteral("mute"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Spielt diesmal ohne Ton; \"Ton\" im Menü Spiel schaltet ihn wieder an.")));
+    commandLine.addOption(muteOption);
     if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
         return *answered;
 
@@ -65,6 +69,8 @@ int main(int argc, char *argv[])
     tarso::game::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path));
     if (!mainForm.levelFileLoaded())
         return 1;
+    if (commandLine.isSet(muteOption))
+        mainForm.muteForThisStart();
     if (commandLine.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {
         err << "Tarso: " << language.translate("CommandLine", "Level %1 gibt es in Tarso.dat nicht.").arg(startLevel)
             << '\n';

@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "formparts.h"
 #include "gameclock.h"
+#include "gamedevices.h"
 #include "helpwindow.h"
 #include "highscoreform.h"
 #include "keycodes.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 
 // Resources of a static library must be registered by name, from outside any namespace.
@@ -45,6 +47,19 @@ using platform::FontFace;
 using platform::uiFont;
 
 constexpr QSize ClientSize(632, 434);
+
+// A key pressed and let go in the dialog that holds the game, as the keyboard would.
+void pressInOpenDialog(Qt::Key key)
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isActiveWindow())
+        return;
+    QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
 
 QLabel *caption(QWidget *parent, const QString &text, QPoint position)
 {
@@ -122,8 +137,11 @@ void TMainForm::createDialogs()
 // Keys are taken where they reach the window, before any control; each press passes there
 // exactly once, however far the controls then pass it on. The program's command keys are the
 // window's alone: pressed during a pause they must not resume it.
+// Sound and controllers wait for the board's first paint, and then for the paint to be done.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && watched == Spielfeld && !devices->isOpen())
+        QTimer::singleShot(0, devices, &GameDevices::open);
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!isCommandKey(key->key(), key->modifiers()))
@@ -177,6 +195,9 @@ void TMainForm::buildWindow()
     help =
         new platform::HelpWindow(tr("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
 
+    devices = new GameDevices(this, settings.soundOn, settings.volume);
+    connect(devices, &GameDevices::padCommand, this, &TMainForm::takePadCommand);
+
     windowScale = std::make_unique<WindowScale>(client);
     if (settings.scale != 1)
         showAtScale(settings.scale);
@@ -212,6 +233,9 @@ void TMainForm::buildMenu()
     Einstellungen = spiel->addAction(tr("&Einstellungen …"));
     Vollbild = spiel->addAction(tr("&Vollbild"));
     Vollbild->setCheckable(true);
+    Ton = spiel->addAction(tr("&Ton"));
+    Ton->setCheckable(true);
+    Ton->setChecked(settings.soundOn);
     spiel->addSeparator();
     Beenden = spiel->addAction(tr("&Beenden"));
     Info = menuBar()->addAction(tr("&Info"));
@@ -230,12 +254,18 @@ void TMainForm::buildMenu()
         setFullScreen(on);
         keepSettings();
     });
+    connect(Ton, &QAction::triggered, this, [this](bool on) {
+        setSoundOn(on);
+        settings.soundOn = on;
+        keepSettings();
+    });
 
     // The keys players of today try first; the menu shows them beside its items.
     NewGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
     Hilfe->setShortcut(QKeySequence(Qt::Key_F1));
     Beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Vollbild->setShortcut(QKeySequence(Qt::Key_F11));
+    Ton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 }
 
 void TMainForm::FormCreate(const FilePath &levelFolder)
@@ -303,6 +333,7 @@ void TMainForm::EinstellungenClick()
         return;
     settings = *chosen;
     rules.setPlayOptions(settings.playOptions());
+    devices->setVolume(settings.volume);
     if (!settings.fullScreen)
         showAtScale(settings.scale);
     keepSettings();
@@ -313,6 +344,35 @@ void TMainForm::EinstellungenClick()
 void TMainForm::keepSettings()
 {
     settings.write(GameSettings::playerFile());
+}
+
+void TMainForm::muteForThisStart()
+{
+    setSoundOn(false);
+}
+
+void TMainForm::setSoundOn(bool on)
+{
+    Ton->setChecked(on);
+    devices->setSoundOn(on);
+}
+
+void TMainForm::takePadCommand(PadCommand command)
+{
+    if (command == PadCommand::Confirm || command == PadCommand::Cancel) {
+        pressInOpenDialog(command == PadCommand::Confirm ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+    }
+    if (!isActiveWindow())
+        return;
+    // With no game in play Start begins one, as F2 does: a player on the sofa has no keyboard.
+    // It waits for this report to be done, since the password dialog holds until answered.
+    if (command == PadCommand::Start && !state.GameInPlay) {
+        if (NewGame->isEnabled())
+            QTimer::singleShot(0, NewGame, &QAction::trigger);
+        return;
+    }
+    rules.FormKeyDown(padKeyCode(command));
 }
 
 void TMainForm::setFullScreen(bool on)
@@ -449,6 +509,11 @@ void TMainForm::setStepTimer(bool enabled)
 bool TMainForm::stepTimerEnabled() const
 {
     return Schritt->isActive();
+}
+
+void TMainForm::announce(GameEvent event)
+{
+    devices->announce(event);
 }
 
 std::optional<QString> TMainForm::askPassword()

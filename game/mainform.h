@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gamedialogs.h"
+#include "gamepadinput.h"
 #include "gamerules.h"
 #include "gamesettings.h"
 #include "gamestate.h"
@@ -36,6 +37,7 @@ class TEinstellungenForm;
 class TEndForm;
 class THighScoreForm;
 class TPasswortForm;
+class GameDevices;
 class WindowScale;
 
 // The game's main window: the board, the side panel with clock, level, lives and score, and
@@ -58,6 +60,13 @@ public:
     bool startNewGameAt(int level);
     // The player's choices of how the game plays, from the next key or step on.
     void setPlayOptions(const PlayOptions &chosen) { rules.setPlayOptions(chosen); }
+    // Sound off for this start, whatever the settings say; "Ton" turns it on again.
+    void muteForThisStart();
+    // The sound and game controllers, open once the window has painted.
+    GameDevices &gameDevices() const { return *devices; }
+    // What a controller asks: a heading or Start for the game, while its window is active;
+    // Enter or Escape for the dialog that is open.
+    void takePadCommand(PadCommand command);
 
     const GameState &gameState() const { return state; }
     const HighScoreTable &highScores() const { return highScoreTable; }
@@ -89,6 +98,7 @@ public:
     QAction *Highscores;
     QAction *Einstellungen;
     QAction *Vollbild;
+    QAction *Ton;
     QAction *Beenden;
     QAction *Info;
     QAction *Hilfe;
@@ -131,6 +141,7 @@ private:
     void fitIntoScreen();
     void placeBanner();
     void keepSettings();
+    void setSoundOn(bool on);
 
     // GameView
     void drawTile(int cell, Tile tile, bool onScreen) override;
@@ -143,6 +154,7 @@ private:
     void showWaitingHint(bool shown) override;
     void setStepTimer(bool enabled) override;
     bool stepTimerEnabled() const override;
+    void announce(GameEvent event) override;
 
     // GameDialogs
     std::optional<QString> askPassword() override;
@@ -156,6 +168,7 @@ private:
     // The game's picture: the board and the side panel.
     QWidget *client = nullptr;
     std::unique_ptr<WindowScale> windowScale;
+    GameDevices *devices = nullptr;
     Banner shownBanner = Banner::Hidden;
     GameState state;
     GameRules rules;

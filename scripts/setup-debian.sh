@@ -12,6 +12,8 @@ packages=(
     # standard texts (a message box's buttons, a text field's menu) in the player's language
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
+    # sound and game controllers: the game's SDL module builds on these
+    libsdl2-dev libsdl2-mixer-dev
     # the install test validates the menu entries and the metainfo with these and shows the
     # manual pages with man; without them it skips those checks, which fails a run under CI=true
     desktop-file-utils appstream man-db

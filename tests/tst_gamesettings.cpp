@@ -38,6 +38,8 @@ void GameSettingsTest::defaultsAreTheGameAsItAlwaysWas()
     QVERIFY(!settings.letterKeys);
     QCOMPARE(settings.scale, 1);
     QVERIFY(!settings.fullScreen);
+    QVERIFY(settings.soundOn);
+    QCOMPARE(settings.volume, 80);
     QCOMPARE(settings.playOptions(), PlayOptions{});
     QCOMPARE(GameSettings::read(fileNamed(QStringLiteral("missing.ini"))), settings);
 }
@@ -53,6 +55,9 @@ void GameSettingsTest::settingsComeBackAsWritten_data()
     QTest::newRow("3x full screen") << GameSettings{false, false, false, 3, true};
     QTest::newRow("letter keys") << GameSettings{false, false, true, 1, false};
     QTest::newRow("everything") << GameSettings{true, true, true, 3, true};
+    QTest::newRow("sound off") << GameSettings{false, false, false, 1, false, false, 80};
+    QTest::newRow("silent but on") << GameSettings{false, false, false, 1, false, true, 0};
+    QTest::newRow("loudest") << GameSettings{false, false, false, 1, false, true, 100};
 }
 
 void GameSettingsTest::settingsComeBackAsWritten()
@@ -87,8 +92,14 @@ void GameSettingsTest::fileContentsGiveTheseSettings_data()
                                     << GameSettings{true, false, false, 1, false};
     QTest::newRow("a list for a switch") << QByteArray("[Window]\nFullScreen=true, false\nScale=3\n")
                                          << GameSettings{false, false, false, 3, false};
-    QTest::newRow("unknown keys") << QByteArray("[Sound]\nVolume=11\n[Window]\nScale=3\n")
+    QTest::newRow("unknown keys") << QByteArray("[Sound]\nEcho=11\n[Window]\nScale=3\n")
                                   << GameSettings{false, false, false, 3, false};
+    QTest::newRow("sound off at volume 30") << QByteArray("[Sound]\nOn=false\nVolume=30\n")
+                                            << GameSettings{false, false, false, 1, false, false, 30};
+    QTest::newRow("volume 101") << QByteArray("[Sound]\nVolume=101\nOn=0\n")
+                                << GameSettings{false, false, false, 1, false, false, 80};
+    QTest::newRow("volume -1") << QByteArray("[Sound]\nVolume=-1\n") << GameSettings{};
+    QTest::newRow("volume in words") << QByteArray("[Sound]\nVolume=loud\nOn=off\n") << GameSettings{};
     static const char binary[] = "\x00\xff\xfe[[[=\n\x01\x02]]\n=\n";
     QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << GameSettings{};
     QTest::newRow("not INI") << QByteArray("<settings scale=\"3\"/>\n") << GameSettings{};

@@ -29,10 +29,11 @@ constexpr std::array<KeyMapping, 8> NamedKeys{{
 
 constexpr int KeypadZero = 96;
 
-constexpr std::array<QKeyCombination, 5> CommandKeys{{
+constexpr std::array<QKeyCombination, 6> CommandKeys{{
     QKeyCombination(Qt::Key_F1),
     QKeyCombination(Qt::Key_F2),
     QKeyCombination(Qt::Key_F11),
+    QKeyCombination(Qt::ControlModifier, Qt::Key_M),
     QKeyCombination(Qt::ControlModifier, Qt::Key_N),
     QKeyCombination(Qt::ControlModifier, Qt::Key_Q),
 }};

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The module the game loads for sound and game controllers: SDL's audio through SDL_mixer, and
+// SDL's controller layer, which knows the common gamepads by its built-in mappings.
+
+#include "sdldevices.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <limits>
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace tarso::game {
+
+namespace {
+
+struct ButtonName {
+    SDL_GameControllerButton sdl;
+    PadButton pad;
+};
+
+constexpr std::array<ButtonName, 7> Buttons{{
+    {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
+}};
+
+std::optional<PadButton> padButton(Uint8 sdl)
+{
+    const auto found = std::find_if(Buttons.begin(), Buttons.end(), [sdl](const ButtonName &b) { return b.sdl == sdl; });
+    if (found == Buttons.end())
+        return std::nullopt;
+    return found->pad;
+}
+
+std::optional<PadAxis> padAxis(Uint8 sdl)
+{
+    if (sdl == SDL_CONTROLLER_AXIS_LEFTX)
+        return PadAxis::LeftX;
+    if (sdl == SDL_CONTROLLER_AXIS_LEFTY)
+        return PadAxis::LeftY;
+    return std::nullopt;
+}
+
+// Enough to mix the game's sounds of one step with those still ringing from the last.
+constexpr int MixingChannels = 16;
+// A small buffer, so that a sound starts within a few milliseconds of its step.
+constexpr int ChunkFrames = 512;
+
+class SdlDevicesModule : public SdlDevices {
+public:
+    SdlDevicesModule()
+    {
+        // The game's own signals (Ctrl+C ends it) stay as they are.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // No window of SDL's own: controllers count whatever SDL thinks of the focus, and the
+        // game decides whether its window has the player's eyes.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
+
+    ~SdlDevicesModule() override
+    {
+        for (const auto &[id, controller] : controllers)
+            SDL_GameControllerClose(controller);
+        for (Mix_Chunk *chunk : sounds)
+            Mix_FreeChunk(chunk);
+        if (audioOpen)
+            Mix_CloseAudio();
+        Mix_Quit();
+        SDL_Quit();
+    }
+
+    std::string openAudio() override
+    {
+        if (audioOpen)
+            return {};
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return SDL_GetError();
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, ChunkFrames) != 0) {
+            std::string why = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return why;
+        }
+        Mix_AllocateChannels(MixingChannels);
+        Mix_Volume(-1, volume);
+        audioOpen = true;
+        return {};
+    }
+
+    int loadSound(const void *wav, std::size_t size) override
+    {
+        if (!audioOpen || size > std::size_t(std::numeric_limits<int>::max()))
+            return -1;
+        Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav, int(size)), 1);
+        if (!chunk)
+            return -1;
+        sounds.push_back(chunk);
+        return int(sounds.size()) - 1;
+    }
+
+    void play(int sound) override
+    {
+        if (sound < 0 || std::size_t(sound) >= sounds.size())
+            return;
+        // With every channel busy the sound is left out rather than cutting another short.
+        Mix_PlayChannel(-1, sounds[std::size_t(sound)], 0);
+    }
+
+    void setVolume(int percent) override
+    {
+        volume = std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100;
+        if (audioOpen)
+            Mix_Volume(-1, volume);
+    }
+
+    std::string openControllers() override
+    {
+        if (controllersOpen)
+            return {};
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            return SDL_GetError();
+        controllersOpen = true;
+        return {};
+    }
+
+    std::vector<PadEvent> poll() override
+    {
+        std::vector<PadEvent> events;
+        if (!controllersOpen)
+            return events;
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0)
+            take(event, events);
+        return events;
+    }
+
+private:
+    void take(const SDL_Event &event, std::vector<PadEvent> &events)
+    {
+        switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            // The device index names it only now; from here on its instance id does.
+            if (SDL_GameController *controller = SDL_GameControllerOpen(event.cdevice.which)) {
+                const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+                if (controllers.emplace(id, controller).second)
+                    events.push_back({.kind = PadEvent::Kind::Attached, .controller = id});
+                else
+                    SDL_GameControllerClose(controller);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (const auto found = controllers.find(event.cdevice.which); found != controllers.end()) {
+                SDL_GameControllerClose(found->second);
+                controllers.erase(found);
+                events.push_back({.kind = PadEvent::Kind::Detached, .controller = event.cdevice.which});
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const std::optional<PadButton> button = padButton(event.cbutton.button)) {
+                const auto kind = event.type == SDL_CONTROLLERBUTTONDOWN ? PadEvent::Kind::ButtonDown
+                                                                         : PadEvent::Kind::ButtonUp;
+                events.push_back({.kind = kind, .controller = event.cbutton.which, .button = *button});
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (const std::optional<PadAxis> axis = padAxis(event.caxis.axis))
+                events.push_back({.kind = PadEvent::Kind::AxisMoved,
+                                  .controller = event.caxis.which,
+                                  .axis = *axis,
+                                  .value = event.caxis.value});
+            break;
+        default: break;
+        }
+    }
+
+    bool audioOpen = false;
+    bool controllersOpen = false;
+    int volume = MIX_MAX_VOLUME;
+    std::vector<Mix_Chunk *> sounds;
+    std::map<SDL_JoystickID, SDL_GameController *> controllers;
+};
+
+} // namespace
+
+} // namespace tarso::game
+
+extern "C" __attribute__((visibility("default"))) tarso::game::SdlDevices *tarso_sdl_devices()
+{
+    if (SDL_Init(0) != 0)
+        return nullptr;
+    return new tarso::game::SdlDevicesModule;
+}
