@@ -224,7 +224,7 @@ void GameWindowTest::menuHoldsTheGameCommands()
     // The game's own additions stand between the high scores and the end.
     QCOMPARE(spiel, (QStringList{QStringLiteral("&Neu"), QStringLiteral("-"), QStringLiteral("&Highscores"),
                                  QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
-                                 QStringLiteral("-"), QStringLiteral("&Beenden")}));
+                                 QStringLiteral("&Ton"), QStringLiteral("-"), QStringLiteral("&Beenden")}));
 }
 
 void GameWindowTest::unreadableLevelFileEndsTheProgram_data()

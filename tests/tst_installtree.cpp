@@ -182,6 +182,9 @@ void InstallTreeTest::installsEachFile_data()
     QTest::newRow("the game") << QStringLiteral(TARSO_INSTALL_BINDIR "/Tarso") << true;
     QTest::newRow("the editor") << QStringLiteral(TARSO_INSTALL_BINDIR "/TarsoEdit") << true;
     QTest::newRow("the level tool") << QStringLiteral(TARSO_INSTALL_BINDIR "/tarso-levels") << true;
+    // Found from the installed game's folder, as the game looks for it.
+    QTest::newRow("the sound and controller module")
+        << QStringLiteral(TARSO_INSTALL_BINDIR "/" TARSO_MODULE_DIR_FROM_PROGRAM "/tarso-sdl.so") << false;
     QTest::newRow("the stock levels") << QStringLiteral(TARSO_INSTALL_DATADIR "/tarso/Tarso.dat") << false;
     QTest::newRow("the game's menu entry")
         << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarso.desktop") << false;
@@ -351,7 +354,7 @@ void InstallTreeTest::metainfoDescribesItsProgram_data()
 
     QTest::newRow("game") << QStringLiteral("org.example.tarso.metainfo.xml")
                           << QStringLiteral("org.example.tarso.desktop") << QStringLiteral("Tarso")
-                          << QStringList{QStringLiteral("keyboard")};
+                          << QStringList{QStringLiteral("keyboard"), QStringLiteral("gamepad")};
     QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.metainfo.xml")
                             << QStringLiteral("org.example.tarsoedit.desktop") << QStringLiteral("TarsoEdit")
                             << QStringList{QStringLiteral("pointing"), QStringLiteral("keyboard")};

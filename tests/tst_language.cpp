@@ -127,7 +127,7 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
     QTest::newRow("German") << Language::German
                             << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Neu"),
                                            QStringLiteral("&Highscores"), QStringLiteral("&Einstellungen …"),
-                                           QStringLiteral("&Vollbild"), QStringLiteral("&Beenden"),
+                                           QStringLiteral("&Vollbild"), QStringLiteral("&Ton"), QStringLiteral("&Beenden"),
                                            QStringLiteral("&Info"), QStringLiteral("&Hilfe")}
                             << QStringList{QStringLiteral("Zeit"), QStringLiteral("Level"), QStringLiteral("Leben"),
                                            QStringLiteral("Punkte")}
@@ -135,7 +135,8 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
     QTest::newRow("English") << Language::English
                              << QStringList{QStringLiteral("&Game"), QStringLiteral("&New"),
                                             QStringLiteral("&High scores"), QStringLiteral("&Settings …"),
-                                            QStringLiteral("&Full screen"), QStringLiteral("&Quit"),
+                                            QStringLiteral("&Full screen"), QStringLiteral("&Sound"),
+                                            QStringLiteral("&Quit"),
                                             QStringLiteral("&Info"), QStringLiteral("&Help")}
                              << QStringList{QStringLiteral("Time"), QStringLiteral("Level"), QStringLiteral("Lives"),
                                             QStringLiteral("Score")}

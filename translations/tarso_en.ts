@@ -103,6 +103,10 @@ new level file, which the first save creates.</translation>
         <source>Spricht Deutsch (xx = de) oder Englisch (en) statt der Sprache des Desktops.</source>
         <translation>Speaks German (xx = de) or English (en) instead of the desktop&apos;s language.</translation>
     </message>
+    <message>
+        <source>Spielt diesmal ohne Ton; &quot;Ton&quot; im Menü Spiel schaltet ihn wieder an.</source>
+        <translation>Plays without sound this time; &quot;Sound&quot; in the Game menu turns it on again.</translation>
+    </message>
 </context>
 <context>
     <name>DeathReason</name>
@@ -121,6 +125,17 @@ new level file, which the first save creates.</translation>
     <message>
         <source>Das war die falsche Richtung.</source>
         <translation>That was the wrong way.</translation>
+    </message>
+</context>
+<context>
+    <name>Devices</name>
+    <message>
+        <source>SDL startet nicht.</source>
+        <translation>SDL does not start.</translation>
+    </message>
+    <message>
+        <source>%1 fehlt.</source>
+        <translation>%1 is missing.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +475,21 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>tarso::game::GameDevices</name>
+    <message>
+        <source>Kein Ton und keine Gamepads: %1</source>
+        <translation>No sound and no game controllers: %1</translation>
+    </message>
+    <message>
+        <source>Keine Gamepads: %1</source>
+        <translation>No game controllers: %1</translation>
+    </message>
+    <message>
+        <source>Kein Ton: %1</source>
+        <translation>No sound: %1</translation>
+    </message>
+</context>
+<context>
     <name>tarso::game::TAswForm</name>
     <message>
         <source>Auswertung</source>
@@ -523,6 +553,14 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>W, A, S und D lenken wie die Pfeiltasten, P hält das Spiel an wie die Leertaste.</source>
         <translation>W, A, S and D steer like the arrow keys, P pauses like the space bar.</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Wie laut der Ton spielt; an und aus im Menü Spiel &gt; Ton</source>
+        <translation>How loud the sound plays; on and off in the menu Game &gt; Sound</translation>
     </message>
 </context>
 <context>
@@ -624,6 +662,10 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>&amp;Vollbild</source>
         <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>&amp;Ton</source>
+        <translation>&amp;Sound</translation>
     </message>
 </context>
 <context>
