@@ -52,7 +52,7 @@ constexpr QSize ClientSize(632, 434);
 void pressInOpenDialog(Qt::Key key)
 {
     QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isActiveWindow())
+    if (!dialog)
         return;
     QWidget *target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -494,6 +495,7 @@ void GameWindowTest::commandKeysLeaveThePause_data()
     QTest::newRow("Ctrl+N, new game") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
                                       << true;
     QTest::newRow("Ctrl+Q, quit") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false;
+    QTest::newRow("Ctrl+M, sound") << int(Qt::Key_M) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false;
     QTest::newRow("another function key resumes") << int(Qt::Key_F5) << Qt::KeyboardModifiers() << true << false;
     QTest::newRow("N alone resumes") << int(Qt::Key_N) << Qt::KeyboardModifiers() << true << false;
     QTest::newRow("Shift+F1 is no command and resumes")
@@ -579,7 +581,8 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen_data()
     QTest::newRow("OK, Tastenpuffer at 2x") << true << GameSettings{false, true, false, 2, false};
     QTest::newRow("OK, Buchstabentasten") << true << GameSettings{false, false, true, 1, false};
     QTest::newRow("OK, everything at 3x") << true << GameSettings{true, true, true, 3, false};
-    QTest::newRow("Abbruch") << false << GameSettings{true, true, false, 3, false};
+    QTest::newRow("OK, quieter") << true << GameSettings{false, false, false, 1, false, true, 35};
+    QTest::newRow("Abbruch") << false << GameSettings{true, true, false, 3, false, true, 10};
 }
 
 void GameWindowTest::settingsDialogKeepsWhatWasChosen()
@@ -595,6 +598,8 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen()
         QVERIFY(!dialog->Startpause->isChecked() && !dialog->Tastenpuffer->isChecked()
                 && !dialog->Buchstabentasten->isChecked());
         QVERIFY(dialog->Groesse[0]->isChecked());
+        QCOMPARE(dialog->Lautstaerke->value(), 80);
+        dialog->Lautstaerke->setValue(chosen.volume);
         dialog->Startpause->setChecked(chosen.startPause);
         dialog->Tastenpuffer->setChecked(chosen.keyBuffer);
         dialog->Buchstabentasten->setChecked(chosen.letterKeys);
@@ -756,6 +761,7 @@ void GameWindowTest::keysRunTheirCommands_data()
     QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << QStringLiteral("Hilfe");
     QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << QStringLiteral("Beenden");
     QTest::newRow("F11") << QKeySequence(Qt::Key_F11) << QStringLiteral("Vollbild");
+    QTest::newRow("Ctrl+M") << QKeySequence(Qt::CTRL | Qt::Key_M) << QStringLiteral("Ton");
 }
 
 void GameWindowTest::keysRunTheirCommands()
@@ -792,6 +798,10 @@ void GameWindowTest::keysRunTheirCommands()
         QVERIFY(helpShows);
     } else if (command == u"Beenden") {
         QVERIFY(!window.isVisible());
+    } else if (command == u"Ton") {
+        QVERIFY(!window.Ton->isChecked());
+        QVERIFY(!window.gameSettings().soundOn);
+        QVERIFY(!GameSettings::read(settingsFile()).soundOn);
     } else {
         QTRY_VERIFY(window.isFullScreen());
     }

@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's window with its sound and game controllers: SDL's own drivers stand in for the
+// devices, its file output for a loudspeaker and its virtual joystick for a gamepad.
+
+#include "cellcodes.h"
+#include "game/endform.h"
+#include "game/gamedevices.h"
+#include "game/mainform.h"
+#include "game/passwortform.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+#include "modaldialogs.h"
+
+#include <SDL2/SDL.h>
+
+#include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
+
+using namespace tarso;
+using namespace tarso::game;
+
+namespace {
+
+// The worm of every test level starts at 263..265 heading left: this is the cell it steps onto.
+constexpr int Front = 262;
+// A second of the disk driver's output: 44100 frames of two 16-bit samples.
+constexpr qint64 OneSecondOfOutput = 44100 * 2 * 2;
+
+// Whether any sample of the output from `from` on is not silence.
+bool soundFrom(const QByteArray &output, qint64 from)
+{
+    for (qint64 n = from; n < output.size(); ++n)
+        if (output[n] != 0)
+            return true;
+    return false;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the program writes on standard error while `act` runs.
+QString standardErrorDuring(const std::function<void()> &act)
+{
+    std::fflush(stderr);
+    FILE *capture = std::tmpfile();
+    const int kept = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    act();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    std::rewind(capture);
+    QByteArray text;
+    char buffer[512];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, capture))
+        text.append(buffer, qsizetype(read));
+    std::fclose(capture);
+    return QString::fromUtf8(text);
+}
+
+// A gamepad plugged in as SDL's virtual joystick, with the buttons and axes of the common
+// layout; unplugged when it goes.
+class VirtualPad {
+public:
+    VirtualPad()
+    {
+        SDL_VirtualJoystickDesc description{};
+        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        description.naxes = SDL_CONTROLLER_AXIS_MAX;
+        description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        description.name = "Tarso test pad";
+        deviceIndex = SDL_JoystickAttachVirtualEx(&description);
+        if (deviceIndex >= 0)
+            joystick = SDL_JoystickOpen(deviceIndex);
+    }
+    ~VirtualPad() { unplug(); }
+    VirtualPad(const VirtualPad &) = delete;
+    VirtualPad &operator=(const VirtualPad &) = delete;
+
+    bool isPlugged() const { return joystick != nullptr; }
+
+    void press(SDL_GameControllerButton button)
+    {
+        SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+        SDL_JoystickUpdate();
+        SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
+        SDL_JoystickUpdate();
+    }
+    void lean(SDL_GameControllerAxis axis, Sint16 value)
+    {
+        SDL_JoystickSetVirtualAxis(joystick, axis, value);
+        SDL_JoystickUpdate();
+    }
+    void unplug()
+    {
+        if (!joystick)
+            return;
+        SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(SDL_JoystickGetDeviceInstanceID(deviceIndex) >= 0 ? deviceIndex : 0);
+        joystick = nullptr;
+    }
+
+private:
+    int deviceIndex = -1;
+    SDL_Joystick *joystick = nullptr;
+};
+
+} // namespace
+
+class GameDevicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void soundOfAStepPlaysInItsTick_data();
+    void soundOfAStepPlaysInItsTick();
+    void gameWithoutAnAudioDeviceStartsAndPlays();
+    void dpadSteersAsTheCursorKeysDo_data();
+    void dpadSteersAsTheCursorKeysDo();
+    void startPausesAndPlaysOnAsTheSpaceBarDoes();
+    void startBeginsANewGameAndTheDialogAnswersToAAndB_data();
+    void startBeginsANewGameAndTheDialogAnswersToAAndB();
+    void bClosesTheDeathDialogAsEscapeDoes();
+    void controllerCountsOnlyWhileTheWindowIsActive();
+    void controllerPluggedInAndOutWhileTheGameRuns();
+
+private:
+    // A shown game window on a level whose worm has `front` before its head, its sound and
+    // controllers open; `muted` as by --mute.
+    std::unique_ptr<TMainForm> openWindow(quint8 front = Floor, bool muted = false);
+    // A new game at level 1 whose steps the test makes itself, one by one.
+    static void startStepByStep(TMainForm &window);
+    static void step(TMainForm &window) { QVERIFY(QMetaObject::invokeMethod(window.Schritt, "timeout")); }
+    QString pathOf(const QString &name) const { return directory.filePath(name); }
+
+    QTemporaryDir directory;
+};
+
+void GameDevicesTest::init()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(pathOf(QStringLiteral("config"))));
+    QDir(pathOf(QStringLiteral("config"))).removeRecursively();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+void GameDevicesTest::cleanup()
+{
+    QFile::remove(pathOf(QStringLiteral("Tarso.dat")));
+    QFile::remove(pathOf(QStringLiteral("TarsoScore.dat")));
+}
+
+std::unique_ptr<TMainForm> GameDevicesTest::openWindow(quint8 front, bool muted)
+{
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    levels[1].cell(Front) = front;
+    if (writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), levels) != QString())
+        return nullptr;
+    auto window = std::make_unique<TMainForm>(directory.path(), false);
+    if (muted)
+        window->muteForThisStart();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    // The first paint opens them.
+    if (!QTest::qWaitFor([&] { return window->gameDevices().isOpen(); }))
+        return nullptr;
+    return window;
+}
+
+void GameDevicesTest::startStepByStep(TMainForm &window)
+{
+    QVERIFY(window.startNewGameAt(1));
+    window.Schritt->stop();
+}
+
+void GameDevicesTest::soundOfAStepPlaysInItsTick_data()
+{
+    QTest::addColumn<int>("front");
+    QTest::addColumn<QString>("sound"); // on, off (the menu's Ton), mute (--mute)
+    QTest::addColumn<bool>("heard");
+
+    QTest::newRow("an apple eaten") << int(Apple) << QStringLiteral("on") << true;
+    QTest::newRow("a death") << int(Poison) << QStringLiteral("on") << true;
+    QTest::newRow("a plain step is silent") << int(Floor) << QStringLiteral("on") << false;
+    QTest::newRow("an apple with Ton off") << int(Apple) << QStringLiteral("off") << false;
+    QTest::newRow("a death with --mute") << int(Poison) << QStringLiteral("mute") << false;
+}
+
+// The disk driver writes the mixed output to a file at the pace a loudspeaker would play it:
+// all that was written before the step is silence, and the step's sound follows it at once.
+void GameDevicesTest::soundOfAStepPlaysInItsTick()
+{
+    QFETCH(int, front);
+    QFETCH(QString, sound);
+    QFETCH(bool, heard);
+    const QString output = pathOf(QStringLiteral("output-%1.raw").arg(QTest::currentDataTag()));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+
+    const std::unique_ptr<TMainForm> window = openWindow(quint8(front), sound == u"mute");
+    QVERIFY(window);
+    if (sound == u"off")
+        window->Ton->trigger();
+    QCOMPARE(window->Ton->isChecked(), sound == u"on");
+    startStepByStep(*window);
+    // Muted from the start, the game never opens the device.
+    QCOMPARE(QFile::exists(output), sound != u"mute");
+    if (sound != u"mute")
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= OneSecondOfOutput / 10, 20000);
+    const qint64 before = QFileInfo(output).size();
+    QVERIFY(!soundFrom(contentsOf(output), 0));
+
+    if (front == Poison)
+        test::whenShown<TEndForm>([](TEndForm *dialog) { dialog->close(); });
+    step(*window);
+    // A death sets the level up anew, and its step timer runs again.
+    window->Schritt->stop();
+    QCOMPARE(int(window->gameState().LevelNo), 1);
+    QCOMPARE(window->gameState().Score, front == Apple ? 50 : 0);
+
+    if (sound == u"mute") {
+        QVERIFY(!QFile::exists(output));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= before + OneSecondOfOutput, 20000);
+    QCOMPARE(soundFrom(contentsOf(output), before), heard);
+}
+
+void GameDevicesTest::gameWithoutAnAudioDeviceStartsAndPlays()
+{
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    std::unique_ptr<TMainForm> window;
+    const QString said = standardErrorDuring([&] { window = openWindow(Apple); });
+    QVERIFY(window);
+    QCOMPARE(said.count(QStringLiteral("Tarso: Kein Ton: ")), 1);
+    QVERIFY2(said.count(u'\n') == 1, qPrintable(said));
+
+    startStepByStep(*window);
+    step(*window);
+    step(*window);
+    QCOMPARE(int(window->gameState().HeadCell), Front - 1);
+    QCOMPARE(window->gameState().Score, 50);
+    // Turning the sound off and on again says nothing more.
+    const QString later = standardErrorDuring([&] {
+        window->Ton->trigger();
+        window->Ton->trigger();
+    });
+    QCOMPARE(later, QString());
+}
+
+void GameDevicesTest::dpadSteersAsTheCursorKeysDo_data()
+{
+    QTest::addColumn<QString>("moves"); // U, D, L, R a press, t a step
+
+    QTest::newRow("up and round") << QStringLiteral("U t R t D t L t");
+    QTest::newRow("back against the worm does nothing") << QStringLiteral("R t t");
+    QTest::newRow("only the first press of a step counts") << QStringLiteral("U L t D t");
+}
+
+// The same moves through the cursor keys and through the D-pad leave the worm the same.
+void GameDevicesTest::dpadSteersAsTheCursorKeysDo()
+{
+    QFETCH(QString, moves);
+    struct Move {
+        QChar name;
+        Qt::Key key;
+        SDL_GameControllerButton button;
+    };
+    const std::array<Move, 4> table{{
+        {u'U', Qt::Key_Up, SDL_CONTROLLER_BUTTON_DPAD_UP},
+        {u'D', Qt::Key_Down, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {u'L', Qt::Key_Left, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+        {u'R', Qt::Key_Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+    }};
+
+    QList<std::pair<int, int>> byKeys; // the heading and the head after each move
+    QList<std::pair<int, int>> byPad;
+    for (const bool pad : {false, true}) {
+        const std::unique_ptr<TMainForm> window = openWindow();
+        QVERIFY(window);
+        VirtualPad gamepad;
+        QVERIFY(gamepad.isPlugged());
+        window->gameDevices().pollControllers();
+        startStepByStep(*window);
+        for (const QString &move : moves.split(u' ')) {
+            if (move == u"t") {
+                step(*window);
+            } else {
+                const Move &entry = *std::find_if(table.begin(), table.end(),
+                                                  [&](const Move &m) { return m.name == move[0]; });
+                if (pad) {
+                    gamepad.press(entry.button);
+                    window->gameDevices().pollControllers();
+                } else {
+                    QTest::keyClick(window->windowHandle(), entry.key);
+                }
+            }
+            const GameState &state = window->gameState();
+            (pad ? byPad : byKeys).append({state.Direction, state.HeadCell});
+        }
+    }
+    QCOMPARE(byPad, byKeys);
+}
+
+void GameDevicesTest::startPausesAndPlaysOnAsTheSpaceBarDoes()
+{
+    const std::unique_ptr<TMainForm> window = openWindow();
+    QVERIFY(window);
+    VirtualPad gamepad;
+    QVERIFY(gamepad.isPlugged());
+    window->gameDevices().pollControllers();
+    startStepByStep(*window);
+    window->Schritt->start();
+
+    gamepad.press(SDL_CONTROLLER_BUTTON_START);
+    window->gameDevices().pollControllers();
+    QCOMPARE(window->gameState().Direction, PauseRequest);
+    step(*window);
+    QVERIFY(!window->Schritt->isActive());
+    QVERIFY(window->GameOver->isVisible());
+    QCOMPARE(window->GameOver->text(), QStringLiteral("PAUSE"));
+
+    gamepad.press(SDL_CONTROLLER_BUTTON_START);
+    window->gameDevices().pollControllers();
+    QVERIFY(window->Schritt->isActive());
+    QVERIFY(window->GameOver->isHidden());
+    QCOMPARE(window->gameState().Direction, -1);
+}
+
+void GameDevicesTest::startBeginsANewGameAndTheDialogAnswersToAAndB_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("started");
+
+    QTest::newRow("A is Enter, which is OK") << int(SDL_CONTROLLER_BUTTON_A) << true;
+    // As Escape, which the password dialog ignores.
+    QTest::newRow("B is Escape, which leaves the dialog open") << int(SDL_CONTROLLER_BUTTON_B) << false;
+}
+
+void GameDevicesTest::startBeginsANewGameAndTheDialogAnswersToAAndB()
+{
+    QFETCH(int, button);
+    QFETCH(bool, started);
+    const std::unique_ptr<TMainForm> window = openWindow();
+    QVERIFY(window);
+    VirtualPad gamepad;
+    QVERIFY(gamepad.isPlugged());
+    window->gameDevices().pollControllers();
+
+    gamepad.press(SDL_CONTROLLER_BUTTON_START);
+    window->gameDevices().pollControllers();
+    // The dialog opens once the report is done.
+    bool asked = false;
+    test::whenShown<TPasswortForm>([&](TPasswortForm *dialog) {
+        asked = true;
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClicks(dialog->PasswortEdit, QStringLiteral("zwei"));
+        gamepad.press(SDL_GameControllerButton(button));
+        window->gameDevices().pollControllers();
+        QCOMPARE(dialog->isVisible(), !started);
+    });
+    QTRY_VERIFY(asked);
+    QCOMPARE(window->gameState().GameInPlay, started);
+    QCOMPARE(int(window->gameState().LevelNo), started ? 2 : 0);
+}
+
+void GameDevicesTest::bClosesTheDeathDialogAsEscapeDoes()
+{
+    const std::unique_ptr<TMainForm> window = openWindow(Poison);
+    QVERIFY(window);
+    VirtualPad gamepad;
+    QVERIFY(gamepad.isPlugged());
+    window->gameDevices().pollControllers();
+    startStepByStep(*window);
+
+    bool closed = false;
+    test::whenShown<TEndForm>([&](TEndForm *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        gamepad.press(SDL_CONTROLLER_BUTTON_B);
+        window->gameDevices().pollControllers();
+        closed = !dialog->isVisible();
+    });
+    step(*window);
+    window->Schritt->stop();
+    QVERIFY(closed);
+    QCOMPARE(int(window->gameState().Lives), 2);
+}
+
+void GameDevicesTest::controllerCountsOnlyWhileTheWindowIsActive()
+{
+    const std::unique_ptr<TMainForm> window = openWindow();
+    QVERIFY(window);
+    VirtualPad gamepad;
+    QVERIFY(gamepad.isPlugged());
+    window->gameDevices().pollControllers();
+    startStepByStep(*window);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    for (const SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_START}) {
+        gamepad.press(button);
+        window->gameDevices().pollControllers();
+    }
+    gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+    window->gameDevices().pollControllers();
+    QCOMPARE(window->gameState().Direction, -1);
+    QVERIFY(!window->gameState().KeyTaken);
+
+    // Back in the game the stick, still held up, steers only with its next push.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->gameDevices().pollControllers();
+    QCOMPARE(window->gameState().Direction, -1);
+    gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+    window->gameDevices().pollControllers();
+    QCOMPARE(window->gameState().Direction, -25);
+}
+
+void GameDevicesTest::controllerPluggedInAndOutWhileTheGameRuns()
+{
+    const std::unique_ptr<TMainForm> window = openWindow();
+    QVERIFY(window);
+    startStepByStep(*window);
+    {
+        VirtualPad gamepad; // plugged in after the game had opened its controllers
+        QVERIFY(gamepad.isPlugged());
+        window->gameDevices().pollControllers();
+        gamepad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        window->gameDevices().pollControllers();
+        QCOMPARE(window->gameState().Direction, 25);
+        step(*window);
+    }
+    window->gameDevices().pollControllers(); // unplugged: nothing left to read
+    VirtualPad another;
+    QVERIFY(another.isPlugged());
+    window->gameDevices().pollControllers();
+    another.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    window->gameDevices().pollControllers();
+    QCOMPARE(window->gameState().Direction, -1);
+}
+
+QTEST_MAIN(GameDevicesTest)
+#include "tst_gamedevices.moc"
