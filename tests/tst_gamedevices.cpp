@@ -74,10 +74,10 @@ QString standardErrorDuring(const std::function<void()> &act)
 }
 
 // A gamepad plugged in as SDL's virtual joystick, with the buttons and axes of the common
-// layout; unplugged when it goes.
+// layout, that the game reads after each thing done with it; unplugged when it goes.
 class VirtualPad {
 public:
-    VirtualPad()
+    explicit VirtualPad(GameDevices &game) : game(game)
     {
         SDL_VirtualJoystickDesc description{};
         description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -85,9 +85,10 @@ public:
         description.naxes = SDL_CONTROLLER_AXIS_MAX;
         description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
         description.name = "Tarso test pad";
-        deviceIndex = SDL_JoystickAttachVirtualEx(&description);
+        const int deviceIndex = SDL_JoystickAttachVirtualEx(&description);
         if (deviceIndex >= 0)
             joystick = SDL_JoystickOpen(deviceIndex);
+        game.pollControllers();
     }
     ~VirtualPad() { unplug(); }
     VirtualPad(const VirtualPad &) = delete;
@@ -101,23 +102,29 @@ public:
         SDL_JoystickUpdate();
         SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
         SDL_JoystickUpdate();
+        game.pollControllers();
     }
     void lean(SDL_GameControllerAxis axis, Sint16 value)
     {
         SDL_JoystickSetVirtualAxis(joystick, axis, value);
         SDL_JoystickUpdate();
+        game.pollControllers();
     }
     void unplug()
     {
         if (!joystick)
             return;
+        // Devices plugged in or out since have moved its index: it is found by its id.
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
         SDL_JoystickClose(joystick);
-        SDL_JoystickDetachVirtual(SDL_JoystickGetDeviceInstanceID(deviceIndex) >= 0 ? deviceIndex : 0);
+        for (int index = 0; index < SDL_NumJoysticks(); ++index)
+            if (SDL_JoystickGetDeviceInstanceID(index) == id)
+                SDL_JoystickDetachVirtual(index);
         joystick = nullptr;
     }
 
 private:
-    int deviceIndex = -1;
+    GameDevices &game;
     SDL_Joystick *joystick = nullptr;
 };
 
@@ -296,9 +303,8 @@ void GameDevicesTest::dpadSteersAsTheCursorKeysDo()
     for (const bool pad : {false, true}) {
         const std::unique_ptr<TMainForm> window = openWindow();
         QVERIFY(window);
-        VirtualPad gamepad;
+        VirtualPad gamepad(window->gameDevices());
         QVERIFY(gamepad.isPlugged());
-        window->gameDevices().pollControllers();
         startStepByStep(*window);
         for (const QString &move : moves.split(u' ')) {
             if (move == u"t") {
@@ -308,7 +314,6 @@ void GameDevicesTest::dpadSteersAsTheCursorKeysDo()
                                                   [&](const Move &m) { return m.name == move[0]; });
                 if (pad) {
                     gamepad.press(entry.button);
-                    window->gameDevices().pollControllers();
                 } else {
                     QTest::keyClick(window->windowHandle(), entry.key);
                 }
@@ -324,14 +329,12 @@ void GameDevicesTest::startPausesAndPlaysOnAsTheSpaceBarDoes()
 {
     const std::unique_ptr<TMainForm> window = openWindow();
     QVERIFY(window);
-    VirtualPad gamepad;
+    VirtualPad gamepad(window->gameDevices());
     QVERIFY(gamepad.isPlugged());
-    window->gameDevices().pollControllers();
     startStepByStep(*window);
     window->Schritt->start();
 
     gamepad.press(SDL_CONTROLLER_BUTTON_START);
-    window->gameDevices().pollControllers();
     QCOMPARE(window->gameState().Direction, PauseRequest);
     step(*window);
     QVERIFY(!window->Schritt->isActive());
@@ -339,7 +342,6 @@ void GameDevicesTest::startPausesAndPlaysOnAsTheSpaceBarDoes()
     QCOMPARE(window->GameOver->text(), QStringLiteral("PAUSE"));
 
     gamepad.press(SDL_CONTROLLER_BUTTON_START);
-    window->gameDevices().pollControllers();
     QVERIFY(window->Schritt->isActive());
     QVERIFY(window->GameOver->isHidden());
     QCOMPARE(window->gameState().Direction, -1);
@@ -361,12 +363,10 @@ void GameDevicesTest::startBeginsANewGameAndTheDialogAnswersToAAndB()
     QFETCH(bool, started);
     const std::unique_ptr<TMainForm> window = openWindow();
     QVERIFY(window);
-    VirtualPad gamepad;
+    VirtualPad gamepad(window->gameDevices());
     QVERIFY(gamepad.isPlugged());
-    window->gameDevices().pollControllers();
 
     gamepad.press(SDL_CONTROLLER_BUTTON_START);
-    window->gameDevices().pollControllers();
     // The dialog opens once the report is done.
     bool asked = false;
     test::whenShown<TPasswortForm>([&](TPasswortForm *dialog) {
@@ -374,7 +374,6 @@ void GameDevicesTest::startBeginsANewGameAndTheDialogAnswersToAAndB()
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTest::keyClicks(dialog->PasswortEdit, QStringLiteral("zwei"));
         gamepad.press(SDL_GameControllerButton(button));
-        window->gameDevices().pollControllers();
         QCOMPARE(dialog->isVisible(), !started);
     });
     QTRY_VERIFY(asked);
@@ -386,16 +385,14 @@ void GameDevicesTest::bClosesTheDeathDialogAsEscapeDoes()
 {
     const std::unique_ptr<TMainForm> window = openWindow(Poison);
     QVERIFY(window);
-    VirtualPad gamepad;
+    VirtualPad gamepad(window->gameDevices());
     QVERIFY(gamepad.isPlugged());
-    window->gameDevices().pollControllers();
     startStepByStep(*window);
 
     bool closed = false;
     test::whenShown<TEndForm>([&](TEndForm *dialog) {
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         gamepad.press(SDL_CONTROLLER_BUTTON_B);
-        window->gameDevices().pollControllers();
         closed = !dialog->isVisible();
     });
     step(*window);
@@ -408,9 +405,8 @@ void GameDevicesTest::controllerCountsOnlyWhileTheWindowIsActive()
 {
     const std::unique_ptr<TMainForm> window = openWindow();
     QVERIFY(window);
-    VirtualPad gamepad;
+    VirtualPad gamepad(window->gameDevices());
     QVERIFY(gamepad.isPlugged());
-    window->gameDevices().pollControllers();
     startStepByStep(*window);
 
     QWidget other;
@@ -419,10 +415,8 @@ void GameDevicesTest::controllerCountsOnlyWhileTheWindowIsActive()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     for (const SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_START}) {
         gamepad.press(button);
-        window->gameDevices().pollControllers();
     }
     gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, -30000);
-    window->gameDevices().pollControllers();
     QCOMPARE(window->gameState().Direction, -1);
     QVERIFY(!window->gameState().KeyTaken);
 
@@ -433,7 +427,6 @@ void GameDevicesTest::controllerCountsOnlyWhileTheWindowIsActive()
     QCOMPARE(window->gameState().Direction, -1);
     gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, 0);
     gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, -30000);
-    window->gameDevices().pollControllers();
     QCOMPARE(window->gameState().Direction, -25);
 }
 
@@ -443,20 +436,16 @@ void GameDevicesTest::controllerPluggedInAndOutWhileTheGameRuns()
     QVERIFY(window);
     startStepByStep(*window);
     {
-        VirtualPad gamepad; // plugged in after the game had opened its controllers
+        VirtualPad gamepad(window->gameDevices()); // plugged in after the game had opened its controllers
         QVERIFY(gamepad.isPlugged());
-        window->gameDevices().pollControllers();
         gamepad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        window->gameDevices().pollControllers();
         QCOMPARE(window->gameState().Direction, 25);
         step(*window);
     }
     window->gameDevices().pollControllers(); // unplugged: nothing left to read
-    VirtualPad another;
+    VirtualPad another(window->gameDevices());
     QVERIFY(another.isPlugged());
-    window->gameDevices().pollControllers();
     another.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    window->gameDevices().pollControllers();
     QCOMPARE(window->gameState().Direction, -1);
 }
 
