@@ -130,10 +130,6 @@ new level file, which the first save creates.</translation>
 <context>
     <name>Devices</name>
     <message>
-        <source>SDL startet nicht.</source>
-        <translation>SDL does not start.</translation>
-    </message>
-    <message>
         <source>%1 fehlt.</source>
         <translation>%1 is missing.</translation>
     </message>

@@ -35,9 +35,7 @@ LoadedDevices loadSdlDevices()
             problem = module.errorString();
             continue;
         }
-        if (SdlDevices *devices = entry())
-            return {std::unique_ptr<SdlDevices>(devices), {}};
-        return {nullptr, QCoreApplication::translate("Devices", "SDL startet nicht.")};
+        return {std::unique_ptr<SdlDevices>(entry()), {}};
     }
     if (problem.isEmpty())
         problem = QCoreApplication::translate("Devices", "%1 fehlt.").arg(ModuleName);

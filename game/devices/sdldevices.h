@@ -53,8 +53,7 @@ public:
     virtual std::vector<PadEvent> poll() = 0;
 };
 
-// The module's one entry point, found by this name: a new SdlDevices, or none where SDL cannot
-// start at all.
+// The module's one entry point, found by this name: a new SdlDevices, with nothing opened yet.
 using SdlDevicesEntry = SdlDevices *(*)();
 inline constexpr const char *SdlDevicesEntryName = "tarso_sdl_devices";
 

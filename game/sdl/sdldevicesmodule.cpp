@@ -58,6 +58,7 @@ constexpr int ChunkFrames = 512;
 
 class SdlDevicesModule : public SdlDevices {
 public:
+    // SDL reads its hints as each subsystem starts: these come first.
     SdlDevicesModule()
     {
         // The game's own signals (Ctrl+C ends it) stay as they are.
@@ -196,7 +197,5 @@ private:
 
 extern "C" __attribute__((visibility("default"))) tarso::game::SdlDevices *tarso_sdl_devices()
 {
-    if (SDL_Init(0) != 0)
-        return nullptr;
     return new tarso::game::SdlDevicesModule;
 }
