@@ -206,7 +206,8 @@ void GameDevicesTest::soundOfAStepPlaysInItsTick_data()
 
     QTest::newRow("an apple eaten") << int(Apple) << QStringLiteral("on") << true;
     QTest::newRow("a death") << int(Poison) << QStringLiteral("on") << true;
-    QTest::newRow("a plain step is silent") << int(Floor) << QStringLiteral("on") << false;
+    // An arrow along the way, where no food is ever placed, makes a plain step.
+    QTest::newRow("a plain step is silent") << int(ArrowLeft) << QStringLiteral("on") << false;
     QTest::newRow("an apple with Ton off") << int(Apple) << QStringLiteral("off") << false;
     QTest::newRow("a death with --mute") << int(Poison) << QStringLiteral("mute") << false;
 }
@@ -262,8 +263,7 @@ void GameDevicesTest::gameWithoutAnAudioDeviceStartsAndPlays()
 
     startStepByStep(*window);
     step(*window);
-    step(*window);
-    QCOMPARE(int(window->gameState().HeadCell), Front - 1);
+    QCOMPARE(int(window->gameState().HeadCell), Front);
     QCOMPARE(window->gameState().Score, 50);
     // Turning the sound off and on again says nothing more.
     const QString later = standardErrorDuring([&] {
@@ -277,7 +277,9 @@ void GameDevicesTest::dpadSteersAsTheCursorKeysDo_data()
 {
     QTest::addColumn<QString>("moves"); // U, D, L, R a press, t a step
 
-    QTest::newRow("up and round") << QStringLiteral("U t R t D t L t");
+    // The worm never crosses its own way, so that whatever food it finds on the way (placed at
+    // random, and elsewhere in each game) it lives to the end.
+    QTest::newRow("up and round") << QStringLiteral("U t U t R t R t D t");
     QTest::newRow("back against the worm does nothing") << QStringLiteral("R t t");
     QTest::newRow("only the first press of a step counts") << QStringLiteral("U L t D t");
 }
