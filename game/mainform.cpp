@@ -137,6 +137,7 @@ void TMainForm::createDialogs()
 // Keys are taken where they reach the window, before any control; each press passes there
 // exactly once, however far the controls then pass it on. The program's command keys are the
 // window's alone: pressed during a pause they must not resume it.
+//
 // Sound and controllers wait for the board's first paint, and then for the paint to be done.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
