@@ -6,6 +6,7 @@
 #include "cellcodes.h"
 #include "game/endform.h"
 #include "game/gamedevices.h"
+#include "game/gamesettings.h"
 #include "game/mainform.h"
 #include "game/passwortform.h"
 #include "levelfile.h"
@@ -22,7 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -45,6 +48,15 @@ bool soundFrom(const QByteArray &output, qint64 from)
         if (output[n] != 0)
             return true;
     return false;
+}
+
+// The loudest sample of the output, as a share of full scale.
+double peakOf(const QByteArray &output)
+{
+    int peak = 0;
+    for (qint64 n = 0; n + 1 < output.size(); n += 2)
+        peak = std::max(peak, std::abs(int(qint16(quint8(output[n]) | quint8(output[n + 1]) << 8))));
+    return peak / 32768.0;
 }
 
 QByteArray contentsOf(const QString &path)
@@ -138,6 +150,7 @@ private slots:
     void cleanup();
     void soundOfAStepPlaysInItsTick_data();
     void soundOfAStepPlaysInItsTick();
+    void volumeScalesEverySound();
     void gameWithoutAnAudioDeviceStartsAndPlays();
     void dpadSteersAsTheCursorKeysDo_data();
     void dpadSteersAsTheCursorKeysDo();
@@ -250,6 +263,32 @@ void GameDevicesTest::soundOfAStepPlaysInItsTick()
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= before + OneSecondOfOutput, 20000);
     QCOMPARE(soundFrom(contentsOf(output), before), heard);
+}
+
+// The settings' volume from 0 to 100: half of it is half as loud, none is silence.
+void GameDevicesTest::volumeScalesEverySound()
+{
+    QMap<int, double> peaks;
+    for (const int volume : {100, 50, 0}) {
+        GameSettings settings;
+        settings.volume = volume;
+        QVERIFY(settings.write(GameSettings::playerFile()));
+        const QString output = pathOf(QStringLiteral("output-volume-%1.raw").arg(volume));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+        const std::unique_ptr<TMainForm> window = openWindow(Apple);
+        QVERIFY(window);
+        startStepByStep(*window);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= OneSecondOfOutput / 10, 20000);
+        const qint64 before = QFileInfo(output).size();
+        step(*window);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= before + OneSecondOfOutput, 20000);
+        peaks[volume] = peakOf(contentsOf(output));
+    }
+    // The food sound peaks at -3 dBFS as recorded.
+    QVERIFY2(peaks[100] > 0.6 && peaks[100] < 0.8, qPrintable(QString::number(peaks[100])));
+    QVERIFY2(qAbs(peaks[50] / peaks[100] - 0.5) < 0.05, qPrintable(QString::number(peaks[50] / peaks[100])));
+    QCOMPARE(peaks[0], 0.0);
 }
 
 void GameDevicesTest::gameWithoutAnAudioDeviceStartsAndPlays()
