@@ -36,12 +36,23 @@ void checkEvent(const QByteArray &line)
                 "a key written back in plain digits reads as the same key");
         break;
     }
+    case PlayEvent::Kind::Pause:
+        require(words == QStringList{QStringLiteral("pause")}, "a pause is the word pause alone");
+        break;
+    case PlayEvent::Kind::Options: {
+        require(words.size() >= 2 && words[0] == u"options", "options are the word options and what is chosen");
+        const PlayEvent again = readPlayEvent(playEventLine(event));
+        require(again.kind == PlayEvent::Kind::Options && again.options == event.options,
+                "options written back read as the same options");
+        break;
+    }
     case PlayEvent::Kind::NulByte: break;
     case PlayEvent::Kind::Unknown:
         require(!event.text.isEmpty() && !event.text.startsWith(u'#'), "an unknown line is no blank or comment line");
         require(event.keyCode == 0, "only a key has a code");
         break;
     }
+    require(event.isEvent() == !playEventLine(event).isEmpty(), "exactly an event is written as a line");
 }
 
 } // namespace

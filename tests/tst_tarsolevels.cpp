@@ -603,6 +603,11 @@ void TarsoLevelsToolTest::playRefusesBadInput_data()
     QTest::newRow("a long line is shown cut")
         << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray(100000, 'x')
         << QStringLiteral("line 1: \"") + QString(60, u'x') + QStringLiteral("...\" is neither");
+    // A character beyond the basic plane where the cut falls is shown whole or not at all.
+    QTest::newRow("a long line cut before a character it would halve")
+        << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")}
+        << (QByteArray(59, 'x') + QByteArray("\xf0\x9f\x90\x9b") + QByteArray(40, 'x'))
+        << QStringLiteral("line 1: \"") + QString(59, u'x') + QStringLiteral("...\" is neither");
 }
 
 void TarsoLevelsToolTest::playRefusesBadInput()

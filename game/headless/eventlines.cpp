@@ -9,12 +9,18 @@ std::optional<QByteArray> EventLines::next()
     QByteArray line;
     char byte = 0;
     bool any = false;
+    ended = false;
+    ranOn = false;
     while (input.getChar(&byte)) {
         any = true;
-        if (byte == '\n')
+        if (byte == '\n') {
+            ended = true;
             return line;
+        }
         if (line.size() < LongestKept)
             line.append(byte);
+        else
+            ranOn = true;
     }
     return any ? std::optional(line) : std::nullopt;
 }

@@ -21,8 +21,15 @@ public:
     // The next line without its end, at most LongestKept bytes of it; none at the end.
     std::optional<QByteArray> next();
 
+    // Of the line next() gave last: whether a line end closed it, which the last line of an
+    // input cut short lacks; and whether it ran on beyond the bytes kept of it.
+    bool lineEnded() const { return ended; }
+    bool lineRanOn() const { return ranOn; }
+
 private:
     QIODevice &input;
+    bool ended = false;
+    bool ranOn = false;
 };
 
 } // namespace tarso::headless

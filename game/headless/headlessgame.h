@@ -6,6 +6,7 @@
 #include "gamestate.h"
 #include "headlessdialogs.h"
 #include "headlessview.h"
+#include "playevent.h"
 #include "tlevel.h"
 
 #include <algorithm>
@@ -38,6 +39,26 @@ public:
             rules.SchrittTimer();
     }
     void key(int code) { rules.FormKeyDown(code); }
+    // The window lost the player's eyes.
+    void pause() { rules.RequestPause(); }
+    // The player chose other play options; they count from the next key or step.
+    void choose(const game::PlayOptions &options) { rules.setPlayOptions(options); }
+
+    // Plays the event of a line as `play` and a replay play it: false, and nothing happens, for a
+    // line that asks for none.
+    bool play(const PlayEvent &event)
+    {
+        switch (event.kind) {
+        case PlayEvent::Kind::Tick: tick(); return true;
+        case PlayEvent::Kind::Key: key(event.keyCode); return true;
+        case PlayEvent::Kind::Pause: pause(); return true;
+        case PlayEvent::Kind::Options: choose(event.options); return true;
+        case PlayEvent::Kind::Skipped:
+        case PlayEvent::Kind::NulByte:
+        case PlayEvent::Kind::Unknown: break;
+        }
+        return false;
+    }
 
     game::GameState state;
     View view;

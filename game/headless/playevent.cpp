@@ -4,7 +4,48 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace tarso::headless {
+
+namespace {
+
+struct OptionWord {
+    const char16_t *word;
+    bool game::PlayOptions::*option;
+};
+
+// In the order the words are written; any order reads.
+constexpr std::array<OptionWord, 3> OptionWords{{
+    {u"startpause", &game::PlayOptions::waitForFirstKey},
+    {u"keybuffer", &game::PlayOptions::bufferOneTurn},
+    {u"letterkeys", &game::PlayOptions::letterKeys},
+}};
+
+constexpr char16_t NoOption[] = u"none";
+
+// The options the words after "options" name: "none" alone, or each option once. None for
+// anything else, so that a mistyped word is no silent choice.
+std::optional<game::PlayOptions> readOptionWords(const QStringList &words)
+{
+    if (words == QStringList{QString::fromUtf16(NoOption)})
+        return game::PlayOptions{};
+    if (words.isEmpty())
+        return std::nullopt;
+    game::PlayOptions options;
+    for (const QString &word : words) {
+        const auto known = std::find_if(OptionWords.begin(), OptionWords.end(),
+                                        [&word](const OptionWord &entry) { return word == entry.word; });
+        if (known == OptionWords.end() || options.*(known->option))
+            return std::nullopt;
+        options.*(known->option) = true;
+    }
+    return options;
+}
+
+} // namespace
 
 PlayEvent readPlayEvent(QByteArrayView line)
 {
@@ -18,13 +59,53 @@ PlayEvent readPlayEvent(QByteArrayView line)
         return event;
     const QStringList words = event.text.split(u' ', Qt::SkipEmptyParts);
     bool codeOk = false;
-    if (words == QStringList{QStringLiteral("tick")})
+    if (words == QStringList{QStringLiteral("tick")}) {
         event.kind = PlayEvent::Kind::Tick;
-    else if (words.size() == 2 && words[0] == u"key" && (words[1].toInt(&codeOk), codeOk))
-        event = {PlayEvent::Kind::Key, words[1].toInt(), event.text};
-    else
+    } else if (words.size() == 2 && words[0] == u"key" && (words[1].toInt(&codeOk), codeOk)) {
+        event.kind = PlayEvent::Kind::Key;
+        event.keyCode = words[1].toInt();
+    } else if (words == QStringList{QStringLiteral("pause")}) {
+        event.kind = PlayEvent::Kind::Pause;
+    } else if (words.size() >= 2 && words[0] == u"options") {
+        const std::optional<game::PlayOptions> options = readOptionWords(words.mid(1));
+        event.kind = options ? PlayEvent::Kind::Options : PlayEvent::Kind::Unknown;
+        event.options = options.value_or(game::PlayOptions{});
+    } else {
         event.kind = PlayEvent::Kind::Unknown;
+    }
     return event;
+}
+
+QByteArray playEventLine(const PlayEvent &event)
+{
+    switch (event.kind) {
+    case PlayEvent::Kind::Tick: return QByteArrayLiteral("tick");
+    case PlayEvent::Kind::Key: return "key " + QByteArray::number(event.keyCode);
+    case PlayEvent::Kind::Pause: return QByteArrayLiteral("pause");
+    case PlayEvent::Kind::Options: return "options " + playOptionWords(event.options);
+    case PlayEvent::Kind::Skipped:
+    case PlayEvent::Kind::NulByte:
+    case PlayEvent::Kind::Unknown: break;
+    }
+    return {};
+}
+
+QByteArray playOptionWords(const game::PlayOptions &options)
+{
+    QStringList words;
+    for (const OptionWord &entry : OptionWords)
+        if (options.*(entry.option))
+            words.append(QString::fromUtf16(entry.word));
+    return (words.isEmpty() ? QString::fromUtf16(NoOption) : words.join(u' ')).toLatin1();
+}
+
+QString shownExcerpt(const QString &text)
+{
+    constexpr int ShownCharacters = 60;
+    if (text.size() <= ShownCharacters)
+        return text;
+    const qsizetype kept = text[ShownCharacters - 1].isHighSurrogate() ? ShownCharacters - 1 : ShownCharacters;
+    return text.first(kept) + QStringLiteral("...");
 }
 
 } // namespace tarso::headless

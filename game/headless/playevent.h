@@ -2,12 +2,15 @@
 
 #pragma once
 
+#include "playoptions.h"
+
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 namespace tarso::headless {
 
-// What one line of `play`'s input asks for.
+// What one line of `play`'s input, or of a replay after its header, asks for.
 struct PlayEvent {
     enum class Kind {
         Skipped, // a blank line or a "#" comment
@@ -15,13 +18,41 @@ struct PlayEvent {
         Key,     // "key CODE": a key goes down
         NulByte, // a line holding a NUL byte, which would end it early for whoever reads it next
         Unknown, // anything else
+        Pause,   // "pause": the window lost the player's eyes (another window, an open menu)
+        Options, // "options ...": the player chose other play options in the middle of a game
     };
 
     Kind kind = Kind::Skipped;
-    int keyCode = 0; // of a Key
-    QString text;    // the line without the blanks around it, for a message about it
+    int keyCode = 0;           // of a Key
+    QString text;              // the line without the blanks around it, for a message about it
+    game::PlayOptions options; // of an Options
+
+    // The events as a recording makes them, without a line's text.
+    static PlayEvent tick() { return {Kind::Tick, 0, {}, {}}; }
+    static PlayEvent key(int code) { return {Kind::Key, code, {}, {}}; }
+    static PlayEvent pause() { return {Kind::Pause, 0, {}, {}}; }
+    static PlayEvent chosen(const game::PlayOptions &options) { return {Kind::Options, 0, {}, options}; }
+
+    // Whether the line asks the game to do something.
+    bool isEvent() const
+    {
+        return kind == Kind::Tick || kind == Kind::Key || kind == Kind::Pause || kind == Kind::Options;
+    }
+
+    bool operator==(const PlayEvent &) const = default;
 };
 
 PlayEvent readPlayEvent(QByteArrayView line);
+
+// The start of a text that may be of any length, as a message about a line shows it: cut between
+// characters, since half of a character beyond the basic plane would be no text at all.
+QString shownExcerpt(const QString &text);
+
+// The line that reads back as `event` (a tick, a key, a pause or options), without its line end;
+// empty for anything else.
+QByteArray playEventLine(const PlayEvent &event);
+
+// The words of an "options" line after "options": "none", or the options chosen in a fixed order.
+QByteArray playOptionWords(const game::PlayOptions &options);
 
 } // namespace tarso::headless

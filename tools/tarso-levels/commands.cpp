@@ -86,12 +86,6 @@ std::optional<GameArguments> readGameArguments(const QStringList &arguments, con
     return game;
 }
 
-QString shownExcerpt(const QString &text)
-{
-    constexpr int ShownCharacters = 60;
-    return text.size() <= ShownCharacters ? text : text.first(ShownCharacters) + QStringLiteral("...");
-}
-
 int noSuchRecord(const Console &console, const QString &given, const QString &file, int count)
 {
     if (count == 0)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "levelfile.h"
+#include "playevent.h"
 #include "routeplanner.h"
 #include "tlevel.h"
 
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace tarso::tool {
+
+// Messages show the start of a text of any length as event lines do.
+using headless::shownExcerpt;
 
 // Exit codes of every command.
 enum ExitCode { Success = 0, CheckFailed = 1, BadUsage = 2 };
@@ -48,9 +52,6 @@ struct GameArguments {
 std::optional<GameArguments> readGameArguments(const QStringList &arguments, const QString &usage,
                                                const Console &console, bool eventsOnStandardInput);
 
-// The start of a text that may be of any length, as a message shows it.
-QString shownExcerpt(const QString &text);
-
 // The failure for a record number that the level file argument `file`, holding `count` records,
 // does not have.
 int noSuchRecord(const Console &console, const QString &given, const QString &file, int count);
@@ -65,5 +66,6 @@ int runBuild(const QStringList &arguments, const Console &console);
 int runRender(const QStringList &arguments, const Console &console);
 int runPlay(const QStringList &arguments, const Console &console);
 int runRoute(const QStringList &arguments, const Console &console);
+int runReplay(const QStringList &arguments, const Console &console);
 
 } // namespace tarso::tool

@@ -30,14 +30,18 @@ const char Usage[] = "usage: tarso-levels COMMAND ARGUMENTS\n"
                      "  play FILE LEVEL [--seed N]\n"
                      "                           play a new game from LEVEL by the game's rules, with events\n"
                      "                           from standard input, one per line: \"tick\" (250 ms pass) or\n"
-                     "                           \"key CODE\" (37..40 cursor keys, 32 space); one JSON line of\n"
-                     "                           state per event, then the board\n"
+                     "                           \"key CODE\" (37..40 cursor keys, 32 space), \"pause\" or\n"
+                     "                           \"options ...\"; one JSON line of state per event, then the board\n"
                      "  route FILE LEVEL [--seed N]\n"
                      "                           find events for play that complete LEVEL without losing\n"
                      "                           a life; exit code 1 when none turns up\n"
+                     "  replay FILE REPLAY       play a recorded game on the level file it was recorded on\n"
+                     "                           and print where it ended: level, score, lives and\n"
+                     "                           \"playing\", \"paused\" or \"over\"\n"
                      "\n"
                      "FILE names a regular file, or is - to read the level file from standard input (not\n"
-                     "for play, whose events come from there), refused when it holds more than 101 records.\n"
+                     "for play, whose events come from there, nor beside a REPLAY of -), refused when it\n"
+                     "holds more than 101 records.\n"
                      "A FIFO or a device given by name is refused rather than waited on. Names are passed\n"
                      "on byte for byte.\n"
                      "\n"
@@ -58,6 +62,7 @@ int main(int argc, char *argv[])
     const std::map<QString, std::function<int(const QStringList &, const Console &)>> commands{
         {QStringLiteral("check"), runCheck},   {QStringLiteral("dump"), runDump}, {QStringLiteral("build"), runBuild},
         {QStringLiteral("render"), runRender}, {QStringLiteral("play"), runPlay}, {QStringLiteral("route"), runRoute},
+        {QStringLiteral("replay"), runReplay},
     };
 
     // Arguments are bytes, and a file name among them need not be UTF-8, which Qt's own list of

@@ -61,10 +61,10 @@ QString boardLine(const game::GameState &state)
     return QStringLiteral("{\"board\":[%1]}").arg(cells.join(u','));
 }
 
-// The name of an event in the JSON lines.
-QString eventName(PlayEvent::Kind kind)
+// The name of an event in the JSON lines: the line's first word.
+QString eventName(const PlayEvent &event)
 {
-    return kind == PlayEvent::Kind::Tick ? QStringLiteral("tick") : QStringLiteral("key");
+    return QString::fromLatin1(headless::playEventLine(event).split(' ').first());
 }
 
 } // namespace
@@ -90,18 +90,21 @@ int runPlay(const QStringList &arguments, const Console &console)
         const PlayEvent event = headless::readPlayEvent(*bytes);
         switch (event.kind) {
         case PlayEvent::Kind::Skipped: continue;
-        case PlayEvent::Kind::Tick: game.tick(); break;
-        case PlayEvent::Kind::Key: game.key(event.keyCode); break;
+        case PlayEvent::Kind::Tick:
+        case PlayEvent::Kind::Key:
+        case PlayEvent::Kind::Pause:
+        case PlayEvent::Kind::Options: game.play(event); break;
         case PlayEvent::Kind::NulByte:
             console.out.flush();
             return console.fail(QStringLiteral("line %1 holds a NUL byte").arg(lineNumber));
         case PlayEvent::Kind::Unknown:
             console.out.flush();
-            return console.fail(QStringLiteral("line %1: \"%2\" is neither \"tick\" nor \"key CODE\"")
+            return console.fail(QStringLiteral("line %1: \"%2\" is neither \"tick\", \"key CODE\", \"pause\" "
+                                               "nor \"options ...\"")
                                     .arg(lineNumber)
                                     .arg(shownExcerpt(event.text)));
         }
-        console.out << eventLine(++eventNumber, eventName(event.kind), game) << '\n';
+        console.out << eventLine(++eventNumber, eventName(event), game) << '\n';
     }
     console.out << boardLine(game.state) << '\n';
     return Success;

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "replayplayer.h"
+
+#include "headlessgame.h"
+#include "levelfile.h"
+
+namespace tarso::replay {
+
+ReplayOutcome playReplay(const QByteArray &levelFileBytes, const Replay &replay, const ReplayWatcher &watch)
+{
+    ReplayOutcome outcome;
+    const ReplayHeader &header = replay.header;
+    if (levelFileChecksum(levelFileBytes) != header.levels) {
+        outcome.error =
+            QStringLiteral("the replay was recorded on another level file: it names SHA-256 %1, "
+                           "and this file's is %2")
+                .arg(QString::fromLatin1(header.levels), QString::fromLatin1(levelFileChecksum(levelFileBytes)));
+        return outcome;
+    }
+    const LevelFileContents contents = parseLevelBytes(levelFileBytes);
+    if (!contents.playableByGame()) {
+        outcome.error = QStringLiteral("the level file is no level file the game plays; see tarso-levels check");
+        return outcome;
+    }
+    headless::HeadlessGame<> game(contents.records, header.seed);
+    // The options come first: a new game with the start pause chosen already waits.
+    game.choose(header.options);
+    if (game.state.LastLevel == 0) {
+        outcome.error = QStringLiteral("the level file holds no level beside its title picture");
+        return outcome;
+    }
+    if (!game.start(header.start)) {
+        outcome.error = QStringLiteral("level %1 is not in the level file, which holds levels 1..%2")
+                            .arg(header.start)
+                            .arg(game.state.LastLevel);
+        return outcome;
+    }
+    if (watch)
+        watch(headless::PlayEvent{}, game.state);
+    for (const headless::PlayEvent &event : replay.events) {
+        if (!game.play(event))
+            continue;
+        if (event.kind == headless::PlayEvent::Kind::Tick)
+            ++outcome.end.ticks;
+        if (watch)
+            watch(event, game.state);
+    }
+    outcome.end.level = game.state.LevelNo;
+    outcome.end.score = game.state.Score;
+    outcome.end.lives = game.state.Lives;
+    if (!game.state.GameInPlay)
+        outcome.end.state = ReplayEnd::State::Over;
+    else
+        outcome.end.state = game.view.stepTimerEnabled() ? ReplayEnd::State::Playing : ReplayEnd::State::Paused;
+    return outcome;
+}
+
+} // namespace tarso::replay

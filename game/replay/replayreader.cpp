@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "replayreader.h"
+
+#include "eventlines.h"
+#include "tlevel.h"
+
+#include <QBuffer>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace tarso::replay {
+
+namespace {
+
+using headless::EventLines;
+using headless::PlayEvent;
+
+constexpr int ChecksumDigits = 64;
+
+// The first word of each header line, in their order.
+constexpr std::array<const char16_t *, 5> HeaderWords{u"tarso-replay", u"levels", u"start", u"seed", u"options"};
+
+QStringList wordsOf(const QByteArray &line)
+{
+    return QString::fromUtf8(line).trimmed().split(u' ', Qt::SkipEmptyParts);
+}
+
+// A number in plain decimal digits up to `highest`; none for a sign, a blank or any other form,
+// which the writer never makes.
+std::optional<quint64> plainNumber(const QString &text, quint64 highest)
+{
+    if (text.isEmpty() || text.size() > 20
+        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok);
+    return ok && value <= highest ? std::optional(value) : std::nullopt;
+}
+
+// The value of header line `number` (counted from 1) read into `header`; the reason when it is
+// none.
+QString readHeaderLine(int number, const QByteArray &line, ReplayHeader &header)
+{
+    const QStringList words = wordsOf(line);
+    const QString text = headless::shownExcerpt(QString::fromUtf8(line).trimmed());
+    const bool named = words.size() == 2 && words[0] == HeaderWords[std::size_t(number - 1)];
+    switch (number) {
+    case 1:
+        if (named && words[1] == QString::number(ReplayVersion))
+            return {};
+        if (named)
+            return QStringLiteral("a replay of version %1, and this program reads version %2 alone")
+                .arg(headless::shownExcerpt(words[1]))
+                .arg(ReplayVersion);
+        return QStringLiteral("\"%1\" is no replay's first line, \"tarso-replay %2\"").arg(text).arg(ReplayVersion);
+    case 2:
+        if (named && words[1].size() == ChecksumDigits && std::all_of(words[1].begin(), words[1].end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+            })) {
+            header.levels = words[1].toLatin1();
+            return {};
+        }
+        return QStringLiteral("\"%1\" is no \"levels\" line with the level file's SHA-256 in %2 lower-case hex digits")
+            .arg(text)
+            .arg(ChecksumDigits);
+    case 3:
+        if (const auto level = named ? plainNumber(words[1], HighestLevelIndex) : std::nullopt; level && *level >= 1) {
+            header.start = int(*level);
+            return {};
+        }
+        return QStringLiteral("\"%1\" is no \"start\" line with a level from 1 to %2").arg(text).arg(HighestLevelIndex);
+    case 4:
+        if (const auto seed = named ? plainNumber(words[1], std::numeric_limits<quint32>::max()) : std::nullopt) {
+            header.seed = quint32(*seed);
+            return {};
+        }
+        return QStringLiteral("\"%1\" is no \"seed\" line with a number from 0 to %2")
+            .arg(text)
+            .arg(std::numeric_limits<quint32>::max());
+    default:
+        if (const PlayEvent event = headless::readPlayEvent(line); event.kind == PlayEvent::Kind::Options) {
+            header.options = event.options;
+            return {};
+        }
+        return QStringLiteral("\"%1\" is no \"options\" line with \"none\" or any of startpause, keybuffer and "
+                              "letterkeys")
+            .arg(text);
+    }
+}
+
+} // namespace
+
+ReplayReading readReplay(QIODevice &input)
+{
+    ReplayReading reading;
+    const auto failed = [&reading](int number, const QString &reason) {
+        reading.error = QStringLiteral("line %1: %2").arg(number).arg(reason);
+        reading.replay = {};
+        reading.cutShort = false;
+        return reading;
+    };
+    EventLines lines(input);
+    int number = 0;
+    while (const std::optional<QByteArray> line = lines.next()) {
+        ++number;
+        // A line that no writer of a replay makes is damage, not a game cut off, even at the end.
+        if (line->contains('\0'))
+            return failed(number, QStringLiteral("it holds a NUL byte"));
+        if (lines.lineRanOn())
+            return failed(
+                number,
+                QStringLiteral("it runs on beyond the %1 bytes of the longest line").arg(EventLines::LongestKept));
+        const bool inHeader = number <= int(HeaderWords.size());
+        if (!lines.lineEnded()) {
+            if (inHeader)
+                return failed(number, QStringLiteral("the file ends within its \"%1\" line")
+                                          .arg(QString::fromUtf16(HeaderWords[std::size_t(number - 1)])));
+            // The game was cut off as this line was written: it is dropped, whatever it holds.
+            reading.cutShort = true;
+            break;
+        }
+        if (inHeader) {
+            if (const QString reason = readHeaderLine(number, *line, reading.replay.header); !reason.isEmpty())
+                return failed(number, reason);
+            continue;
+        }
+        PlayEvent event = headless::readPlayEvent(*line);
+        if (event.kind == PlayEvent::Kind::Skipped)
+            continue;
+        if (!event.isEvent())
+            return failed(number, QStringLiteral("\"%1\" is neither \"tick\", \"key CODE\", \"pause\" nor "
+                                                 "\"options ...\"")
+                                      .arg(headless::shownExcerpt(event.text)));
+        // The line's text is what was read, not what happened: a replay is its events alone.
+        event.text.clear();
+        reading.replay.events.push_back(event);
+    }
+    if (number == 0)
+        return failed(1, QStringLiteral("the file is empty, no replay"));
+    if (number < int(HeaderWords.size()))
+        return failed(number + 1, QStringLiteral("the file ends before its \"%1\" line")
+                                      .arg(QString::fromUtf16(HeaderWords[std::size_t(number)])));
+    return reading;
+}
+
+ReplayReading readReplay(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return readReplay(buffer);
+}
+
+} // namespace tarso::replay

@@ -1,0 +1,621 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "headlessgame.h"
+#include "keycodes.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+#include "playevent.h"
+#include "replay.h"
+#include "replayplayer.h"
+#include "replayreader.h"
+#include "replayrecorder.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace tarso;
+using headless::PlayEvent;
+using replay::Replay;
+using replay::ReplayEnd;
+using replay::ReplayHeader;
+
+namespace {
+
+// Poison two cells in front of the worm's head: the second tick kills it.
+const char16_t PoisonAhead[] = uR"(level 0
+password "GIFT"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.........x.www.........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+// An exit two cells in front of the worm's head: the second tick completes the level.
+const char16_t ExitAhead[] = uR"(level 0
+password "AUSGANG"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.........e.www.........|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
+QByteArray fileOf(std::vector<TLevel> levels)
+{
+    levels.insert(levels.begin(), NewLevelTemplate());
+    return levelBytes(levels);
+}
+
+QByteArray poisonThenOpen()
+{
+    return fileOf({test::levelFromText(PoisonAhead), test::validLevel("OFFEN")});
+}
+
+QByteArray exitThenOpen()
+{
+    return fileOf({test::levelFromText(ExitAhead), test::validLevel("OFFEN")});
+}
+
+QByteArray openLevel()
+{
+    return fileOf({test::validLevel("OFFEN")});
+}
+
+const QByteArray SomeChecksum = replay::levelFileChecksum("some level file");
+const QByteArray Header = "tarso-replay 1\nlevels " + SomeChecksum + "\nstart 1\nseed 1\noptions none\n";
+
+// Event lines: "t" a tick, "p" a pause, "kN" a key, "o:WORDS" options, "tN" N ticks.
+QByteArray eventLines(const QString &script)
+{
+    QByteArray lines;
+    for (const QString &event : script.split(u' ', Qt::SkipEmptyParts)) {
+        if (event == u"t")
+            lines += "tick\n";
+        else if (event == u"p")
+            lines += "pause\n";
+        else if (event.startsWith(u"o:"))
+            lines += "options " + event.mid(2).replace(u',', u' ').toLatin1() + '\n';
+        else if (event.startsWith(u'k'))
+            lines += "key " + event.mid(1).toLatin1() + '\n';
+        else
+            lines += QByteArray("tick\n").repeated(event.mid(1).toInt());
+    }
+    return lines;
+}
+
+// What a test compares of a game after each event: where it stands and every cell of its board.
+QByteArray snapshot(const game::GameState &state)
+{
+    const QByteArray board(reinterpret_cast<const char *>(state.Board.data()), qsizetype(state.Board.size()));
+    return QStringLiteral("level %1 lives %2 score %3 clock %4 head %5 heading %6 in play %7 board ")
+               .arg(state.LevelNo)
+               .arg(state.Lives)
+               .arg(state.Score)
+               .arg(state.Clock)
+               .arg(state.HeadCell)
+               .arg(state.Direction)
+               .arg(state.GameInPlay)
+               .toLatin1()
+           + board.toHex();
+}
+
+QString stateName(ReplayEnd::State state)
+{
+    switch (state) {
+    case ReplayEnd::State::Playing: return QStringLiteral("playing");
+    case ReplayEnd::State::Paused: return QStringLiteral("paused");
+    case ReplayEnd::State::Over: break;
+    }
+    return QStringLiteral("over");
+}
+
+// A game played through the headless game as a window plays it, recorded as it goes.
+struct RecordedGame {
+    QByteArray text;
+    QList<QByteArray> snapshots; // after the start and after each event
+    ReplayEnd end;
+};
+
+RecordedGame recordGame(const QByteArray &levelFile, const ReplayHeader &header, const QByteArray &events)
+{
+    RecordedGame recorded;
+    QBuffer output(&recorded.text);
+    output.open(QIODevice::WriteOnly);
+    replay::ReplayRecorder recorder(output, header);
+    headless::HeadlessGame<> game(parseLevelBytes(levelFile).records, header.seed);
+    game.choose(header.options);
+    if (!game.start(header.start))
+        qFatal("the fixture's game does not start");
+    recorded.snapshots.append(snapshot(game.state));
+    for (const QByteArray &line : events.split('\n')) {
+        const PlayEvent event = headless::readPlayEvent(line);
+        if (!game.play(event))
+            continue;
+        recorder.record(event);
+        recorded.snapshots.append(snapshot(game.state));
+        recorded.end.ticks += event.kind == PlayEvent::Kind::Tick;
+    }
+    recorded.end.level = game.state.LevelNo;
+    recorded.end.score = game.state.Score;
+    recorded.end.lives = game.state.Lives;
+    recorded.end.state = !game.state.GameInPlay         ? ReplayEnd::State::Over
+                         : game.view.stepTimerEnabled() ? ReplayEnd::State::Playing
+                                                        : ReplayEnd::State::Paused;
+    return recorded;
+}
+
+struct ReplayedGame {
+    replay::ReplayOutcome outcome;
+    QList<QByteArray> snapshots;
+};
+
+ReplayedGame replayed(const QByteArray &levelFile, const Replay &replay)
+{
+    ReplayedGame game;
+    game.outcome = replay::playReplay(levelFile, replay, [&game](const PlayEvent &, const game::GameState &state) {
+        game.snapshots.append(snapshot(state));
+    });
+    return game;
+}
+
+// The position of the end of line `lines` (counted from 1) in `text`, just behind it.
+qsizetype behindLine(const QByteArray &text, int lines)
+{
+    qsizetype position = 0;
+    for (int k = 0; k < lines; ++k)
+        position = text.indexOf('\n', position) + 1;
+    return position;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(tarso::replay::Replay)
+
+class ReplayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenReplayReadsBackTheSame_data();
+    void writtenReplayReadsBackTheSame();
+    void replayIsWrittenAsHeaderThenOneLinePerEvent();
+    void linesReadAsPlayReadsThem_data();
+    void linesReadAsPlayReadsThem();
+    void damagedReplayIsRefusedNamingItsLine_data();
+    void damagedReplayIsRefusedNamingItsLine();
+    void cutAnywhereInTheHeaderIsRefusedAndAfterItKeepsTheWholeLines();
+    void cutReplayPlaysAsFarAsItGoes_data();
+    void cutReplayPlaysAsFarAsItGoes();
+    void recordedGameReplaysToTheSameBoardAtEveryTick_data();
+    void recordedGameReplaysToTheSameBoardAtEveryTick();
+    void replayIsPlayedOnlyOnItsOwnLevelFile_data();
+    void replayIsPlayedOnlyOnItsOwnLevelFile();
+    void recorderStopsAtTheFirstFailedWrite();
+};
+
+void ReplayTest::writtenReplayReadsBackTheSame_data()
+{
+    QTest::addColumn<Replay>("replay");
+
+    QTest::newRow("no event yet") << Replay{{SomeChecksum, 1, 1, {}}, {}};
+    QTest::newRow("ticks and keys") << Replay{
+        {SomeChecksum, 2, 7, {}},
+        {PlayEvent::tick(), PlayEvent::key(game::KeyUp), PlayEvent::tick(), PlayEvent::key(-5), PlayEvent::tick()}};
+    QTest::newRow("a pause and options chosen in the middle")
+        << Replay{{SomeChecksum, 1, 1, {}},
+                  {PlayEvent::tick(), PlayEvent::pause(), PlayEvent::tick(), PlayEvent::chosen({true, false, true}),
+                   PlayEvent::key(game::KeySpace), PlayEvent::chosen({}), PlayEvent::tick()}};
+    QTest::newRow("every option from the start, the highest level and seed")
+        << Replay{{SomeChecksum, HighestLevelIndex, 4294967295u, {true, true, true}}, {PlayEvent::tick()}};
+    QTest::newRow("each option alone") << Replay{
+        {SomeChecksum, 1, 0, {false, true, false}},
+        {PlayEvent::chosen({true, false, false}), PlayEvent::chosen({false, false, true})}};
+}
+
+void ReplayTest::writtenReplayReadsBackTheSame()
+{
+    QFETCH(Replay, replay);
+
+    const replay::ReplayReading reading = replay::readReplay(replay::replayText(replay));
+
+    QCOMPARE(reading.error, QString());
+    QVERIFY(!reading.cutShort);
+    QVERIFY(reading.replay == replay);
+}
+
+void ReplayTest::replayIsWrittenAsHeaderThenOneLinePerEvent()
+{
+    const Replay replay{{SomeChecksum, 3, 42, {true, false, true}},
+                        {PlayEvent::tick(), PlayEvent::key(game::KeyLeft), PlayEvent::pause(), PlayEvent::chosen({}),
+                         PlayEvent::chosen({false, true, false}), PlayEvent::tick()}};
+
+    QCOMPARE(replay::replayText(replay), "tarso-replay 1\nlevels " + SomeChecksum
+                                             + "\nstart 3\nseed 42\noptions startpause letterkeys\n"
+                                               "tick\nkey 37\npause\noptions none\noptions keybuffer\ntick\n");
+}
+
+void ReplayTest::linesReadAsPlayReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Replay>("replay");
+
+    QTest::newRow("blank and comment lines among the events are skipped")
+        << Header + "# the first level\ntick\n\n   \n#key 38\nkey 38\n"
+        << Replay{{SomeChecksum, 1, 1, {}}, {PlayEvent::tick(), PlayEvent::key(38)}};
+    QTest::newRow("line ends with a carriage return")
+        << QByteArray(Header).replace("\n", "\r\n") + "tick\r\npause\r\n"
+        << Replay{{SomeChecksum, 1, 1, {}}, {PlayEvent::tick(), PlayEvent::pause()}};
+    QTest::newRow("blanks around and between words")
+        << "  tarso-replay   1 \nlevels  " + SomeChecksum
+               + " \n start 5\nseed   9\noptions  keybuffer   startpause\n"
+                 "  key   40  \n options letterkeys \n"
+        << Replay{{SomeChecksum, 5, 9, {true, true, false}},
+                  {PlayEvent::key(40), PlayEvent::chosen({false, false, true})}};
+    QTest::newRow("a key of any code") << Header + "key 0\nkey 65535\nkey -1\n"
+                                       << Replay{{SomeChecksum, 1, 1, {}},
+                                                 {PlayEvent::key(0), PlayEvent::key(65535), PlayEvent::key(-1)}};
+}
+
+void ReplayTest::linesReadAsPlayReadsThem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(Replay, replay);
+
+    const replay::ReplayReading reading = replay::readReplay(text);
+
+    QCOMPARE(reading.error, QString());
+    QVERIFY(reading.replay == replay);
+}
+
+void ReplayTest::damagedReplayIsRefusedNamingItsLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray levels = "levels " + SomeChecksum + '\n';
+    QTest::newRow("an empty file") << QByteArray() << QStringLiteral("line 1: the file is empty, no replay");
+    QTest::newRow("another version") << QByteArray("tarso-replay 2\n") + levels + "start 1\nseed 1\noptions none\n"
+                                     << QStringLiteral("line 1: a replay of version 2, and this program reads "
+                                                       "version 1 alone");
+    QTest::newRow("no replay at all") << QByteArray("level 1\npassword \"EINS\"\n")
+                                      << QStringLiteral(
+                                             "line 1: \"level 1\" is no replay's first line, \"tarso-replay 1\"");
+    QTest::newRow("the version line without its number")
+        << QByteArray("tarso-replay\n")
+        << QStringLiteral("line 1: \"tarso-replay\" is no replay's first line, "
+                          "\"tarso-replay 1\"");
+    const QString noChecksum = QStringLiteral(
+        "line 2: \"%1\" is no \"levels\" line with the level file's SHA-256 in 64 lower-case hex digits");
+    QTest::newRow("a checksum too short")
+        << QByteArray("tarso-replay 1\nlevels abc\nstart 1\n") << noChecksum.arg(QStringLiteral("levels abc"));
+    QTest::newRow("a checksum in capitals")
+        << "tarso-replay 1\nlevels " + SomeChecksum.toUpper() + '\n'
+        << noChecksum.arg(QStringLiteral("levels ") + QString::fromLatin1(SomeChecksum.toUpper()).first(53)
+                          + QStringLiteral("..."));
+    QTest::newRow("no levels line") << QByteArray("tarso-replay 1\nstart 1\nseed 1\n")
+                                    << noChecksum.arg(QStringLiteral("start 1"));
+    QTest::newRow("a blank line within the header") << "tarso-replay 1\n\n" + levels << noChecksum.arg(QString());
+    const QString noStart = QStringLiteral("line 3: \"%1\" is no \"start\" line with a level from 1 to 100");
+    QTest::newRow("seed before start") << "tarso-replay 1\n" + levels + "seed 1\nstart 1\noptions none\n"
+                                       << noStart.arg(QStringLiteral("seed 1"));
+    QTest::newRow("start at the title") << "tarso-replay 1\n" + levels + "start 0\n"
+                                        << noStart.arg(QStringLiteral("start 0"));
+    QTest::newRow("start beyond any level file") << "tarso-replay 1\n" + levels + "start 101\n"
+                                                 << noStart.arg(QStringLiteral("start 101"));
+    QTest::newRow("start with a sign") << "tarso-replay 1\n" + levels + "start +1\n"
+                                       << noStart.arg(QStringLiteral("start +1"));
+    QTest::newRow("an event where the start belongs") << "tarso-replay 1\n" + levels + "tick\n"
+                                                      << noStart.arg(QStringLiteral("tick"));
+    const QString noSeed = QStringLiteral("line 4: \"%1\" is no \"seed\" line with a number from 0 to 4294967295");
+    const QByteArray start = "tarso-replay 1\n" + levels + "start 1\n";
+    QTest::newRow("a seed beyond 32 bits") << start + "seed 4294967296\n"
+                                           << noSeed.arg(QStringLiteral("seed 4294967296"));
+    QTest::newRow("a negative seed") << start + "seed -1\n" << noSeed.arg(QStringLiteral("seed -1"));
+    QTest::newRow("two seeds") << start + "seed 1 2\n" << noSeed.arg(QStringLiteral("seed 1 2"));
+    const QString noOptions =
+        QStringLiteral("line 5: \"%1\" is no \"options\" line with \"none\" or any of startpause, "
+                       "keybuffer and letterkeys");
+    const QByteArray seed = start + "seed 1\n";
+    QTest::newRow("an unknown option") << seed + "options sound\n" << noOptions.arg(QStringLiteral("options sound"));
+    QTest::newRow("none beside an option") << seed + "options none keybuffer\n"
+                                           << noOptions.arg(QStringLiteral("options none keybuffer"));
+    QTest::newRow("an option twice") << seed + "options keybuffer keybuffer\n"
+                                     << noOptions.arg(QStringLiteral("options keybuffer keybuffer"));
+    QTest::newRow("options without a word") << seed + "options\n" << noOptions.arg(QStringLiteral("options"));
+    QTest::newRow("no options line") << seed + "tick\n" << noOptions.arg(QStringLiteral("tick"));
+    const QString noEvent = QStringLiteral("line %1: \"%2\" is neither \"tick\", \"key CODE\", \"pause\" nor "
+                                           "\"options ...\"");
+    QTest::newRow("an unknown event") << Header + "tick\njump\n" << noEvent.arg(7).arg(QStringLiteral("jump"));
+    QTest::newRow("a key without a number") << Header + "key up\n" << noEvent.arg(6).arg(QStringLiteral("key up"));
+    QTest::newRow("a second header") << Header + "tick\n" + Header
+                                     << noEvent.arg(7).arg(QStringLiteral("tarso-replay 1"));
+    QTest::newRow("an unknown option among the events") << Header + "options fast\n"
+                                                        << noEvent.arg(6).arg(QStringLiteral("options fast"));
+    // U+1F40D takes two UTF-16 units, the second of them the excerpt's 61st.
+    QTest::newRow("a bad line shown up to a character beyond the basic plane")
+        << Header + "tick\n" + QByteArray(59, 'x') + "\xF0\x9F\x90\x8D" + "yyy\n"
+        << noEvent.arg(7).arg(QString(59, u'x') + QStringLiteral("..."));
+    QTest::newRow("a NUL byte in an event")
+        << Header + QByteArray("tick\nti\0ck\n", 11) << QStringLiteral("line 7: it holds a NUL byte");
+    QTest::newRow("a NUL byte in the header")
+        << QByteArray("tarso-replay 1\0\n", 16) << QStringLiteral("line 1: it holds a NUL byte");
+    QTest::newRow("a NUL byte in a last line without its end")
+        << Header + QByteArray("tick\n\0\0\0", 8) << QStringLiteral("line 7: it holds a NUL byte");
+    QTest::newRow("a line that runs on") << Header + "tick" + QByteArray(300, ' ') + '\n'
+                                         << QStringLiteral(
+                                                "line 6: it runs on beyond the 256 bytes of the longest line");
+    QTest::newRow("a header line that runs on") << "tarso-replay 1\nlevels " + QByteArray(100000, 'a')
+                                                << QStringLiteral("line 2: it runs on beyond the 256 "
+                                                                  "bytes of the longest line");
+    QTest::newRow("the header cut within a line") << QByteArray("tarso-replay 1\nlevels ab")
+                                                  << QStringLiteral("line 2: the file ends within its \"levels\" line");
+    QTest::newRow("the header cut at a line end")
+        << start << QStringLiteral("line 4: the file ends before its \"seed\" line");
+    QTest::newRow("the options line without its end") << seed + "options none"
+                                                      << QStringLiteral("line 5: the file ends within its \"options\" "
+                                                                        "line");
+}
+
+void ReplayTest::damagedReplayIsRefusedNamingItsLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+
+    const replay::ReplayReading reading = replay::readReplay(text);
+
+    QCOMPARE(reading.error, error);
+    QVERIFY(reading.replay == Replay{});
+}
+
+// The window writes a replay line by line; wherever it stopped, the reader finds the game up to
+// the last whole line, or refuses a file that does not even hold its header.
+void ReplayTest::cutAnywhereInTheHeaderIsRefusedAndAfterItKeepsTheWholeLines()
+{
+    const QByteArray text = Header + eventLines(QStringLiteral("t k38 t p t o:letterkeys k87 t"));
+    const std::vector<PlayEvent> events = replay::readReplay(text).replay.events;
+    const qsizetype headerEnd = behindLine(text, 5);
+    for (qsizetype cut = 0; cut < text.size(); ++cut) {
+        const replay::ReplayReading reading = replay::readReplay(text.first(cut));
+        const QByteArray shown = "cut after " + QByteArray::number(cut) + " bytes: " + reading.error.toUtf8();
+        if (cut == 0) {
+            QCOMPARE(reading.error, QStringLiteral("line 1: the file is empty, no replay"));
+        } else if (cut < headerEnd) {
+            const int line = int(text.first(cut).count('\n')) + 1;
+            QVERIFY2(reading.error.startsWith(QStringLiteral("line %1: the file ends").arg(line)), shown.constData());
+        }
+        if (cut < headerEnd)
+            continue;
+        QVERIFY2(reading.error.isEmpty(), shown.constData());
+        const QByteArray kept = text.first(cut);
+        const std::size_t whole = std::size_t(kept.count('\n') - 5);
+        QCOMPARE(reading.cutShort, !kept.endsWith('\n'));
+        QCOMPARE(reading.replay.events.size(), whole);
+        QVERIFY(std::equal(reading.replay.events.begin(), reading.replay.events.end(), events.begin()));
+    }
+}
+
+void ReplayTest::cutReplayPlaysAsFarAsItGoes_data()
+{
+    QTest::addColumn<int>("wholeLines");
+    QTest::addColumn<int>("bytesMore");
+
+    QTest::newRow("right behind the header") << 5 << 0;
+    QTest::newRow("one byte into the first event") << 5 << 1;
+    QTest::newRow("at the end of a tick line") << 7 << 0;
+    QTest::newRow("in the middle of a key line") << 6 << 3;
+    QTest::newRow("behind the death") << 7 << 0;
+    QTest::newRow("in the middle of the last line") << 15 << 2;
+}
+
+void ReplayTest::cutReplayPlaysAsFarAsItGoes()
+{
+    QFETCH(int, wholeLines);
+    QFETCH(int, bytesMore);
+    const QByteArray levelFile = poisonThenOpen();
+    const RecordedGame recorded = recordGame(levelFile, {replay::levelFileChecksum(levelFile), 1, 1, {}},
+                                             eventLines(QStringLiteral("k37 t t t k38 t t p t k32 t")));
+    const QByteArray cut = recorded.text.first(behindLine(recorded.text, wholeLines) + bytesMore);
+
+    const replay::ReplayReading reading = replay::readReplay(cut);
+    const ReplayedGame game = replayed(levelFile, reading.replay);
+
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.cutShort, bytesMore > 0);
+    QCOMPARE(game.outcome.error, QString());
+    QCOMPARE(game.snapshots, recorded.snapshots.first(wholeLines - 5 + 1));
+    QCOMPARE(game.outcome.end.ticks, qint64(cut.first(behindLine(cut, wholeLines)).count("tick\n")));
+}
+
+void ReplayTest::recordedGameReplaysToTheSameBoardAtEveryTick_data()
+{
+    QTest::addColumn<QByteArray>("levelFile");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("script");
+    // Where the recorded game ended, to show that it is the game the row names; -1 for a game
+    // whose end the food decides.
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("lives");
+    QTest::addColumn<QString>("state");
+
+    QTest::newRow("a death") << poisonThenOpen() << 1 << 1u << QString() << QStringLiteral("t t k38 t4 k37 t") << 1 << 2
+                             << QStringLiteral("playing");
+    QTest::newRow("a level change") << exitThenOpen() << 1 << 1u << QString() << QStringLiteral("t t t k38 t t4") << 2
+                                    << 3 << QStringLiteral("playing");
+    QTest::newRow("a game started at the second level")
+        << exitThenOpen() << 2 << 5u << QString() << QStringLiteral("t4 k40 t3") << 2 << 3 << QStringLiteral("playing");
+    QTest::newRow("a pause and resume") << openLevel() << 1 << 1u << QString()
+                                        << QStringLiteral("t p t t t k32 t t p t k37 t") << 1 << 3
+                                        << QStringLiteral("playing");
+    QTest::newRow("a pause by the space bar held at the end")
+        << openLevel() << 1 << 1u << QString() << QStringLiteral("t k32 t t") << 1 << 3 << QStringLiteral("paused");
+    QTest::newRow("a game over") << poisonThenOpen() << 1 << 1u << QString() << QStringLiteral("t2 t2 t2 t k38 t p")
+                                 << 1 << 0 << QStringLiteral("over");
+    QTest::newRow("the last level completed") << fileOf({test::levelFromText(ExitAhead)}) << 1 << 1u << QString()
+                                              << QStringLiteral("t t t k38") << 1 << 3 << QStringLiteral("over");
+    QTest::newRow("the start pause chosen")
+        << openLevel() << 1 << 1u << QStringLiteral("startpause") << QStringLiteral("t t k32 t k38 t t") << 1 << 3
+        << QStringLiteral("playing");
+    QTest::newRow("options changed in the middle of the game")
+        << openLevel() << 1 << 1u << QString()
+        << QStringLiteral("t o:letterkeys k87 t t o:keybuffer,startpause k37 k40 t t t k80 t o:none k87 t") << 1 << 3
+        << QStringLiteral("playing");
+    QTest::newRow("a wander across the board eating what lies there")
+        << openLevel() << 1 << 77u << QString()
+        << QStringLiteral("t8 k38 t7 k39 t18 k40 t15 k37 t10 k38 t5 k37 t6 k38 t4 k39 t10") << -1 << -1 << QString();
+}
+
+// The game is deterministic given the level file, the start, the seed, the options and the
+// events: replaying what was recorded must give the very same game, cell for cell.
+void ReplayTest::recordedGameReplaysToTheSameBoardAtEveryTick()
+{
+    QFETCH(QByteArray, levelFile);
+    QFETCH(int, start);
+    QFETCH(quint32, seed);
+    QFETCH(QString, options);
+    QFETCH(QString, script);
+    QFETCH(int, level);
+    QFETCH(int, lives);
+    QFETCH(QString, state);
+    const PlayEvent chosen =
+        headless::readPlayEvent("options " + (options.isEmpty() ? QByteArray("none") : options.toLatin1()));
+    QCOMPARE(chosen.kind, PlayEvent::Kind::Options);
+    const ReplayHeader header{replay::levelFileChecksum(levelFile), start, seed, chosen.options};
+
+    const RecordedGame recorded = recordGame(levelFile, header, eventLines(script));
+    const replay::ReplayReading reading = replay::readReplay(recorded.text);
+    const ReplayedGame game = replayed(levelFile, reading.replay);
+
+    if (level >= 0) {
+        QCOMPARE(recorded.end.level, level);
+        QCOMPARE(recorded.end.lives, lives);
+        QCOMPARE(stateName(recorded.end.state), state);
+    }
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(game.outcome.error, QString());
+    QCOMPARE(game.snapshots, recorded.snapshots);
+    QCOMPARE(game.outcome.end, recorded.end);
+    QCOMPARE(game.outcome.end.ticks, qint64(eventLines(script).count("tick")));
+}
+
+void ReplayTest::replayIsPlayedOnlyOnItsOwnLevelFile_data()
+{
+    QTest::addColumn<QByteArray>("recordedOn");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QByteArray>("playedOn");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray file = exitThenOpen();
+    QByteArray changed = file;
+    changed[RecordSize + 100] = char(Block);
+    QTest::newRow("a level file changed in one cell")
+        << file << 1 << changed
+        << QStringLiteral("the replay was recorded on another level file: it names SHA-256 %1, and this file's is %2")
+               .arg(QString::fromLatin1(replay::levelFileChecksum(file)),
+                    QString::fromLatin1(replay::levelFileChecksum(changed)));
+    QTest::newRow("a level file with a level more")
+        << file << 1 << file + levelBytes(std::vector<TLevel>{test::validLevel("DREI")})
+        << QStringLiteral("the replay was recorded on another level file");
+    QTest::newRow("a start level the file does not hold")
+        << file << 3 << file << QStringLiteral("level 3 is not in the level file, which holds levels 1..2");
+    const QByteArray part = file.first(RecordSize + 17);
+    QTest::newRow("a file that is no whole number of records")
+        << part << 1 << part
+        << QStringLiteral("the level file is no level file the game plays; see tarso-levels check");
+    QTest::newRow("an empty file") << QByteArray() << 1 << QByteArray()
+                                   << QStringLiteral("the level file is no level file the game plays; see tarso-levels "
+                                                     "check");
+    const QByteArray title = levelBytes(std::vector<TLevel>{NewLevelTemplate()});
+    QTest::newRow("the title alone") << title << 1 << title
+                                     << QStringLiteral("the level file holds no level beside its title picture");
+}
+
+void ReplayTest::replayIsPlayedOnlyOnItsOwnLevelFile()
+{
+    QFETCH(QByteArray, recordedOn);
+    QFETCH(int, start);
+    QFETCH(QByteArray, playedOn);
+    QFETCH(QString, error);
+    const Replay replay{{replay::levelFileChecksum(recordedOn), start, 1, {}}, {PlayEvent::tick(), PlayEvent::tick()}};
+
+    int watched = 0;
+    const replay::ReplayOutcome outcome =
+        replay::playReplay(playedOn, replay, [&watched](const PlayEvent &, const game::GameState &) { ++watched; });
+
+    QVERIFY2(outcome.error.startsWith(error), qPrintable(outcome.error));
+    QCOMPARE(watched, 0);
+}
+
+// A device that takes `room` bytes and refuses the rest, as a full disk does.
+class FullDevice : public QIODevice {
+public:
+    explicit FullDevice(qint64 room) : room(room) { open(QIODevice::WriteOnly); }
+
+    QByteArray taken;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (size > room - taken.size())
+            return -1;
+        taken.append(data, size);
+        return size;
+    }
+
+private:
+    qint64 room;
+};
+
+// A line written after one that failed would leave a gap in the game that no reader notices.
+void ReplayTest::recorderStopsAtTheFirstFailedWrite()
+{
+    const qsizetype room = Header.size() + 10;
+    FullDevice device(room);
+    replay::ReplayRecorder recorder(device, {SomeChecksum, 1, 1, {}});
+    QVERIFY(recorder.written());
+    recorder.record(PlayEvent::tick());
+    QVERIFY(recorder.written());
+    recorder.record(PlayEvent::key(game::KeyUp));
+    QVERIFY(!recorder.written());
+    recorder.record(PlayEvent::tick());
+
+    QVERIFY(!recorder.written());
+    QCOMPARE(device.taken, Header + "tick\n");
+}
+
+QTEST_GUILESS_MAIN(ReplayTest)
+#include "tst_replay.moc"
