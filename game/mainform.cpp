@@ -15,6 +15,7 @@
 #include "highscoreform.h"
 #include "keycodes.h"
 #include "levelfile.h"
+#include "levelfolder.h"
 #include "messagebox.h"
 #include "passwortform.h"
 #include "programversion.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QTextStream>
 #include <QTimer>
 #include <QWindow>
 
@@ -82,10 +84,22 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
     return label;
 }
 
+// Without a folder for them, the games are not recorded; the player hears why once.
+std::optional<replay::ReplayArchive> replayArchiveAtStart()
+{
+    const LevelFolder folder = replayFolder();
+    if (!folder.problem.isEmpty()) {
+        QTextStream(stderr) << "Tarso: " << TMainForm::tr("Keine Wiederholungen: %1").arg(folder.problem) << '\n';
+        return std::nullopt;
+    }
+    return replay::ReplayArchive(folder.path);
+}
+
 } // namespace
 
 TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom)
-    : settings(GameSettings::read(GameSettings::playerFile())), rules(state, *this, *this),
+    : settings(GameSettings::read(GameSettings::playerFile())), recording(replayArchiveAtStart()),
+      rules(state, *this, *this),
       highScoreTable(levelFolder, fromCdRom)
 {
     registerGameResources();
@@ -130,7 +144,7 @@ void TMainForm::createDialogs()
     // pauses.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
         if (focus != windowHandle())
-            rules.RequestPause();
+            requestPause();
     });
 }
 
@@ -146,7 +160,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!isCommandKey(key->key(), key->modifiers()))
-            rules.FormKeyDown(keyCodeFor(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)));
+            pressKey(keyCodeFor(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -190,7 +204,7 @@ void TMainForm::buildWindow()
     Schritt = new QTimer(this);
     Schritt->setInterval(TickMilliseconds);
     Schritt->setTimerType(Qt::PreciseTimer);
-    connect(Schritt, &QTimer::timeout, this, [this] { rules.SchrittTimer(); });
+    connect(Schritt, &QTimer::timeout, this, &TMainForm::step);
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), platform::programVersion(), this);
     help =
@@ -243,7 +257,7 @@ void TMainForm::buildMenu()
     Hilfe = menuBar()->addAction(tr("&Hilfe"));
 
     // An open menu hides the board as much as another window does.
-    connect(spiel, &QMenu::aboutToShow, this, [this] { rules.RequestPause(); });
+    connect(spiel, &QMenu::aboutToShow, this, &TMainForm::requestPause);
     connect(NewGame, &QAction::triggered, this, [this] { rules.NewGameClick(); });
     connect(Highscores, &QAction::triggered, this, &TMainForm::HighscoresClick);
     connect(Beenden, &QAction::triggered, this, &QWidget::close);
@@ -251,7 +265,7 @@ void TMainForm::buildMenu()
     connect(Hilfe, &QAction::triggered, this, &TMainForm::HilfeClick);
     connect(Einstellungen, &QAction::triggered, this, &TMainForm::EinstellungenClick);
     connect(Vollbild, &QAction::triggered, this, [this](bool on) {
-        rules.RequestPause();
+        requestPause();
         setFullScreen(on);
         keepSettings();
     });
@@ -292,6 +306,7 @@ bool TMainForm::LoadFile(const FilePath &levelFolder)
         return false;
     }
     state.LastLevel = quint16(loadLevelTable(state.Levels, reading.contents.records));
+    levelChecksum = replay::levelFileChecksum(reading.bytes);
     return true;
 }
 
@@ -333,6 +348,8 @@ void TMainForm::EinstellungenClick()
     if (!chosen)
         return;
     settings = *chosen;
+    if (state.GameInPlay && settings.playOptions() != rules.playOptions())
+        recording.record(headless::PlayEvent::chosen(settings.playOptions()));
     rules.setPlayOptions(settings.playOptions());
     devices->setVolume(settings.volume);
     if (!settings.fullScreen)
@@ -373,7 +390,39 @@ void TMainForm::takePadCommand(PadCommand command)
             QTimer::singleShot(0, NewGame, &QAction::trigger);
         return;
     }
-    rules.FormKeyDown(padKeyCode(command));
+    pressKey(padKeyCode(command));
+}
+
+void TMainForm::pressKey(int code)
+{
+    if (state.GameInPlay)
+        recording.record(headless::PlayEvent::key(code));
+    rules.FormKeyDown(code);
+}
+
+// Only a pause the rules take is written down: while a dialog holds the step timer, the window
+// has stopped it behind the rules' back, and they let the request pass.
+void TMainForm::requestPause()
+{
+    if (state.GameInPlay && Schritt->isActive())
+        recording.record(headless::PlayEvent::pause());
+    rules.RequestPause();
+}
+
+void TMainForm::step()
+{
+    recording.record(headless::PlayEvent::tick());
+    rules.SchrittTimer();
+    if (!state.GameInPlay)
+        recording.finish();
+}
+
+// Each game gets a seed of its own, so that its replay names it.
+void TMainForm::newGameStarts()
+{
+    const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
+    rules.seedRandom(seed);
+    recording.start({.levels = levelChecksum, .start = state.LevelNo, .seed = seed, .options = rules.playOptions()});
 }
 
 void TMainForm::setFullScreen(bool on)
@@ -446,6 +495,8 @@ void TMainForm::HilfeClick()
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     Schritt->stop();
+    // A game left in play is kept as far as it went.
+    recording.finish();
     help->close();
     QMainWindow::closeEvent(event);
 }
@@ -514,6 +565,8 @@ bool TMainForm::stepTimerEnabled() const
 
 void TMainForm::announce(GameEvent event)
 {
+    if (event == GameEvent::NewHighScore)
+        recording.enteredHighScores();
     devices->announce(event);
 }
 

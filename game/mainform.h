@@ -4,6 +4,7 @@
 
 #include "gamedialogs.h"
 #include "gamepadinput.h"
+#include "gamerecording.h"
 #include "gamerules.h"
 #include "gamesettings.h"
 #include "gamestate.h"
@@ -141,6 +142,10 @@ private:
     void fitIntoScreen();
     void placeBanner();
     void keepSettings();
+    // What the player gives the rules, each written down for the game's replay first.
+    void pressKey(int code);
+    void requestPause();
+    void step();
     void setSoundOn(bool on);
 
     // GameView
@@ -155,6 +160,7 @@ private:
     void setStepTimer(bool enabled) override;
     bool stepTimerEnabled() const override;
     void announce(GameEvent event) override;
+    void newGameStarts() override;
 
     // GameDialogs
     std::optional<QString> askPassword() override;
@@ -169,6 +175,9 @@ private:
     QWidget *client = nullptr;
     std::unique_ptr<WindowScale> windowScale;
     GameDevices *devices = nullptr;
+    GameRecording recording;
+    // The SHA-256 of the level file as read, which each replay names.
+    QByteArray levelChecksum;
     Banner shownBanner = Banner::Hidden;
     GameState state;
     GameRules rules;

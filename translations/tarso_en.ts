@@ -224,6 +224,10 @@ The level files stay in the current folder %3.</translation>
         <source>Kann die Level-Datei %1 nicht nach %2 kopieren: %3</source>
         <translation>Cannot copy the level file %1 to %2: %3</translation>
     </message>
+    <message>
+        <source>Kann den Ordner %1 nicht anlegen: %2</source>
+        <translation>Cannot create the folder %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LevelStore</name>
@@ -662,6 +666,10 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>&amp;Ton</source>
         <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>Keine Wiederholungen: %1</source>
+        <translation>No replays: %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@ LevelFileReading readOpenLevelFile(QFile &file)
     }
     reading.contents = parseLevelBytes(bytes);
     reading.contents.size = size;
+    reading.bytes = bytes;
     return reading;
 }
 
@@ -84,7 +85,9 @@ LevelFileReading readLevelStream(QIODevice &stream, const QString &name)
                             .arg(LevelCapacity);
         return reading;
     }
-    reading.contents = parseLevelBytes(QByteArrayView(bytes).first(received));
+    bytes.truncate(received);
+    reading.contents = parseLevelBytes(bytes);
+    reading.bytes = bytes;
     return reading;
 }
 

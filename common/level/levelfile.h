@@ -38,6 +38,8 @@ struct LevelFileContents {
 struct LevelFileReading {
     LevelFileContents contents;
     QString error; // empty when the file could be opened and read
+    // The bytes read: the whole file, or as much of it as the table has room for.
+    QByteArray bytes;
 };
 
 LevelFileContents parseLevelBytes(QByteArrayView bytes);

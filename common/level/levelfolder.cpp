@@ -122,6 +122,19 @@ LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, 
                               .arg(stockLevelFile.shown(), playerLevelFile.shown(), copyError)};
 }
 
+LevelFolder replayFolder()
+{
+    QString whyNot;
+    const FilePath playerFolder = playerLevelFolder(whyNot);
+    if (!whyNot.isEmpty())
+        return {FilePath::fromNative({}), whyNot};
+    const FilePath folder = playerFolder.entry("replays");
+    if (const QString problem = makeFolders(folder.native()); !problem.isEmpty())
+        return {FilePath::fromNative({}), QCoreApplication::translate("LevelFolder", "Kann den Ordner %1 nicht anlegen: %2")
+                                               .arg(folder.shown(), problem)};
+    return {folder, {}};
+}
+
 LevelFolder levelFolderAtStart(FolderChoice choice)
 {
     return chooseLevelFolder(choice, currentFolder(), stockLevelFile());

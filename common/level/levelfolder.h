@@ -35,6 +35,10 @@ enum class FolderChoice {
 // `startFolder` and the problem says why.
 LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, const FilePath &stockLevelFile);
 
+// The game's replays: replays/ in the player's folder, made when missing. The reason, with an
+// empty path, when it cannot be made.
+LevelFolder replayFolder();
+
 // The level file that came with the running program: the installed one in share/tarso, or in a
 // build folder the one beside the program. Empty when there is neither.
 QString stockLevelFile();

@@ -42,6 +42,7 @@ bool GameRules::NewGameAt(int level)
 
 void GameRules::startGame()
 {
+    view.newGameStarts();
     state.LevelStartScore = 0;
     state.Lives = StartLives;
     view.showLives(state.Lives);

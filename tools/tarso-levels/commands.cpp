@@ -27,7 +27,7 @@ LevelFileReading readLevelInput(const QString &argument)
         return readLevelFile(argument);
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
-        return {{}, QStringLiteral("cannot read standard input: %1").arg(input.errorString())};
+        return {{}, QStringLiteral("cannot read standard input: %1").arg(input.errorString()), {}};
     return readLevelStream(input, inputName(argument));
 }
 

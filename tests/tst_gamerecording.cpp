@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every game the window plays is recorded, and its replay plays it again exactly.
+
+#include "cellcodes.h"
+#include "game/mainform.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+#include "replayarchive.h"
+#include "replayplayer.h"
+#include "replayreader.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tarso;
+using namespace tarso::game;
+
+namespace {
+
+constexpr int Front = 262;
+
+using Board = std::array<quint8, CellCount + 1>;
+
+} // namespace
+
+class GameRecordingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void replayPlaysTheGameAsItWasPlayed_data();
+    void replayPlaysTheGameAsItWasPlayed();
+    void oldGamesGoAndHighScoreGamesStay();
+
+private:
+    QString pathOf(const QString &name) const { return directory.filePath(name); }
+    replay::ReplayArchive archive() const { return replay::ReplayArchive(pathOf(QStringLiteral("data/tarso/replays"))); }
+
+    QTemporaryDir directory;
+};
+
+void GameRecordingTest::init()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(pathOf(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pathOf(QStringLiteral("data"))));
+    QDir(pathOf(QStringLiteral("data"))).removeRecursively();
+    QFile::remove(pathOf(QStringLiteral("TarsoScore.dat")));
+}
+
+void GameRecordingTest::replayPlaysTheGameAsItWasPlayed_data()
+{
+    QTest::addColumn<int>("front");    // what the worm meets first, again after each death
+    QTest::addColumn<int>("behind");   // and in the cell after it
+    QTest::addColumn<QString>("moves"); // kN a key, t a step while the timer runs, p the menu opened
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<bool>("highScore");
+
+    QTest::newRow("turns and a pause, left in play") << int(Floor) << int(Floor) << QStringLiteral("k38 t t k37 t p t k39 t t") << false
+                                                     << false;
+    QTest::newRow("three deaths to the game over") << int(Poison) << int(Floor) << QStringLiteral("t t t t") << true << false;
+    QTest::newRow("an apple a life, a high score") << int(Apple) << int(Poison) << QStringLiteral("t t t t t t")
+                                                   << true << true;
+    QTest::newRow("the exit, and on at the next level") << int(Exit) << int(Floor) << QStringLiteral("t t k40 t t") << false << false;
+}
+
+void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
+{
+    QFETCH(int, front);
+    QFETCH(int, behind);
+    QFETCH(QString, moves);
+    QFETCH(bool, over);
+    QFETCH(bool, highScore);
+
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    levels[1].cell(Front) = quint8(front);
+    levels[1].cell(Front - 1) = quint8(behind);
+    QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), levels), QString());
+    auto window = std::make_unique<TMainForm>(directory.path(), false);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Every dialog the game opens is answered with OK at once.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    answer.start(0);
+
+    QVERIFY(window->startNewGameAt(1));
+    QList<Board> played{window->gameState().Board};
+    for (const QString &move : moves.split(u' ')) {
+        if (move == u"t") {
+            if (!window->Schritt->isActive())
+                continue;
+            QVERIFY(QMetaObject::invokeMethod(window->Schritt, "timeout"));
+            played.append(window->gameState().Board);
+        } else if (move == u"p") {
+            QMenu *spiel = window->menuBar()->actions().first()->menu();
+            spiel->popup(window->mapToGlobal(QPoint(0, 0)));
+            spiel->close();
+        } else {
+            QTest::keyClick(window->windowHandle(), Qt::Key(move == u"k37" ? Qt::Key_Left
+                                                            : move == u"k38" ? Qt::Key_Up
+                                                            : move == u"k39" ? Qt::Key_Right
+                                                                             : Qt::Key_Down));
+        }
+    }
+    const GameState ended = window->gameState();
+    QCOMPARE(!ended.GameInPlay, over);
+    window->close();
+    window.reset();
+
+    const QList<QByteArray> kept = archive().names();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(replay::ReplayArchive::isHighScoreGame(kept.first()), highScore);
+    QFile file(archive().fileOf(kept.first()).text());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const replay::ReplayReading reading = replay::readReplay(file.readAll());
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.replay.header.start, 1);
+
+    QFile levelFile(pathOf(QStringLiteral("Tarso.dat")));
+    QVERIFY(levelFile.open(QIODevice::ReadOnly));
+    QList<Board> replayed;
+    const replay::ReplayOutcome outcome = replay::playReplay(
+        levelFile.readAll(), reading.replay, [&](const headless::PlayEvent &event, const GameState &state) {
+            if (event.kind == headless::PlayEvent::Kind::Skipped || event.kind == headless::PlayEvent::Kind::Tick)
+                replayed.append(state.Board);
+        });
+    QCOMPARE(outcome.error, QString());
+    QCOMPARE(outcome.end.level, int(ended.LevelNo));
+    QCOMPARE(outcome.end.score, ended.Score);
+    QCOMPARE(outcome.end.lives, int(ended.Lives));
+    QCOMPARE(outcome.end.state == replay::ReplayEnd::State::Over, over);
+    QCOMPARE(replayed.size(), played.size());
+    for (qsizetype n = 0; n < played.size(); ++n)
+        QVERIFY2(replayed[n] == played[n], qPrintable(QStringLiteral("the board after step %1").arg(n)));
+}
+
+void GameRecordingTest::oldGamesGoAndHighScoreGamesStay()
+{
+    QVERIFY(QDir().mkpath(pathOf(QStringLiteral("data/tarso/replays"))));
+    QList<QByteArray> before;
+    for (int n = 0; n < replay::ReplayArchive::KeptGames + 5; ++n)
+        before.append(QStringLiteral("20000101-0000%1-000.replay").arg(n, 2, 10, QLatin1Char('0')).toLatin1());
+    before.append(QByteArrayLiteral("19990101-000000-000-highscore.replay"));
+    for (const QByteArray &name : before) {
+        QFile file(archive().fileOf(name).text());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), test::decoratedTitleAndTwoLevels()), QString());
+    {
+        TMainForm window(directory.path(), false);
+        QVERIFY(window.startNewGameAt(1));
+    } // left in play: kept as far as it went
+
+    const QList<QByteArray> kept = archive().names();
+    QCOMPARE(kept.size(), replay::ReplayArchive::KeptGames + 1);
+    QVERIFY(kept.first().startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+    QCOMPARE(kept.last(), before.last());
+    // The oldest six ordinary games went.
+    for (int n = 0; n < 6; ++n)
+        QVERIFY(!kept.contains(before[n]));
+}
+
+QTEST_MAIN(GameRecordingTest)
+#include "tst_gamerecording.moc"
