@@ -34,6 +34,8 @@ public:
     void finish();
 
     bool isRecording() const { return recorder != nullptr; }
+    // Where the games are kept; none without a folder for them.
+    const std::optional<replay::ReplayArchive> &games() const { return archive; }
     // The file of the game recorded now or last; empty before any.
     QByteArray lastName() const { return name; }
 

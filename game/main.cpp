@@ -9,9 +9,11 @@
 #include "programcommandline.h"
 #include "programlanguage.h"
 #include "programversion.h"
+#include "replayreader.h"
 #include "tilestrips.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <optional>
@@ -41,6 +43,11 @@ int main(int argc, char *argv[])
         QStringLiteral("mute"),
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Spielt diesmal ohne Ton; \"Ton\" im Menü Spiel schaltet ihn wieder an.")));
     commandLine.addOption(muteOption);
+    const QCommandLineOption replayOption(
+        QStringLiteral("replay"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Zeigt das Spiel, das <file> aufgenommen hat, noch einmal im Fenster.")),
+        QStringLiteral("file"));
+    commandLine.addOption(replayOption);
     if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
         return *answered;
 
@@ -71,6 +78,18 @@ int main(int argc, char *argv[])
         return 1;
     if (commandLine.isSet(muteOption))
         mainForm.muteForThisStart();
+    if (commandLine.isSet(replayOption)) {
+        // The file is the one the player names, wherever it lies.
+        QFile file(commandLine.value(replayOption));
+        const tarso::replay::ReplayReading reading = file.open(QIODevice::ReadOnly)
+                                                         ? tarso::replay::readReplay(file)
+                                                         : tarso::replay::ReplayReading{{}, file.errorString(), false};
+        QString why = reading.error;
+        if (!why.isEmpty() || !mainForm.watchReplay(reading.replay, why)) {
+            err << "Tarso: " << commandLine.value(replayOption) << ": " << why << '\n';
+            return 2;
+        }
+    }
     if (commandLine.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {
         err << "Tarso: " << language.translate("CommandLine", "Level %1 gibt es in Tarso.dat nicht.").arg(startLevel)
             << '\n';

@@ -16,11 +16,15 @@
 #include "keycodes.h"
 #include "levelfile.h"
 #include "levelfolder.h"
+#include "regularfile.h"
+#include "replayplayer.h"
+#include "replayreader.h"
 #include "messagebox.h"
 #include "passwortform.h"
 #include "programversion.h"
 #include "tinfoboxdlg.h"
 #include "windowplacement.h"
+#include "wiederholungform.h"
 #include "windowscale.h"
 
 #include <QApplication>
@@ -84,6 +88,38 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
     return label;
 }
 
+// A kept replay by its file's very name.
+replay::ReplayReading readReplayFile(const FilePath &path)
+{
+    QFile file;
+    if (const QString error = openRegularFile(file, path); !error.isEmpty())
+        return {{}, error, false};
+    return replay::readReplay(file);
+}
+
+// A kept game as the list shows it: when it began, where it started and the score it reached on
+// this level file, which it is played on to tell.
+TWiederholungForm::Entry listEntry(const replay::ReplayArchive &games, const QByteArray &name,
+                                   const QByteArray &levelBytes)
+{
+    const QDateTime began =
+        QDateTime::fromString(QString::fromLatin1(name.left(19)), QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString when = began.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    const replay::ReplayReading reading = readReplayFile(games.fileOf(name));
+    if (!reading.error.isEmpty())
+        return {name, TMainForm::tr("%1   beschädigt").arg(when), false};
+    const replay::ReplayOutcome outcome = replay::playReplay(levelBytes, reading.replay);
+    if (!outcome.error.isEmpty())
+        return {name, TMainForm::tr("%1   andere Level-Datei").arg(when), false};
+    QString text = TMainForm::tr("%1   ab Level %2   %3 Punkte")
+                       .arg(when)
+                       .arg(reading.replay.header.start)
+                       .arg(outcome.end.score);
+    if (replay::ReplayArchive::isHighScoreGame(name))
+        text += TMainForm::tr("   Highscore");
+    return {name, text, true};
+}
+
 // Without a folder for them, the games are not recorded; the player hears why once.
 std::optional<replay::ReplayArchive> replayArchiveAtStart()
 {
@@ -139,6 +175,7 @@ void TMainForm::createDialogs()
     AswForm = new TAswForm(dialogCorner, this);
     EndForm = new TEndForm(dialogCorner, this);
     EinstellungenForm = new TEinstellungenForm(dialogCorner, this);
+    WiederholungForm = new TWiederholungForm(dialogCorner, this);
     qApp->installEventFilter(this);
     // Another window of this program or of another one has the keys now: a running game
     // pauses.
@@ -159,8 +196,12 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, devices, &GameDevices::open);
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (!isCommandKey(key->key(), key->modifiers()))
-            pressKey(keyCodeFor(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)));
+        if (isCommandKey(key->key(), key->modifiers()))
+            return QMainWindow::eventFilter(watched, event);
+        // While a replay is watched its keys are the watch's, and no other reaches the game.
+        if (watch)
+            return watchKey(key->key());
+        pressKey(keyCodeFor(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -205,6 +246,10 @@ void TMainForm::buildWindow()
     Schritt->setInterval(TickMilliseconds);
     Schritt->setTimerType(Qt::PreciseTimer);
     connect(Schritt, &QTimer::timeout, this, &TMainForm::step);
+    Wiedergabe = new QTimer(this);
+    Wiedergabe->setInterval(TickMilliseconds);
+    Wiedergabe->setTimerType(Qt::PreciseTimer);
+    connect(Wiedergabe, &QTimer::timeout, this, &TMainForm::watchStep);
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), platform::programVersion(), this);
     help =
@@ -244,6 +289,7 @@ void TMainForm::buildMenu()
     NewGame = spiel->addAction(tr("&Neu"));
     spiel->addSeparator();
     Highscores = spiel->addAction(tr("&Highscores"));
+    Wiederholung = spiel->addAction(tr("&Wiederholung ansehen …"));
     spiel->addSeparator();
     Einstellungen = spiel->addAction(tr("&Einstellungen …"));
     Vollbild = spiel->addAction(tr("&Vollbild"));
@@ -258,7 +304,12 @@ void TMainForm::buildMenu()
 
     // An open menu hides the board as much as another window does.
     connect(spiel, &QMenu::aboutToShow, this, &TMainForm::requestPause);
-    connect(NewGame, &QAction::triggered, this, [this] { rules.NewGameClick(); });
+    connect(NewGame, &QAction::triggered, this, [this] {
+        if (watch)
+            endWatching();
+        rules.NewGameClick();
+    });
+    connect(Wiederholung, &QAction::triggered, this, &TMainForm::WiederholungClick);
     connect(Highscores, &QAction::triggered, this, &TMainForm::HighscoresClick);
     connect(Beenden, &QAction::triggered, this, &QWidget::close);
     connect(Info, &QAction::triggered, this, &TMainForm::InfoClick);
@@ -306,7 +357,8 @@ bool TMainForm::LoadFile(const FilePath &levelFolder)
         return false;
     }
     state.LastLevel = quint16(loadLevelTable(state.Levels, reading.contents.records));
-    levelChecksum = replay::levelFileChecksum(reading.bytes);
+    levelBytes = reading.bytes;
+    levelChecksum = replay::levelFileChecksum(levelBytes);
     return true;
 }
 
@@ -348,9 +400,13 @@ void TMainForm::EinstellungenClick()
     if (!chosen)
         return;
     settings = *chosen;
-    if (state.GameInPlay && settings.playOptions() != rules.playOptions())
-        recording.record(headless::PlayEvent::chosen(settings.playOptions()));
-    rules.setPlayOptions(settings.playOptions());
+    if (watch) {
+        watch->playerOptions = settings.playOptions();
+    } else {
+        if (state.GameInPlay && settings.playOptions() != rules.playOptions())
+            recording.record(headless::PlayEvent::chosen(settings.playOptions()));
+        rules.setPlayOptions(settings.playOptions());
+    }
     devices->setVolume(settings.volume);
     if (!settings.fullScreen)
         showAtScale(settings.scale);
@@ -395,6 +451,8 @@ void TMainForm::takePadCommand(PadCommand command)
 
 void TMainForm::pressKey(int code)
 {
+    if (watch)
+        return;
     if (state.GameInPlay)
         recording.record(headless::PlayEvent::key(code));
     rules.FormKeyDown(code);
@@ -404,6 +462,10 @@ void TMainForm::pressKey(int code)
 // has stopped it behind the rules' back, and they let the request pass.
 void TMainForm::requestPause()
 {
+    if (watch) {
+        holdWatch(true);
+        return;
+    }
     if (state.GameInPlay && Schritt->isActive())
         recording.record(headless::PlayEvent::pause());
     rules.RequestPause();
@@ -417,12 +479,117 @@ void TMainForm::step()
         recording.finish();
 }
 
-// Each game gets a seed of its own, so that its replay names it.
+// Each game gets a seed of its own, so that its replay names it; a watched one has its own.
 void TMainForm::newGameStarts()
 {
+    if (startingWatch) {
+        rules.seedRandom(watch->replay.header.seed);
+        return;
+    }
     const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
     rules.seedRandom(seed);
     recording.start({.levels = levelChecksum, .start = state.LevelNo, .seed = seed, .options = rules.playOptions()});
+}
+
+bool TMainForm::watchReplay(const replay::Replay &watched, QString &why)
+{
+    const replay::ReplayHeader &header = watched.header;
+    if (header.levels != levelChecksum) {
+        why = tr("Die Wiederholung wurde mit einer anderen Level-Datei aufgenommen.");
+        return false;
+    }
+    if (header.start < 1 || header.start > state.LastLevel) {
+        why = tr("Level %1 gibt es in Tarso.dat nicht.").arg(header.start);
+        return false;
+    }
+    if (watch)
+        endWatching();
+    // The player's game in play, if any, is kept as far as it went.
+    recording.finish();
+    Schritt->stop();
+    watch = Watch{.replay = watched, .playerOptions = rules.playOptions()};
+    rules.setPlayOptions(header.options);
+    startingWatch = true;
+    rules.NewGameAt(header.start);
+    startingWatch = false;
+    Wiedergabe->setInterval(TickMilliseconds);
+    Wiedergabe->start();
+    return true;
+}
+
+void TMainForm::watchStep()
+{
+    const std::vector<headless::PlayEvent> &events = watch->replay.events;
+    while (watch->next < events.size()) {
+        const headless::PlayEvent &event = events[watch->next++];
+        headless::playEvent(rules, *this, event);
+        if (event.kind == headless::PlayEvent::Kind::Tick)
+            break;
+    }
+    if (watch->next >= events.size() || !state.GameInPlay)
+        endWatching();
+}
+
+void TMainForm::endWatching()
+{
+    Wiedergabe->stop();
+    const PlayOptions playerOptions = watch->playerOptions;
+    const bool ended = !state.GameInPlay;
+    watch.reset();
+    rules.setPlayOptions(playerOptions);
+    if (!ended)
+        rules.ShowTitle();
+}
+
+bool TMainForm::watchKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_4:
+        watch->speed = qtKey - Qt::Key_0;
+        Wiedergabe->setInterval(TickMilliseconds / watch->speed);
+        break;
+    case Qt::Key_Space: holdWatch(!watch->held); break;
+    case Qt::Key_Escape: endWatching(); break;
+    default: break;
+    }
+    return true;
+}
+
+// Held, the watch shows PAUSE over whatever the watched game showed, and shows that again after.
+void TMainForm::holdWatch(bool held)
+{
+    if (held == watch->held)
+        return;
+    watch->held = held;
+    if (held) {
+        watch->bannerBeforeHold = shownBanner;
+        Wiedergabe->stop();
+        showBanner(Banner::Pause);
+    } else {
+        showBanner(watch->bannerBeforeHold);
+        Wiedergabe->start();
+    }
+}
+
+void TMainForm::WiederholungClick()
+{
+    keepDialogCorner();
+    const std::optional<replay::ReplayArchive> &games = recording.games();
+    QList<TWiederholungForm::Entry> entries;
+    if (games)
+        for (const QByteArray &name : games->names())
+            entries.append(listEntry(*games, name, levelBytes));
+    std::optional<QByteArray> chosen;
+    holdStepTimerDuring([&] { chosen = WiederholungForm->askReplay(entries); });
+    if (!chosen)
+        return;
+    const replay::ReplayReading reading = readReplayFile(games->fileOf(*chosen));
+    QString why = reading.error;
+    if (why.isEmpty() && watchReplay(reading.replay, why))
+        return;
+    platform::showMessage(this, QMessageBox::Warning, why, QMessageBox::Ok);
 }
 
 void TMainForm::setFullScreen(bool on)
@@ -495,6 +662,7 @@ void TMainForm::HilfeClick()
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     Schritt->stop();
+    Wiedergabe->stop();
     // A game left in play is kept as far as it went.
     recording.finish();
     help->close();
@@ -552,6 +720,10 @@ void TMainForm::placeBanner()
 
 void TMainForm::setStepTimer(bool enabled)
 {
+    if (watch) {
+        watch->stepTimer = enabled;
+        return;
+    }
     if (!enabled)
         Schritt->stop();
     else if (!Schritt->isActive())
@@ -560,7 +732,7 @@ void TMainForm::setStepTimer(bool enabled)
 
 bool TMainForm::stepTimerEnabled() const
 {
-    return Schritt->isActive();
+    return watch ? watch->stepTimer : Schritt->isActive();
 }
 
 void TMainForm::announce(GameEvent event)
@@ -576,20 +748,27 @@ std::optional<QString> TMainForm::askPassword()
     return PasswortForm->askPassword();
 }
 
+// A watched game goes on past its dialogs, which only told the player what they saw.
 void TMainForm::showDeathReason(quint8 reason)
 {
+    if (watch)
+        return;
     keepDialogCorner();
     EndForm->showReason(reason);
 }
 
 void TMainForm::showLevelResult(int nextLevel, qint32 points, const QString &nextPassword)
 {
+    if (watch)
+        return;
     keepDialogCorner();
     AswForm->showResult(nextLevel, points, nextPassword);
 }
 
 qint32 TMainForm::enterHighScore(qint32 score, int level)
 {
+    if (watch)
+        return highScoreTable.lowest();
     keepDialogCorner();
     HighScoreForm->takeName(highScoreTable.insert(score, level));
     return highScoreTable.lowest();

@@ -38,6 +38,7 @@ class TEinstellungenForm;
 class TEndForm;
 class THighScoreForm;
 class TPasswortForm;
+class TWiederholungForm;
 class GameDevices;
 class WindowScale;
 
@@ -65,6 +66,14 @@ public:
     void muteForThisStart();
     // The sound and game controllers, open once the window has painted.
     GameDevices &gameDevices() const { return *devices; }
+    // Plays a recorded game in the window by the same rules, at 1x: the keys 1, 2 and 4 choose
+    // the speed, the space bar holds it, Escape ends it, and the keys that steer do nothing. The
+    // high-score table is not touched. False, with the reason, for a replay of another level
+    // file or of a level the file lacks.
+    bool watchReplay(const replay::Replay &watched, QString &why);
+    bool isWatching() const { return watch.has_value(); }
+    // 1, 2 or 4 times the game's pace.
+    int watchSpeed() const { return watch ? watch->speed : 1; }
     // What a controller asks: a heading or Start for the game, while its window is active;
     // Enter or Escape for the dialog that is open.
     void takePadCommand(PadCommand command);
@@ -94,12 +103,15 @@ public:
     // Over the board's bottom wall while the worm waits for its first key.
     QLabel *WaitingHint;
     QTimer *Schritt;
+    // Steps a watched replay in place of Schritt, at its speed.
+    QTimer *Wiedergabe;
     TInfoBoxDlg *InfoBoxDlg;
     QAction *NewGame;
     QAction *Highscores;
     QAction *Einstellungen;
     QAction *Vollbild;
     QAction *Ton;
+    QAction *Wiederholung;
     QAction *Beenden;
     QAction *Info;
     QAction *Hilfe;
@@ -110,6 +122,7 @@ public:
     TAswForm *AswForm = nullptr;
     TEndForm *EndForm = nullptr;
     TEinstellungenForm *EinstellungenForm = nullptr;
+    TWiederholungForm *WiederholungForm = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -134,6 +147,7 @@ private:
     void InfoClick();
     void HilfeClick();
     void EinstellungenClick();
+    void WiederholungClick();
 
     void setFullScreen(bool on);
     // The game's picture at `scale`: its controls, the board and the side panel's picture.
@@ -146,6 +160,26 @@ private:
     void pressKey(int code);
     void requestPause();
     void step();
+
+    // A replay being watched: where it stands, and what the player's own game is to have again.
+    struct Watch {
+        replay::Replay replay;
+        std::size_t next = 0; // the next event
+        int speed = 1;
+        bool held = false;
+        // The step timer as the rules set it; the watch's own timer stands in for it.
+        bool stepTimer = false;
+        PlayOptions playerOptions;
+        Banner bannerBeforeHold = Banner::Hidden;
+    };
+    // The events up to and with the next tick.
+    void watchStep();
+    // Back to the player's game: the watched one's end stays on the board, or, left before its
+    // end, the title picture shows.
+    void endWatching();
+    // A key pressed while watching; true when it was the watch's.
+    bool watchKey(int qtKey);
+    void holdWatch(bool held);
     void setSoundOn(bool on);
 
     // GameView
@@ -178,6 +212,10 @@ private:
     GameRecording recording;
     // The SHA-256 of the level file as read, which each replay names.
     QByteArray levelChecksum;
+    // The level file as read, on which the kept replays are played to list where they ended.
+    QByteArray levelBytes;
+    std::optional<Watch> watch;
+    bool startingWatch = false;
     Banner shownBanner = Banner::Hidden;
     GameState state;
     GameRules rules;

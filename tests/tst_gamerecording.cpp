@@ -4,8 +4,10 @@
 
 #include "cellcodes.h"
 #include "game/mainform.h"
+#include "game/wiederholungform.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "modaldialogs.h"
 #include "replayarchive.h"
 #include "replayplayer.h"
 #include "replayreader.h"
@@ -13,6 +15,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -40,8 +45,16 @@ private slots:
     void replayPlaysTheGameAsItWasPlayed_data();
     void replayPlaysTheGameAsItWasPlayed();
     void oldGamesGoAndHighScoreGamesStay();
+    void watchingPlaysTheGameAgainAndLeavesTheHighScores();
+    void watchingTakesItsKeysAndNoOther();
+    void replayOfAnotherLevelFileIsNotWatched();
+    void theListShowsTheGamesKept();
 
 private:
+    // A game played on level 1 with `front` and `behind` before the worm, `moves` as in the
+    // table above; the boards after its start and each step.
+    QList<Board> playGame(int front, int behind, const QString &moves);
+    replay::Replay lastReplay() const;
     QString pathOf(const QString &name) const { return directory.filePath(name); }
     replay::ReplayArchive archive() const { return replay::ReplayArchive(pathOf(QStringLiteral("data/tarso/replays"))); }
 
@@ -145,6 +158,141 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
     QCOMPARE(replayed.size(), played.size());
     for (qsizetype n = 0; n < played.size(); ++n)
         QVERIFY2(replayed[n] == played[n], qPrintable(QStringLiteral("the board after step %1").arg(n)));
+}
+
+QList<Board> GameRecordingTest::playGame(int front, int behind, const QString &moves)
+{
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    levels[1].cell(Front) = quint8(front);
+    levels[1].cell(Front - 1) = quint8(behind);
+    if (writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), levels) != QString())
+        return {};
+    TMainForm window(directory.path(), false);
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [] {
+        // Closed by other means, each dialog counts as OK, and the high scores save their entry.
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->close();
+    });
+    answer.start(0);
+    window.startNewGameAt(1);
+    QList<Board> played{window.gameState().Board};
+    for (const QString &move : moves.split(u' ')) {
+        if (move == u"t" && window.Schritt->isActive()) {
+            QMetaObject::invokeMethod(window.Schritt, "timeout");
+            played.append(window.gameState().Board);
+        } else if (move == u"k38") {
+            QTest::keyClick(window.windowHandle(), Qt::Key_Up);
+        }
+    }
+    return played;
+}
+
+replay::Replay GameRecordingTest::lastReplay() const
+{
+    const QList<QByteArray> kept = archive().names();
+    if (kept.isEmpty())
+        return {};
+    QFile file(archive().fileOf(kept.first()).text());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return replay::readReplay(file.readAll()).replay;
+}
+
+// The watched game shows the board the played one showed at every step, and the high-score
+// table it entered as it was played stays as it is.
+void GameRecordingTest::watchingPlaysTheGameAgainAndLeavesTheHighScores()
+{
+    const QList<Board> played = playGame(Apple, Poison, QStringLiteral("t t t t t t"));
+    QCOMPARE(played.size(), 7);
+    const replay::Replay recorded = lastReplay();
+    QVERIFY(!recorded.events.empty());
+    const QByteArray scoresBefore = test::fileBytes(pathOf(QStringLiteral("TarsoScore.dat")));
+    QVERIFY(!scoresBefore.isEmpty());
+
+    TMainForm window(directory.path(), false);
+    QString why;
+    QVERIFY(window.watchReplay(recorded, why));
+    QVERIFY(window.isWatching());
+    QList<Board> watched{window.gameState().Board};
+    while (window.isWatching()) {
+        QVERIFY(QMetaObject::invokeMethod(window.Wiedergabe, "timeout"));
+        watched.append(window.gameState().Board);
+    }
+    QCOMPARE(watched, played);
+    QCOMPARE(window.gameState().Score, 150);
+    QVERIFY(!window.gameState().GameInPlay);
+    QVERIFY(!window.GameOver->isHidden());
+    QCOMPARE(test::fileBytes(pathOf(QStringLiteral("TarsoScore.dat"))), scoresBefore);
+    // Watching records nothing.
+    QCOMPARE(archive().names().size(), 1);
+}
+
+void GameRecordingTest::watchingTakesItsKeysAndNoOther()
+{
+    const QList<Board> played = playGame(Floor, Floor, QStringLiteral("t t t t t t t t"));
+    TMainForm window(directory.path(), false);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QString why;
+    QVERIFY(window.watchReplay(lastReplay(), why));
+    QCOMPARE(window.Wiedergabe->interval(), 250);
+    QList<Board> watched{window.gameState().Board};
+    for (const Qt::Key key : {Qt::Key_2, Qt::Key_Up, Qt::Key_4, Qt::Key_Left, Qt::Key_1, Qt::Key_Down}) {
+        QTest::keyClick(window.windowHandle(), key);
+        QVERIFY(QMetaObject::invokeMethod(window.Wiedergabe, "timeout"));
+        watched.append(window.gameState().Board);
+    }
+    // The steering keys steered nothing: the worm went on as it was played.
+    QCOMPARE(watched, played.first(7));
+    QCOMPARE(window.watchSpeed(), 1);
+    QTest::keyClick(window.windowHandle(), Qt::Key_4);
+    QCOMPARE(window.Wiedergabe->interval(), 62);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QVERIFY(!window.Wiedergabe->isActive());
+    QCOMPARE(window.GameOver->text(), QStringLiteral("PAUSE"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QVERIFY(window.Wiedergabe->isActive());
+    QVERIFY(window.GameOver->isHidden());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!window.isWatching());
+    QVERIFY(!window.gameState().GameInPlay);
+    QCOMPARE(int(window.gameState().LevelNo), 0);
+    QVERIFY(!window.Schritt->isActive());
+}
+
+void GameRecordingTest::replayOfAnotherLevelFileIsNotWatched()
+{
+    playGame(Floor, Floor, QStringLiteral("t"));
+    const replay::Replay recorded = lastReplay();
+    playGame(Apple, Floor, QStringLiteral("t")); // another Tarso.dat now
+    TMainForm window(directory.path(), false);
+    QString why;
+    QVERIFY(!window.watchReplay(recorded, why));
+    QCOMPARE(why, QStringLiteral("Die Wiederholung wurde mit einer anderen Level-Datei aufgenommen."));
+    QVERIFY(!window.isWatching());
+    QVERIFY(!window.gameState().GameInPlay);
+}
+
+void GameRecordingTest::theListShowsTheGamesKept()
+{
+    playGame(Floor, Floor, QStringLiteral("t"));
+    playGame(Apple, Poison, QStringLiteral("t t t t t t"));
+    TMainForm window(directory.path(), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList shown;
+    test::whenShown<TWiederholungForm>([&](TWiederholungForm *dialog) {
+        for (int row = 0; row < dialog->Liste->count(); ++row)
+            shown.append(dialog->Liste->item(row)->text().section(QStringLiteral("   "), 1));
+        dialog->OKButton->click(); // the newest
+    });
+    window.Wiederholung->trigger();
+    // The first game was played on another Tarso.dat, which the second one wrote anew.
+    QCOMPARE(shown, (QStringList{QStringLiteral("ab Level 1   150 Punkte   Highscore"),
+                                 QStringLiteral("andere Level-Datei")}));
+    QVERIFY(window.isWatching());
 }
 
 void GameRecordingTest::oldGamesGoAndHighScoreGamesStay()

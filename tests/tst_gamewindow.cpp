@@ -224,7 +224,7 @@ void GameWindowTest::menuHoldsTheGameCommands()
         spiel.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     // The game's own additions stand between the high scores and the end.
     QCOMPARE(spiel, (QStringList{QStringLiteral("&Neu"), QStringLiteral("-"), QStringLiteral("&Highscores"),
-                                 QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
+                                 QStringLiteral("&Wiederholung ansehen …"), QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
                                  QStringLiteral("&Ton"), QStringLiteral("-"), QStringLiteral("&Beenden")}));
 }
 

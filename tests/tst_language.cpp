@@ -126,7 +126,8 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
 
     QTest::newRow("German") << Language::German
                             << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Neu"),
-                                           QStringLiteral("&Highscores"), QStringLiteral("&Einstellungen …"),
+                                           QStringLiteral("&Highscores"), QStringLiteral("&Wiederholung ansehen …"),
+                                           QStringLiteral("&Einstellungen …"),
                                            QStringLiteral("&Vollbild"), QStringLiteral("&Ton"), QStringLiteral("&Beenden"),
                                            QStringLiteral("&Info"), QStringLiteral("&Hilfe")}
                             << QStringList{QStringLiteral("Zeit"), QStringLiteral("Level"), QStringLiteral("Leben"),
@@ -134,7 +135,8 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
                             << QStringLiteral("Du bist gegen eine Mauer gelaufen.") << QStringLiteral("Tarso - Hilfe");
     QTest::newRow("English") << Language::English
                              << QStringList{QStringLiteral("&Game"), QStringLiteral("&New"),
-                                            QStringLiteral("&High scores"), QStringLiteral("&Settings …"),
+                                            QStringLiteral("&High scores"), QStringLiteral("&Watch a replay …"),
+                                            QStringLiteral("&Settings …"),
                                             QStringLiteral("&Full screen"), QStringLiteral("&Sound"),
                                             QStringLiteral("&Quit"),
                                             QStringLiteral("&Info"), QStringLiteral("&Help")}

@@ -107,6 +107,10 @@ new level file, which the first save creates.</translation>
         <source>Spielt diesmal ohne Ton; &quot;Ton&quot; im Menü Spiel schaltet ihn wieder an.</source>
         <translation>Plays without sound this time; &quot;Sound&quot; in the Game menu turns it on again.</translation>
     </message>
+    <message>
+        <source>Zeigt das Spiel, das &lt;file&gt; aufgenommen hat, noch einmal im Fenster.</source>
+        <translation>Shows the game recorded in &lt;file&gt; again in the window.</translation>
+    </message>
 </context>
 <context>
     <name>DeathReason</name>
@@ -671,6 +675,34 @@ The level files stay in the current folder %3.</translation>
         <source>Keine Wiederholungen: %1</source>
         <translation>No replays: %1</translation>
     </message>
+    <message>
+        <source>%1   beschädigt</source>
+        <translation>%1   damaged</translation>
+    </message>
+    <message>
+        <source>%1   andere Level-Datei</source>
+        <translation>%1   another level file</translation>
+    </message>
+    <message>
+        <source>%1   ab Level %2   %3 Punkte</source>
+        <translation>%1   from level %2   %3 points</translation>
+    </message>
+    <message>
+        <source>   Highscore</source>
+        <translation>   high score</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholung ansehen …</source>
+        <translation>&amp;Watch a replay …</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung wurde mit einer anderen Level-Datei aufgenommen.</source>
+        <translation>The replay was recorded on another level file.</translation>
+    </message>
+    <message>
+        <source>Level %1 gibt es in Tarso.dat nicht.</source>
+        <translation>Tarso.dat has no level %1.</translation>
+    </message>
 </context>
 <context>
     <name>tarso::game::TPasswortForm</name>
@@ -681,6 +713,21 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Paßwort :</source>
         <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::TWiederholungForm</name>
+    <message>
+        <source>Wiederholung ansehen</source>
+        <translation>Watch a replay</translation>
+    </message>
+    <message>
+        <source>Beim Ansehen: 1, 2 und 4 wählen die Geschwindigkeit, die Leertaste hält an, Esc beendet.</source>
+        <translation>While watching: 1, 2 and 4 choose the speed, the space bar holds it, Esc ends it.</translation>
     </message>
     <message>
         <source>Abbruch</source>

@@ -46,19 +46,7 @@ public:
 
     // Plays the event of a line as `play` and a replay play it: false, and nothing happens, for a
     // line that asks for none.
-    bool play(const PlayEvent &event)
-    {
-        switch (event.kind) {
-        case PlayEvent::Kind::Tick: tick(); return true;
-        case PlayEvent::Kind::Key: key(event.keyCode); return true;
-        case PlayEvent::Kind::Pause: pause(); return true;
-        case PlayEvent::Kind::Options: choose(event.options); return true;
-        case PlayEvent::Kind::Skipped:
-        case PlayEvent::Kind::NulByte:
-        case PlayEvent::Kind::Unknown: break;
-        }
-        return false;
-    }
+    bool play(const PlayEvent &event) { return playEvent(rules, view, event); }
 
     game::GameState state;
     View view;

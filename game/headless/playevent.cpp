@@ -108,4 +108,21 @@ QString shownExcerpt(const QString &text)
     return text.first(kept) + QStringLiteral("...");
 }
 
+bool playEvent(game::GameRules &rules, const game::GameView &view, const PlayEvent &event)
+{
+    switch (event.kind) {
+    case PlayEvent::Kind::Tick:
+        if (view.stepTimerEnabled())
+            rules.SchrittTimer();
+        return true;
+    case PlayEvent::Kind::Key: rules.FormKeyDown(event.keyCode); return true;
+    case PlayEvent::Kind::Pause: rules.RequestPause(); return true;
+    case PlayEvent::Kind::Options: rules.setPlayOptions(event.options); return true;
+    case PlayEvent::Kind::Skipped:
+    case PlayEvent::Kind::NulByte:
+    case PlayEvent::Kind::Unknown: break;
+    }
+    return false;
+}
+
 } // namespace tarso::headless

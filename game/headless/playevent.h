@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "gamerules.h"
+#include "gameview.h"
 #include "playoptions.h"
 
 #include <QByteArray>
@@ -43,6 +45,11 @@ struct PlayEvent {
 };
 
 PlayEvent readPlayEvent(QByteArrayView line);
+
+// Gives the rules what an event line asks of them, as the window gave it them: a tick only while
+// the view's step timer runs, as the timer fires only then. False, and nothing happens, for a
+// line that asks for nothing.
+bool playEvent(game::GameRules &rules, const game::GameView &view, const PlayEvent &event);
 
 // The start of a text that may be of any length, as a message about a line shows it: cut between
 // characters, since half of a character beyond the basic plane would be no text at all.

@@ -57,6 +57,18 @@ void GameRules::startGame()
     SpielfeldPaint();
 }
 
+void GameRules::ShowTitle()
+{
+    view.setStepTimer(false);
+    view.showBanner(Banner::Hidden);
+    state.GameInPlay = false;
+    state.WaitingForFirstKey = false;
+    view.showWaitingHint(false);
+    state.LevelNo = 0;
+    ShowFrame();
+    SpielfeldPaint();
+}
+
 void GameRules::NewLevel()
 {
     view.setStepTimer(true);

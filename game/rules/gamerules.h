@@ -48,6 +48,9 @@ public:
     bool NewGameAt(int level);
     void NewLevel();
     void TestGameOver();
+    // Back to the title picture, the game in play (a replay watched) left behind: no key or
+    // step plays it on.
+    void ShowTitle();
 
     // The worm step (wormstep.cpp). True when the worm died in it.
     bool ShowWurm();
