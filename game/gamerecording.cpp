@@ -18,12 +18,18 @@ void GameRecording::start(const replay::ReplayHeader &header)
     name = created.name;
     highScore = false;
     recorder = std::make_unique<replay::ReplayRecorder>(*file, header);
+    file->flush();
 }
 
 void GameRecording::record(const headless::PlayEvent &event)
 {
-    if (recorder)
-        recorder->record(event);
+    if (!recorder)
+        return;
+    recorder->record(event);
+    // The steps between two keys wait in the buffer; with each key the lines so far go out, so
+    // that a game killed in play leaves its file cut at a line, at most a few steps short.
+    if (event.kind != headless::PlayEvent::Kind::Tick)
+        file->flush();
 }
 
 void GameRecording::finish()

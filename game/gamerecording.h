@@ -16,8 +16,9 @@
 namespace tarso::game {
 
 // The game the window plays, written down as it goes into the replay archive: the header when it
-// starts, a line per event as the rules are given it; flushed when the game ends. A game cut off
-// by a crash leaves a file cut at a line, which reads as a game cut short.
+// starts, a line per event as the rules are given it, written out with each key and when the
+// game ends. A game cut off by a crash leaves a file cut at a line, which reads as a game cut
+// short.
 class GameRecording {
 public:
     // Without an archive (its folder could not be made) nothing is recorded.

@@ -67,6 +67,19 @@ void pressInOpenDialog(Qt::Key key)
     QApplication::sendEvent(target, &release);
 }
 
+// A line of white on black across a wall of the board, hidden until it has something to say.
+QLabel *hintLabel(QWidget *board, const QString &text, int top)
+{
+    auto *label = new QLabel(text, board);
+    label->setGeometry(5, top, 500, 20);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(uiFont(FontFace::MsSansSerif, 15, true));
+    platform::setBackground(label, Qt::black);
+    platform::setTextColour(label, Qt::white);
+    label->hide();
+    return label;
+}
+
 QLabel *caption(QWidget *parent, const QString &text, QPoint position)
 {
     auto *label = new QLabel(text, parent);
@@ -231,13 +244,9 @@ void TMainForm::buildWindow()
     GameOver->hide();
 
     // Over the bottom row, where levels have their wall; it shows only while the worm stands.
-    WaitingHint = new QLabel(tr("Pfeiltaste drücken"), SpielFeldPanel);
-    WaitingHint->setGeometry(5, 385, 500, 20);
-    WaitingHint->setAlignment(Qt::AlignCenter);
-    WaitingHint->setFont(uiFont(FontFace::MsSansSerif, 15, true));
-    platform::setBackground(WaitingHint, Qt::black);
-    platform::setTextColour(WaitingHint, Qt::white);
-    WaitingHint->hide();
+    WaitingHint = hintLabel(SpielFeldPanel, tr("Pfeiltaste drücken"), 385);
+    // Over the top row, where levels have their wall too.
+    WatchHint = hintLabel(SpielFeldPanel, QString(), 5);
 
     buildSidePanel();
     buildMenu();
@@ -514,7 +523,14 @@ bool TMainForm::watchReplay(const replay::Replay &watched, QString &why)
     startingWatch = false;
     Wiedergabe->setInterval(TickMilliseconds);
     Wiedergabe->start();
+    showWatchHint();
     return true;
+}
+
+void TMainForm::showWatchHint()
+{
+    WatchHint->setText(tr("Wiederholung %1× – 1, 2, 4: Tempo, Leertaste: halten, Esc: beenden").arg(watch->speed));
+    WatchHint->show();
 }
 
 void TMainForm::watchStep()
@@ -536,6 +552,7 @@ void TMainForm::endWatching()
     const PlayOptions playerOptions = watch->playerOptions;
     const bool ended = !state.GameInPlay;
     watch.reset();
+    WatchHint->hide();
     rules.setPlayOptions(playerOptions);
     if (!ended)
         rules.ShowTitle();
@@ -549,6 +566,7 @@ bool TMainForm::watchKey(int qtKey)
     case Qt::Key_4:
         watch->speed = qtKey - Qt::Key_0;
         Wiedergabe->setInterval(TickMilliseconds / watch->speed);
+        showWatchHint();
         break;
     case Qt::Key_Space: holdWatch(!watch->held); break;
     case Qt::Key_Escape: endWatching(); break;

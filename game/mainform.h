@@ -102,6 +102,8 @@ public:
     QLabel *GameOver;
     // Over the board's bottom wall while the worm waits for its first key.
     QLabel *WaitingHint;
+    // Over the board's top wall while a replay is watched: its speed and how to end it.
+    QLabel *WatchHint;
     QTimer *Schritt;
     // Steps a watched replay in place of Schritt, at its speed.
     QTimer *Wiedergabe;
@@ -180,6 +182,7 @@ private:
     // A key pressed while watching; true when it was the watch's.
     bool watchKey(int qtKey);
     void holdWatch(bool held);
+    void showWatchHint();
     void setSoundOn(bool on);
 
     // GameView

@@ -249,6 +249,8 @@ void GameRecordingTest::watchingTakesItsKeysAndNoOther()
     QCOMPARE(window.watchSpeed(), 1);
     QTest::keyClick(window.windowHandle(), Qt::Key_4);
     QCOMPARE(window.Wiedergabe->interval(), 62);
+    QVERIFY(window.WatchHint->isVisible());
+    QVERIFY(window.WatchHint->text().startsWith(QStringLiteral("Wiederholung 4×")));
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
     QVERIFY(!window.Wiedergabe->isActive());
     QCOMPARE(window.GameOver->text(), QStringLiteral("PAUSE"));
@@ -257,6 +259,7 @@ void GameRecordingTest::watchingTakesItsKeysAndNoOther()
     QVERIFY(window.GameOver->isHidden());
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QVERIFY(!window.isWatching());
+    QVERIFY(window.WatchHint->isHidden());
     QVERIFY(!window.gameState().GameInPlay);
     QCOMPARE(int(window.gameState().LevelNo), 0);
     QVERIFY(!window.Schritt->isActive());

@@ -703,6 +703,10 @@ The level files stay in the current folder %3.</translation>
         <source>Level %1 gibt es in Tarso.dat nicht.</source>
         <translation>Tarso.dat has no level %1.</translation>
     </message>
+    <message>
+        <source>Wiederholung %1× – 1, 2, 4: Tempo, Leertaste: halten, Esc: beenden</source>
+        <translation>Replay %1× – 1, 2, 4: speed, space: hold, Esc: end</translation>
+    </message>
 </context>
 <context>
     <name>tarso::game::TPasswortForm</name>
