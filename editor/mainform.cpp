@@ -305,8 +305,13 @@ void TMainForm::InfoButtonClick()
 // The game plays the working copy as it stands, without a save.
 void TMainForm::startTestGame(const QByteArray &levelFile, int level)
 {
+    startGameProgram(levelFile, level, {});
+}
+
+void TMainForm::startGameProgram(const QByteArray &levelFile, int level, const QByteArray &replay)
+{
     auto *testPlay = new TestPlay(this);
-    const QString error = testPlay->start(TestPlay::gameProgram(), levelFile, level);
+    const QString error = testPlay->start(TestPlay::gameProgram(), levelFile, level, replay);
     if (error.isEmpty())
         return;
     delete testPlay;
@@ -344,7 +349,19 @@ void TMainForm::proofFinished(const LevelProofResult &result)
         Spielfeld->showRoute(cells);
     }
     const ProofReport report = proofReport(result);
-    showMessage(report.icon, report.text, ProofReportAt);
+    const std::optional<QByteArray> levelFile =
+        result.verdict == LevelProofResult::Verdict::Solvable ? rules.testPlayFile() : std::nullopt;
+    const QByteArray solution = levelFile ? solutionReplay(result, *levelFile, state.LevelNo) : QByteArray();
+    if (solution.isEmpty()) {
+        showMessage(report.icon, report.text, ProofReportAt);
+        return;
+    }
+    // The report offers to play the route found in the game, as a replay of the level on screen.
+    const QMessageBox::StandardButton answer = platform::showMessage(
+        this, messageIcon(report.icon), translatedMessage(report.text), QMessageBox::Ok | QMessageBox::Apply,
+        platform::outerFrame(this).topLeft() + ProofReportAt, {{QMessageBox::Apply, tr("Lösung zeigen")}});
+    if (answer == QMessageBox::Apply)
+        startGameProgram(*levelFile, state.LevelNo, solution);
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)

@@ -82,6 +82,9 @@ private:
 
     void InfoButtonClick();
     void proofFinished(const LevelProofResult &result);
+    // The game on `levelFile` in a private folder: a test game at `level`, or with `replay` the
+    // game shown again, the route the proof found.
+    void startGameProgram(const QByteArray &levelFile, int level, const QByteArray &replay);
 
     // EditorView
     void drawTile(int cell, Tile tile, bool onScreen) override;

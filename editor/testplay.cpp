@@ -33,17 +33,25 @@ QString TestPlay::gameProgram()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Tarso"));
 }
 
-QString TestPlay::start(const QString &program, const QByteArray &levelFile, int level)
+QString TestPlay::start(const QString &program, const QByteArray &levelFile, int level, const QByteArray &replay)
 {
     if (!folder.isValid())
         return folder.errorString();
     const QString written = writeFileAtomically(folder.filePath(QString::fromLatin1(LevelFileName)), levelFile);
     if (!written.isEmpty())
         return written;
+    QStringList arguments{QStringLiteral("--language"), platform::languageCode(platform::spokenLanguage())};
+    if (replay.isEmpty()) {
+        arguments << QStringLiteral("--level") << QString::number(level);
+    } else {
+        const QString replayFile = folder.filePath(QStringLiteral("solution.replay"));
+        if (const QString writtenReplay = writeFileAtomically(replayFile, replay); !writtenReplay.isEmpty())
+            return writtenReplay;
+        arguments << QStringLiteral("--replay") << replayFile;
+    }
     game.setWorkingDirectory(folder.path());
     game.setProgram(program);
-    game.setArguments({QStringLiteral("--language"), platform::languageCode(platform::spokenLanguage()),
-                       QStringLiteral("--level"), QString::number(level)});
+    game.setArguments(arguments);
     // The game's own messages are its business; the editor does not wait for them.
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.start();

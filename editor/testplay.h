@@ -23,9 +23,9 @@ public:
     // The game beside the editor's own program.
     static QString gameProgram();
 
-    // Starts `program` on `levelFile` at `level`: an empty text, or why the game did not start
-    // (the object is then the caller's to delete).
-    QString start(const QString &program, const QByteArray &levelFile, int level);
+    // Starts `program` on `levelFile` at `level`, or with `replay` showing that game again: an
+    // empty text, or why the game did not start (the object is then the caller's to delete).
+    QString start(const QString &program, const QByteArray &levelFile, int level, const QByteArray &replay = {});
 
     QString folderPath() const { return folder.path(); }
 

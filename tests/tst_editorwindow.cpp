@@ -680,11 +680,14 @@ void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
     const TLevel before = window.editorState().CurLevel;
 
     QString reported;
+    QStringList buttons;
     QTimer watcher;
     watcher.setInterval(20);
-    connect(&watcher, &QTimer::timeout, this, [&reported] {
+    connect(&watcher, &QTimer::timeout, this, [&reported, &buttons] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             reported = box->text();
+            for (const QAbstractButton *button : box->buttons())
+                buttons.append(button->text());
             box->close();
         }
     });
@@ -693,6 +696,8 @@ void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
     QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 60000);
 
     QVERIFY2(reported.startsWith(QStringLiteral("Level ist lösbar: ")), qPrintable(reported));
+    // A solvable level's report offers its route in the game; closed, it shows nothing.
+    QVERIFY2(buttons.contains(QStringLiteral("Lösung zeigen")), qPrintable(buttons.join(u'|')));
     QVERIFY(window.editorState().CurLevel == before);
     QVERIFY(!window.editorState().Modified);
     QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), file);

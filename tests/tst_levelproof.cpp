@@ -8,6 +8,8 @@
 #include "notedgame.h"
 #include "proofreport.h"
 #include "provelevel.h"
+#include "replayplayer.h"
+#include "replayreader.h"
 #include "routeplanner.h"
 #include "targetreach.h"
 #include "textlevel.h"
@@ -341,6 +343,8 @@ class LevelProofTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theSolutionShownIsAReplayThatCompletesTheLevel_data();
+    void theSolutionShownIsAReplayThatCompletesTheLevel();
     void refusesWhatIsNoLevelToPlay_data();
     void refusesWhatIsNoLevelToPlay();
     void reportsTheFaultsThatConcernTheRecord_data();
@@ -705,6 +709,35 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults()
 
     QTEST(int(report.icon), "icon");
     QTEST(report.text, "text");
+}
+
+void LevelProofTest::theSolutionShownIsAReplayThatCompletesTheLevel_data()
+{
+    QTest::addColumn<int>("level");
+    for (const int level : {1, 10, 22, 35, 40})
+        QTest::newRow(qPrintable(QStringLiteral("stock level %1").arg(level))) << level;
+}
+
+// The report's "Lösung zeigen" plays the route the board shows as a replay of the stock file:
+// it takes the worm through the level without a death.
+void LevelProofTest::theSolutionShownIsAReplayThatCompletesTheLevel()
+{
+    QFETCH(int, level);
+    const std::vector<TLevel> records = stockRecords();
+    LevelTable table{};
+    const int lastLevel = loadLevelTable(table, records);
+    const LevelProofResult result = editor::proveLevel(table, lastLevel, level, table[std::size_t(level)]);
+    QCOMPARE(result.verdict, LevelProofResult::Verdict::Solvable);
+    const QByteArray levelFile = levelBytes(records);
+    const QByteArray solution = editor::solutionReplay(result, levelFile, level);
+    const replay::ReplayReading reading = replay::readReplay(solution);
+    QCOMPARE(reading.error, QString());
+    const replay::ReplayOutcome outcome = replay::playReplay(levelFile, reading.replay);
+    QCOMPARE(outcome.error, QString());
+    QCOMPARE(outcome.end.lives, 3);
+    QVERIFY2(outcome.end.level == level + 1 || (level == lastLevel && outcome.end.state == replay::ReplayEnd::State::Over),
+             qPrintable(QStringLiteral("ended on level %1").arg(outcome.end.level)));
+    QCOMPARE(outcome.end.ticks, qint64(result.routeShown().size()));
 }
 
 QTEST_GUILESS_MAIN(LevelProofTest)

@@ -71,9 +71,14 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt_data()
 {
     QTest::addColumn<platform::Language>("language");
     QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QByteArray>("replay");
 
-    QTest::newRow("German") << platform::Language::German << QByteArray("--language de --level 2\n");
-    QTest::newRow("English") << platform::Language::English << QByteArray("--language en --level 2\n");
+    QTest::newRow("German") << platform::Language::German << QByteArray("--language de --level 2\n") << QByteArray();
+    QTest::newRow("English") << platform::Language::English << QByteArray("--language en --level 2\n") << QByteArray();
+    // FOLDER stands for the private folder.
+    QTest::newRow("a solution shown") << platform::Language::German
+                                      << QByteArray("--language de --replay FOLDER/solution.replay\n")
+                                      << QByteArray("tarso-replay 1\n");
 }
 
 // A stand-in for the game writes down the level file it found in its folder and its options:
@@ -82,11 +87,13 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
 {
     QFETCH(platform::Language, language);
     QFETCH(QByteArray, options);
+    QFETCH(QByteArray, replay);
     platform::ProgramLanguage spoken(language);
     spoken.install();
     QTemporaryDir seen;
     const QString game = seen.filePath(QStringLiteral("game.sh"));
-    test::writeFileBytes(game, QStringLiteral("#!/bin/sh\ncp Tarso.dat '%1/played.dat'\necho \"$@\" > '%1/options'\n")
+    test::writeFileBytes(game, QStringLiteral("#!/bin/sh\ncp Tarso.dat '%1/played.dat'\necho \"$@\" > '%1/options'\n"
+                                                 "[ -f solution.replay ] && cp solution.replay '%1/shown.replay'\nexit 0\n")
                                    .arg(seen.path())
                                    .toUtf8());
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -96,11 +103,12 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
     auto *testPlay = new TestPlay(&owner);
     QSignalSpy ended(testPlay, &TestPlay::ended);
     const QString folder = testPlay->folderPath();
-    QCOMPARE(testPlay->start(game, levelFile, 2), QString());
+    QCOMPARE(testPlay->start(game, levelFile, 2, replay), QString());
     QVERIFY(ended.wait(30000));
 
     QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("played.dat"))), levelFile);
-    QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("options"))), options);
+    QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("options"))), options.replace("FOLDER", QFile::encodeName(folder)));
+    QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("shown.replay"))), replay);
     QTRY_VERIFY(owner.children().isEmpty());
     QVERIFY(!QDir(folder).exists());
 }

@@ -477,6 +477,10 @@ The level files stay in the current folder %3.</translation>
         <source> (schreibgeschützt)</source>
         <translation> (read-only)</translation>
     </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Show the solution</translation>
+    </message>
 </context>
 <context>
     <name>tarso::game::GameDevices</name>

@@ -34,7 +34,8 @@ const std::pair<QMessageBox::StandardButton, const char *> ButtonCaptions[] = {
 } // namespace
 
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                        QMessageBox::StandardButtons buttons, std::optional<QPoint> topLeft)
+                                        QMessageBox::StandardButtons buttons, std::optional<QPoint> topLeft,
+                                        const QList<std::pair<QMessageBox::StandardButton, QString>> &captions)
 {
     QString shown = text;
     shown.replace(u'\r', u'\n');
@@ -42,6 +43,12 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
     for (const auto &[button, caption] : ButtonCaptions)
         if (QAbstractButton *shownButton = box.button(button))
             shownButton->setText(QCoreApplication::translate("MessageBox", caption));
+    for (const auto &[button, caption] : captions)
+        if (QAbstractButton *shownButton = box.button(button))
+            shownButton->setText(caption);
+    // Beside another button OK is no longer the one Qt takes for Escape and for closing the box.
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok); ok && !box.escapeButton())
+        box.setEscapeButton(ok);
     box.adjustSize();
     if (topLeft)
         moveOnScreen(&box, *topLeft);

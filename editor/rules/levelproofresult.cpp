@@ -2,6 +2,9 @@
 
 #include "levelproofresult.h"
 
+#include "replay.h"
+#include "replayrecorder.h"
+
 #include "cellcodes.h"
 
 namespace tarso::editor {
@@ -32,6 +35,24 @@ const proof::TargetReach *LevelProofResult::firstUnreached() const
             return &target;
     }
     return nullptr;
+}
+
+QByteArray solutionReplay(const LevelProofResult &result, const QByteArray &levelFile, int level)
+{
+    if (result.verdict != LevelProofResult::Verdict::Solvable || result.routeShown().empty())
+        return {};
+    // The route was searched from the level's start with the default seed and no play option.
+    replay::Replay solution{.header = {.levels = replay::levelFileChecksum(levelFile),
+                                       .start = level,
+                                       .seed = proof::DefaultSeed,
+                                       .options = {}},
+                            .events = {}};
+    for (const proof::RouteStep &step : result.routeShown()) {
+        if (step.key != 0)
+            solution.events.push_back(headless::PlayEvent::key(step.key));
+        solution.events.push_back(headless::PlayEvent::tick());
+    }
+    return replay::replayText(solution);
 }
 
 } // namespace tarso::editor

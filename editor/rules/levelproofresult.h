@@ -46,4 +46,9 @@ struct LevelProofResult {
     const proof::TargetReach *firstUnreached() const;
 };
 
+// The route the board shows as a replay of the level on `levelFile`, the test game's file with
+// the level at `level`: the designer's solution, which the game shows as it shows a recorded
+// game. Empty when there is no route.
+QByteArray solutionReplay(const LevelProofResult &result, const QByteArray &levelFile, int level);
+
 } // namespace tarso::editor
