@@ -71,22 +71,26 @@ void GameRecordingTest::init()
 
 void GameRecordingTest::replayPlaysTheGameAsItWasPlayed_data()
 {
+    QTest::addColumn<int>("level");    // the game starts at it: 1, or 2, the last
     QTest::addColumn<int>("front");    // what the worm meets first, again after each death
     QTest::addColumn<int>("behind");   // and in the cell after it
     QTest::addColumn<QString>("moves"); // kN a key, t a step while the timer runs, p the menu opened
     QTest::addColumn<bool>("over");
     QTest::addColumn<bool>("highScore");
 
-    QTest::newRow("turns and a pause, left in play") << int(Floor) << int(Floor) << QStringLiteral("k38 t t k37 t p t k39 t t") << false
+    QTest::newRow("turns and a pause, left in play") << 1 << int(Floor) << int(Floor) << QStringLiteral("k38 t t k37 t p t k39 t t") << false
                                                      << false;
-    QTest::newRow("three deaths to the game over") << int(Poison) << int(Floor) << QStringLiteral("t t t t") << true << false;
-    QTest::newRow("an apple a life, a high score") << int(Apple) << int(Poison) << QStringLiteral("t t t t t t")
+    QTest::newRow("three deaths to the game over") << 1 << int(Poison) << int(Floor) << QStringLiteral("t t t t") << true << false;
+    QTest::newRow("an apple a life, a high score") << 1 << int(Apple) << int(Poison) << QStringLiteral("t t t t t t")
                                                    << true << true;
-    QTest::newRow("the exit, and on at the next level") << int(Exit) << int(Floor) << QStringLiteral("t t k40 t t") << false << false;
+    QTest::newRow("the last level completed, a high score") << 2 << int(Exit) << int(Floor) << QStringLiteral("t t")
+                                                          << true << true;
+    QTest::newRow("the exit, and on at the next level") << 1 << int(Exit) << int(Floor) << QStringLiteral("t t k40 t t") << false << false;
 }
 
 void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
 {
+    QFETCH(int, level);
     QFETCH(int, front);
     QFETCH(int, behind);
     QFETCH(QString, moves);
@@ -94,8 +98,8 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
     QFETCH(bool, highScore);
 
     std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
-    levels[1].cell(Front) = quint8(front);
-    levels[1].cell(Front - 1) = quint8(behind);
+    levels[std::size_t(level)].cell(Front) = quint8(front);
+    levels[std::size_t(level)].cell(Front - 1) = quint8(behind);
     QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), levels), QString());
     auto window = std::make_unique<TMainForm>(directory.path(), false);
     window->show();
@@ -109,7 +113,7 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
     });
     answer.start(0);
 
-    QVERIFY(window->startNewGameAt(1));
+    QVERIFY(window->startNewGameAt(level));
     QList<Board> played{window->gameState().Board};
     for (const QString &move : moves.split(u' ')) {
         if (move == u"t") {
@@ -140,7 +144,7 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const replay::ReplayReading reading = replay::readReplay(file.readAll());
     QCOMPARE(reading.error, QString());
-    QCOMPARE(reading.replay.header.start, 1);
+    QCOMPARE(reading.replay.header.start, level);
 
     QFile levelFile(pathOf(QStringLiteral("Tarso.dat")));
     QVERIFY(levelFile.open(QIODevice::ReadOnly));
