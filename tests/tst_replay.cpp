@@ -132,16 +132,6 @@ QByteArray snapshot(const game::GameState &state)
            + board.toHex();
 }
 
-QString stateName(ReplayEnd::State state)
-{
-    switch (state) {
-    case ReplayEnd::State::Playing: return QStringLiteral("playing");
-    case ReplayEnd::State::Paused: return QStringLiteral("paused");
-    case ReplayEnd::State::Over: break;
-    }
-    return QStringLiteral("over");
-}
-
 // A game played through the headless game as a window plays it, recorded as it goes.
 struct RecordedGame {
     QByteArray text;

@@ -7,6 +7,17 @@
 
 namespace tarso::replay {
 
+QString stateName(ReplayEnd::State state)
+{
+    switch (state) {
+    case ReplayEnd::State::Playing: return QStringLiteral("playing");
+    case ReplayEnd::State::Paused: return QStringLiteral("paused");
+    case ReplayEnd::State::Over: break;
+    }
+    return QStringLiteral("over");
+}
+
+
 ReplayOutcome playReplay(const QByteArray &levelFileBytes, const Replay &replay, const ReplayWatcher &watch)
 {
     ReplayOutcome outcome;

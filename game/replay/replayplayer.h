@@ -30,6 +30,9 @@ struct ReplayEnd {
     bool operator==(const ReplayEnd &) const = default;
 };
 
+// The state's word as `tarso-levels replay` prints it: playing, paused or over.
+QString stateName(ReplayEnd::State state);
+
 struct ReplayOutcome {
     ReplayEnd end;
     QString error; // empty when the replay was played

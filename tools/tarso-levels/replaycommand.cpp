@@ -58,16 +58,6 @@ std::optional<QByteArray> levelFileBytes(const QString &argument, const Console 
     return bytes;
 }
 
-QString stateName(ReplayEnd::State state)
-{
-    switch (state) {
-    case ReplayEnd::State::Playing: return QStringLiteral("playing");
-    case ReplayEnd::State::Paused: return QStringLiteral("paused");
-    case ReplayEnd::State::Over: break;
-    }
-    return QStringLiteral("over");
-}
-
 } // namespace
 
 int runReplay(const QStringList &arguments, const Console &console)
@@ -104,7 +94,7 @@ int runReplay(const QStringList &arguments, const Console &console)
                        .arg(end.level)
                        .arg(end.score)
                        .arg(end.lives)
-                       .arg(stateName(end.state))
+                       .arg(replay::stateName(end.state))
                 << '\n';
     return Success;
 }
