@@ -66,6 +66,7 @@ int runBuild(const QStringList &arguments, const Console &console);
 int runRender(const QStringList &arguments, const Console &console);
 int runPlay(const QStringList &arguments, const Console &console);
 int runRoute(const QStringList &arguments, const Console &console);
+int runRate(const QStringList &arguments, const Console &console);
 int runReplay(const QStringList &arguments, const Console &console);
 
 } // namespace tarso::tool

@@ -35,6 +35,9 @@ const char Usage[] = "usage: tarso-levels COMMAND ARGUMENTS\n"
                      "  route FILE LEVEL [--seed N]\n"
                      "                           find events for play that complete LEVEL without losing\n"
                      "                           a life; exit code 1 when none turns up\n"
+                     "  rate FILE [LEVEL]        rate each level (or one) 1 (easy) to 10 (hardest) by how\n"
+                     "                           simulated players fare on it over seeds 1..30, one line\n"
+                     "                           per level\n"
                      "  replay FILE REPLAY       play a recorded game on the level file it was recorded on\n"
                      "                           and print where it ended: level, score, lives and\n"
                      "                           \"playing\", \"paused\" or \"over\"\n"
@@ -62,7 +65,7 @@ int main(int argc, char *argv[])
     const std::map<QString, std::function<int(const QStringList &, const Console &)>> commands{
         {QStringLiteral("check"), runCheck},   {QStringLiteral("dump"), runDump}, {QStringLiteral("build"), runBuild},
         {QStringLiteral("render"), runRender}, {QStringLiteral("play"), runPlay}, {QStringLiteral("route"), runRoute},
-        {QStringLiteral("replay"), runReplay},
+        {QStringLiteral("rate"), runRate},     {QStringLiteral("replay"), runReplay},
     };
 
     // Arguments are bytes, and a file name among them need not be UTF-8, which Qt's own list of
