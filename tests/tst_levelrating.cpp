@@ -5,7 +5,8 @@
 #include "simulatedplayer.h"
 
 #include <QFile>
-#include <QProcess>
+#include "programrun.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,25 +134,12 @@ LevelRating ratingOf(const QString &level, difficulty::RatingSeeds seeds = {})
     return *rating;
 }
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = test::ProgramRun;
 
 Run runTool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TARSO_LEVELS_TOOL), arguments);
-    process.closeWriteChannel();
-    Run run;
     // Forty levels take a few seconds; the sanitizers' build takes a good deal longer.
-    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return test::runProgram(QStringLiteral(TARSO_LEVELS_TOOL), arguments, {}, 600000);
 }
 
 const QRegularExpression RatingLine(
