@@ -7,6 +7,7 @@
 #include "editorfixture.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "levelrating.h"
 #include "modaldialogs.h"
 #include "programlanguage.h"
 #include "tinfobox.h"
@@ -674,7 +675,8 @@ void EditorWindowTest::infoStandsCentredOverTheWindow()
 void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
 {
     const test::ScratchFolder folder;
-    const QByteArray file = writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    const std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    const QByteArray file = writeLevels(folder, levels);
     TMainForm window(folder.path(), false);
     showActive(window);
     const TLevel before = window.editorState().CurLevel;
@@ -696,6 +698,14 @@ void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
     QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 60000);
 
     QVERIFY2(reported.startsWith(QStringLiteral("Level ist lösbar: ")), qPrintable(reported));
+    const std::optional<difficulty::LevelRating> rating = difficulty::rateLevel(levels, window.editorState().LevelNo);
+    QVERIFY(rating);
+    const QString difficultyLine =
+        QStringLiteral("Schwierigkeit %1 von 10: ein vorsichtiger Spieler schafft den Level in %2 von %3 Versuchen")
+            .arg(rating->rating)
+            .arg(rating->cautiousCompleted)
+            .arg(rating->tries);
+    QVERIFY2(reported.split(u'\n').contains(difficultyLine), qPrintable(reported));
     // A solvable level's report offers its route in the game; closed, it shows nothing.
     QVERIFY2(buttons.contains(QStringLiteral("Lösung zeigen")), qPrintable(buttons.join(u'|')));
     QVERIFY(window.editorState().CurLevel == before);

@@ -5,12 +5,14 @@
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "levelproof.h"
+#include "levelrating.h"
 #include "notedgame.h"
 #include "proofreport.h"
 #include "provelevel.h"
 #include "replayplayer.h"
 #include "replayreader.h"
 #include "routeplanner.h"
+#include "simulatedplayer.h"
 #include "targetreach.h"
 #include "textlevel.h"
 
@@ -302,6 +304,12 @@ worm head 211 mid 212 tail 213 heading -1
 L-----------------------J
 )";
 
+// A rating as `tarso-levels rate` prints it, so that a failed comparison shows every figure.
+QString ratingText(int level, const std::optional<difficulty::LevelRating> &rating)
+{
+    return rating ? difficulty::ratingLine(level, *rating) : QStringLiteral("not rated");
+}
+
 // The targets as the test names them: the level text's symbol, the cell and how it is reached.
 QStringList described(const std::vector<proof::TargetReach> &targets)
 {
@@ -338,6 +346,7 @@ QStringList playedRoute(const std::vector<TLevel> &records, int level, const std
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<proof::TargetReach>)
+Q_DECLARE_METATYPE(std::optional<difficulty::LevelRating>)
 
 class LevelProofTest : public QObject {
     Q_OBJECT
@@ -358,6 +367,7 @@ private slots:
     void cancelledProofReportsNothing();
     void stoppedSearchFindsNoRoute_data();
     void stoppedSearchFindsNoRoute();
+    void stoppedRatingPlaysNoTick();
     void reportTellsTheVerdictAndTheFaults_data();
     void reportTellsTheVerdictAndTheFaults();
 };
@@ -385,6 +395,7 @@ void LevelProofTest::refusesWhatIsNoLevelToPlay()
     QCOMPARE(result->verdict, Verdict::Refused);
     QCOMPARE(result->refusal, reason);
     QCOMPARE(result->faults, QStringList());
+    QCOMPARE(ratingText(record, result->rating), QStringLiteral("not rated"));
 }
 
 void LevelProofTest::reportsTheFaultsThatConcernTheRecord_data()
@@ -425,6 +436,9 @@ void LevelProofTest::reportsTheFaultsThatConcernTheRecord()
     QVERIFY(result);
     QCOMPARE(result->faults, faults);
     QCOMPARE(result->verdict, verdict);
+    // Where the board or the worm is at fault the players would play the guards for damaged
+    // files rather than the level; a password spoils no play.
+    QCOMPARE(result->rating.has_value(), verdict != Verdict::Unplayable);
 }
 
 void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt_data()
@@ -436,7 +450,8 @@ void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt_data()
 }
 
 // The route is the one `tarso-levels route` stores, and played by the game's rules it loses no
-// life, passes the cells it names, and its last step completes the level.
+// life, passes the cells it names, and its last step completes the level. The rating is the one
+// `tarso-levels rate` gives.
 void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt()
 {
     QFETCH(int, level);
@@ -447,6 +462,9 @@ void LevelProofTest::stockLevelHasTheStoredRouteWhichCompletesIt()
     QCOMPARE(result->verdict, Verdict::Solvable);
     QCOMPARE(result->faults, QStringList());
     QCOMPARE(proof::playEvents(result->route), storedRoute(level));
+    const std::optional<difficulty::LevelRating> rated = difficulty::rateLevel(records, level);
+    QVERIFY(rated);
+    QCOMPARE(ratingText(level, result->rating), ratingText(level, rated));
 
     headless::NotedGame game(records, proof::DefaultSeed);
     game.start(level);
@@ -504,11 +522,16 @@ void LevelProofTest::restoredPositionPlaysOnAsBefore()
 void LevelProofTest::reportsNoRouteWhereTheWormCannotSurvive()
 {
     const TLevel walledIn = test::levelFromText(WalledInLevel);
-    const auto result = proved({NewLevelTemplate(), walledIn}, 1, walledIn);
+    std::vector<TLevel> records = test::titleAndTwoLevels();
+    const auto result = proved(records, 1, walledIn);
     QVERIFY(result);
     QCOMPARE(result->faults, QStringList());
     QCOMPARE(result->verdict, Verdict::NoRoute);
     QCOMPARE(result->steps(), 0);
+    // The players can play it all the same: the working copy, not the record it replaces.
+    records[1] = walledIn;
+    QVERIFY(result->rating);
+    QCOMPARE(ratingText(1, result->rating), ratingText(1, difficulty::rateLevel(records, 1)));
 }
 
 void LevelProofTest::reachesTheTargetsByTheGamesRules_data()
@@ -632,6 +655,20 @@ void LevelProofTest::stoppedSearchFindsNoRoute()
                                 stopSource.get_token()));
 }
 
+// A cancelled proof waits for its thread, so the rating heeds the request before every tick of a
+// try, not only between tries.
+void LevelProofTest::stoppedRatingPlaysNoTick()
+{
+    const std::vector<TLevel> records{NewLevelTemplate(), test::levelFromText(ExitInTheOpen)};
+    std::stop_source stopSource;
+    stopSource.request_stop();
+
+    const difficulty::TryResult stopped = difficulty::SimulatedPlayer(difficulty::PlayerKind::Cautious)
+                                              .play(records, 1, difficulty::DefaultFirstSeed, stopSource.get_token());
+    QCOMPARE(stopped.steps, 0);
+    QCOMPARE(ratingText(1, difficulty::rateLevel(records, 1, {}, stopSource.get_token())), QStringLiteral("not rated"));
+}
+
 void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
 {
     using Icon = editor::EditorDialogs::Icon;
@@ -639,23 +676,25 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QStringList>("faults");
     QTest::addColumn<std::vector<proof::TargetReach>>("targets");
+    QTest::addColumn<std::optional<difficulty::LevelRating>>("rating");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
 
     const QStringList none;
     const std::vector<proof::TargetReach> noTargets;
+    const std::optional<difficulty::LevelRating> unrated;
     const QStringList password{QStringLiteral("record 1: password \"EINS\" is also the password of record 2")};
-    QTest::newRow("refused") << int(Verdict::Refused) << none << noTargets << int(Icon::Error)
+    QTest::newRow("refused") << int(Verdict::Refused) << none << noTargets << unrated << int(Icon::Error)
                              << editor::ProofWithoutWorm;
     QTest::newRow("faults") << int(Verdict::Unplayable) << QStringList{QStringLiteral("record 1, cell 26: open border")}
-                            << noTargets << int(Icon::Error)
+                            << noTargets << unrated << int(Icon::Error)
                             << QStringLiteral("Der Level hat Fehler:\r\rrecord 1, cell 26: open border");
-    QTest::newRow("solvable") << int(Verdict::Solvable) << none << noTargets << int(Icon::Information)
+    QTest::newRow("solvable") << int(Verdict::Solvable) << none << noTargets << unrated << int(Icon::Information)
                               << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.");
     QTest::newRow("solvable, with a password fault")
-        << int(Verdict::Solvable) << password << noTargets << int(Icon::Warning)
+        << int(Verdict::Solvable) << password << noTargets << unrated << int(Icon::Warning)
         << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r") + password.first();
-    QTest::newRow("no route") << int(Verdict::NoRoute) << none << noTargets << int(Icon::Warning)
+    QTest::newRow("no route") << int(Verdict::NoRoute) << none << noTargets << unrated << int(Icon::Warning)
                               << QStringLiteral("In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust "
                                                 "eines Lebens schafft.");
 
@@ -665,7 +704,7 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
     QTest::newRow("solvable, every target reached")
         << int(Verdict::Solvable) << none
         << std::vector<proof::TargetReach>{reached(71, Exit, 42), reached(120, BlueDoor, 1), reached(380, BlueKey, 12)}
-        << int(Icon::Information)
+        << unrated << int(Icon::Information)
         << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r"
                           "Ausgang (Feld 71, Zeile 2, Spalte 20): erreichbar in 42 Schritten.\r"
                           "Tür blau (Feld 120, Zeile 4, Spalte 19): erreichbar in 1 Schritt.\r"
@@ -673,7 +712,7 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
     QTest::newRow("solvable, a target walled in, a password fault")
         << int(Verdict::Solvable) << password
         << std::vector<proof::TargetReach>{{82, VioletDoor, Reach::OutOfReach, {}}, reached(499, VioletKey, 300)}
-        << int(Icon::Warning)
+        << unrated << int(Icon::Warning)
         << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r"
                           "Tür violett (Feld 82, Zeile 3, Spalte 6): nicht erreichbar.\r"
                           "Schlüssel violett (Feld 499, Zeile 19, Spalte 23): erreichbar in 300 Schritten.\r\r")
@@ -683,12 +722,34 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
         << std::vector<proof::TargetReach>{reached(73, OrangeKey, 20),
                                            {429, OrangeDoor, Reach::NotFound, {}},
                                            {452, Exit, Reach::OutOfReach, {}}}
-        << int(Icon::Warning)
+        << unrated << int(Icon::Warning)
         << QStringLiteral(
                "In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.\r"
                "Als Erstes auf dem Spielfeld nicht erreicht: Tür orange (Feld 429, Zeile 17, Spalte 3).\r\r"
                "Schlüssel orange (Feld 73, Zeile 2, Spalte 22): erreichbar in 20 Schritten.\r"
                "Tür orange (Feld 429, Zeile 17, Spalte 3): in der Suchgrenze kein Weg gefunden.\r"
+               "Ausgang (Feld 452, Zeile 18, Spalte 1): nicht erreichbar.");
+
+    // The rating stands under the verdict and leaves the icon as the verdict has it.
+    const difficulty::LevelRating middling{
+        .tries = 30, .cautiousCompleted = 19, .greedyCompleted = 7, .medianStepsOfDeaths = 120, .rating = 6};
+    const difficulty::LevelRating hardest{
+        .tries = 30, .cautiousCompleted = 0, .greedyCompleted = 0, .medianStepsOfDeaths = 2, .rating = 10};
+    QTest::newRow("solvable, rated, a target and a password fault")
+        << int(Verdict::Solvable) << password << std::vector<proof::TargetReach>{reached(71, Exit, 42)}
+        << std::optional(middling) << int(Icon::Warning)
+        << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r"
+                          "Schwierigkeit 6 von 10: ein vorsichtiger Spieler schafft den Level in 19 von 30 Versuchen\r\r"
+                          "Ausgang (Feld 71, Zeile 2, Spalte 20): erreichbar in 42 Schritten.\r\r")
+               + password.first();
+    QTest::newRow("no route, rated")
+        << int(Verdict::NoRoute) << none
+        << std::vector<proof::TargetReach>{{452, Exit, Reach::OutOfReach, {}}}
+        << std::optional(hardest) << int(Icon::Warning)
+        << QStringLiteral(
+               "In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.\r"
+               "Als Erstes auf dem Spielfeld nicht erreicht: Ausgang (Feld 452, Zeile 18, Spalte 1).\r\r"
+               "Schwierigkeit 10 von 10: ein vorsichtiger Spieler schafft den Level in 0 von 30 Versuchen\r\r"
                "Ausgang (Feld 452, Zeile 18, Spalte 1): nicht erreichbar.");
 }
 
@@ -697,11 +758,13 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults()
     QFETCH(int, verdict);
     QFETCH(QStringList, faults);
     QFETCH(std::vector<proof::TargetReach>, targets);
+    QFETCH(std::optional<difficulty::LevelRating>, rating);
     LevelProofResult result;
     result.verdict = LevelProofResult::Verdict(verdict);
     result.refusal = editor::ProofWithoutWorm;
     result.faults = faults;
     result.targets = targets;
+    result.rating = rating;
     if (result.verdict == LevelProofResult::Verdict::Solvable)
         result.route = {{0, 262}, {0, 261}, {0, 260}};
 

@@ -356,6 +356,10 @@ The level files stay in the current folder %3.</translation>
         <source>In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.</source>
         <translation>Within the search limit no way was found that solves the level without losing a life.</translation>
     </message>
+    <message>
+        <source>Schwierigkeit %1 von 10: ein vorsichtiger Spieler schafft den Level in %2 von %3 Versuchen</source>
+        <translation>Difficulty %1 of 10: a cautious player finishes the level in %2 of %3 tries</translation>
+    </message>
 </context>
 <context>
     <name>tarso::TInfoBox</name>

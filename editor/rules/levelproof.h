@@ -14,7 +14,7 @@
 namespace tarso::editor {
 
 // "Level prüfen" in the background: proveLevel on a thread of its own, so that the window
-// stays responsive while the route search runs, and can be cancelled at any time.
+// stays responsive while the route search and the rating run, and can be cancelled at any time.
 class LevelProof : public QObject {
     Q_OBJECT
 
@@ -28,7 +28,8 @@ public:
     // still running is cancelled first. The answer comes as `finished`, in this object's thread.
     void start(const LevelTable &levels, int lastLevel, int record, const TLevel &workingCopy);
     // Stops a running proof and waits for its thread, which heeds the request before every
-    // move of the search. Afterwards nothing of it runs, and `finished` never comes for it.
+    // move of the search and every tick of the rating. Afterwards nothing of it runs, and
+    // `finished` never comes for it.
     void cancel();
     // From start until `finished` has come or the proof was cancelled.
     bool isRunning() const { return worker != nullptr; }

@@ -2,12 +2,14 @@
 
 #pragma once
 
+#include "levelrating.h"
 #include "routeplanner.h"
 #include "targetreach.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace tarso::editor {
@@ -16,7 +18,7 @@ namespace tarso::editor {
 struct LevelProofResult {
     enum class Verdict {
         Refused,    // nothing to prove: the title picture, a level without a worm, no such record
-        Unplayable, // faults of the board or the worm; no route was searched
+        Unplayable, // faults of the board or the worm; no route was searched, no rating made
         Solvable,   // the route completes the level without losing a life
         NoRoute,    // no route completes the level: none turned up within proof::RouteMoveBudget
                     // moves, and no exit is reached
@@ -34,6 +36,9 @@ struct LevelProofResult {
     // Unless Refused or Unplayable: the keys, doors and exits of the board in cell order, each
     // with whether the worm's head can step onto it and by which route.
     std::vector<proof::TargetReach> targets;
+    // Unless Refused or Unplayable: how hard the simulated players find the level, over the
+    // default seeds; none where they cannot play it.
+    std::optional<difficulty::LevelRating> rating;
 
     int steps() const { return int(route.size()); }
 

@@ -60,6 +60,20 @@ QString targetLines(const LevelProofResult &result)
     return lines.isEmpty() ? QString() : QStringLiteral("\r\r") + lines.join(u'\r');
 }
 
+// A route says only that the level can be done; the rating says how hard it is to do, so it
+// stands right under the verdict. Nothing where the simulated players could not play the level.
+QString difficultyText(const LevelProofResult &result)
+{
+    if (!result.rating)
+        return {};
+    const difficulty::LevelRating &rating = *result.rating;
+    return QStringLiteral("\r\r")
+           + QCoreApplication::translate("ProofReport", "Schwierigkeit %1 von 10: ein vorsichtiger Spieler schafft den Level in %2 von %3 Versuchen")
+                 .arg(rating.rating)
+                 .arg(rating.cautiousCompleted)
+                 .arg(rating.tries);
+}
+
 } // namespace
 
 ProofReport proofReport(const LevelProofResult &result)
@@ -75,7 +89,7 @@ ProofReport proofReport(const LevelProofResult &result)
     case Verdict::Solvable:
         return {result.faults.isEmpty() && unreached == nullptr ? Icon::Information : Icon::Warning,
                 QCoreApplication::translate("ProofReport", "Level ist lösbar: %1 Schritte ohne Verlust eines Lebens.").arg(result.steps())
-                    + targetLines(result) + faults};
+                    + difficultyText(result) + targetLines(result) + faults};
     case Verdict::NoRoute: break;
     }
     // Where the level cannot be completed, the first thing on the board no way leads to is the
@@ -87,7 +101,7 @@ ProofReport proofReport(const LevelProofResult &result)
     return {
         Icon::Warning,
         QCoreApplication::translate("ProofReport", "In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.")
-            + firstUnreached + targetLines(result) + faults};
+            + firstUnreached + difficultyText(result) + targetLines(result) + faults};
 }
 
 } // namespace tarso::editor

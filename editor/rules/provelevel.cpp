@@ -4,6 +4,7 @@
 
 #include "editormessages.h"
 #include "levelcheck.h"
+#include "levelrating.h"
 
 #include <QList>
 
@@ -19,8 +20,8 @@ namespace {
 using Verdict = LevelProofResult::Verdict;
 
 // The game plays a level with a fault of its board or its worm only by the guards it keeps for
-// damaged files, so a route through it would prove nothing about the level as drawn. A
-// password does not take part in play.
+// damaged files, so a route through it or its rating would tell nothing about the level as
+// drawn. A password does not take part in play.
 bool hindersPlay(LevelFault fault)
 {
     switch (fault) {
@@ -48,7 +49,7 @@ QList<LevelProblem> faultsConcerning(std::span<const TLevel> records, int record
 
 LevelProofResult refused(const QString &reason)
 {
-    return {Verdict::Refused, reason, {}, {}, {}};
+    return {Verdict::Refused, reason, {}, {}, {}, {}};
 }
 
 } // namespace
@@ -86,6 +87,7 @@ LevelProofResult proveLevel(const LevelTable &levels, int lastLevel, int record,
     else if (const proof::TargetReach *exit = result.nearestExit())
         result.route = exit->route;
     result.verdict = result.route.empty() ? Verdict::NoRoute : Verdict::Solvable;
+    result.rating = difficulty::rateLevel(records, record, {}, stop);
     return result;
 }
 

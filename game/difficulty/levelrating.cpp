@@ -38,7 +38,8 @@ int ratingFrom(double completedShare, double reachedShare)
     return std::clamp(rating, EasiestRating, HardestRating);
 }
 
-std::optional<LevelRating> rateLevel(std::span<const TLevel> records, int level, RatingSeeds seeds)
+std::optional<LevelRating> rateLevel(std::span<const TLevel> records, int level, RatingSeeds seeds,
+                                     std::stop_token stop)
 {
     // Record 0 is the title picture, which the game never plays.
     if (level < 1 || level >= int(std::min(records.size(), std::size_t(LevelCapacity))) || seeds.count < 1)
@@ -50,7 +51,9 @@ std::optional<LevelRating> rateLevel(std::span<const TLevel> records, int level,
     for (const PlayerKind kind : {PlayerKind::Cautious, PlayerKind::Greedy}) {
         const SimulatedPlayer player(kind);
         for (int k = 0; k < seeds.count; ++k) {
-            const TryResult result = player.play(records, level, seeds.first + quint32(k));
+            const TryResult result = player.play(records, level, seeds.first + quint32(k), stop);
+            if (stop.stop_requested())
+                return std::nullopt;
             if (result.completed) {
                 ++(kind == PlayerKind::Cautious ? rating.cautiousCompleted : rating.greedyCompleted);
                 reached.push_back(1);

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <span>
+#include <stop_token>
 
 namespace tarso::difficulty {
 
@@ -55,8 +56,10 @@ struct LevelRating {
 };
 
 // The rating of `level` of `records` over `seeds`; none for a level the records do not hold
-// (1..their last), or no seed.
-std::optional<LevelRating> rateLevel(std::span<const TLevel> records, int level, RatingSeeds seeds = {});
+// (1..their last), or no seed, or once `stop` is requested, which the players heed before
+// every tick.
+std::optional<LevelRating> rateLevel(std::span<const TLevel> records, int level, RatingSeeds seeds = {},
+                                     std::stop_token stop = {});
 
 // The rating by the formula above from the share of tries completed and the median share of
 // the level reached, each 0..1.

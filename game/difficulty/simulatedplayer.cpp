@@ -196,7 +196,7 @@ bool deathShown(NotedGame &game)
 
 } // namespace
 
-TryResult SimulatedPlayer::play(std::span<const TLevel> records, int level, quint32 seed) const
+TryResult SimulatedPlayer::play(std::span<const TLevel> records, int level, quint32 seed, std::stop_token stop) const
 {
     NotedGame game(records, seed);
     TryResult result;
@@ -204,7 +204,7 @@ TryResult SimulatedPlayer::play(std::span<const TLevel> records, int level, quin
         return result;
     game.takeDialogs();
     game.takePlaced();
-    while (result.steps < MostTicksOfATry) {
+    while (result.steps < MostTicksOfATry && !stop.stop_requested()) {
         const std::vector<JudgedMove> judged = judgedMoves(game, level);
         std::optional<int> key;
         if (kind == PlayerKind::Greedy)

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <span>
+#include <stop_token>
 
 namespace tarso::difficulty {
 
@@ -44,12 +45,13 @@ struct TryResult {
 // A simulated player on one level: a new game started at `level` with food from `seed`, played
 // by the game's own rules (the headless game) until the first death or the level's end. The
 // same records, level, seed and kind give the same result. `level` must be one the records hold
-// (1..their last).
+// (1..their last). Once `stop` is requested the try ends before its next tick, and the result
+// means nothing.
 class SimulatedPlayer {
 public:
     explicit SimulatedPlayer(PlayerKind kind) : kind(kind) {}
 
-    TryResult play(std::span<const TLevel> records, int level, quint32 seed) const;
+    TryResult play(std::span<const TLevel> records, int level, quint32 seed, std::stop_token stop = {}) const;
 
 private:
     PlayerKind kind;
