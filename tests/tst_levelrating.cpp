@@ -162,7 +162,7 @@ private slots:
     void moreCompletionsNeverRaiseTheRating();
     void aLevelTheRecordsLackIsNotRated_data();
     void aLevelTheRecordsLackIsNotRated();
-    void rateListsEveryStockLevelInItsFormat();
+    void rateOverTheStockSetRisesFromLevelToLevel();
     void rateOfOneLevelGivesItsLineOfTheWholeSet();
     void rateRefusesBadInput_data();
     void rateRefusesBadInput();
@@ -301,18 +301,33 @@ void LevelRatingTest::aLevelTheRecordsLackIsNotRated()
     QVERIFY(!rating);
 }
 
-void LevelRatingTest::rateListsEveryStockLevelInItsFormat()
+// The stock set gets harder as the game goes on: it opens with a level the cautious player
+// almost always completes and ends with one most tries fail, and no level rates easier than the
+// one two places before it, so that a level a little easier than its neighbour may give the
+// player a breather but the set never falls back.
+void LevelRatingTest::rateOverTheStockSetRisesFromLevelToLevel()
 {
     const Run run = runTool({QStringLiteral("rate"), QStringLiteral(TARSO_STOCK_LEVEL_FILE)});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 40);
+    std::vector<QRegularExpressionMatch> levels;
     for (int k = 0; k < int(lines.size()); ++k) {
-        const QRegularExpressionMatch match = RatingLine.match(lines[k]);
-        QVERIFY2(match.hasMatch(), qPrintable(lines[k]));
-        QCOMPARE(match.captured(1).toInt(), k + 1);
+        levels.push_back(RatingLine.match(lines[k]));
+        QVERIFY2(levels.back().hasMatch(), qPrintable(lines[k]));
+        QCOMPARE(levels.back().captured(1).toInt(), k + 1);
     }
+    const auto rating = [&levels](int level) { return levels[std::size_t(level - 1)].captured(2).toInt(); };
+    const auto completed = [&levels](int level) {
+        const QRegularExpressionMatch &line = levels[std::size_t(level - 1)];
+        return line.captured(3).toInt() + line.captured(4).toInt();
+    };
+    QVERIFY2(levels.front().captured(3).toInt() >= 28, qPrintable(lines.front()));
+    QVERIFY2(completed(40) < 30, qPrintable(lines.back()));
+    for (int level = 3; level <= 40; ++level)
+        QVERIFY2(rating(level) >= rating(level - 2),
+                 qPrintable(lines[level - 3] + QStringLiteral(" before ") + lines[level - 1]));
 }
 
 void LevelRatingTest::rateOfOneLevelGivesItsLineOfTheWholeSet()

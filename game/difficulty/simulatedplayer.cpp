@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace tarso::difficulty {
@@ -155,16 +156,22 @@ std::vector<JudgedMove> judgedMoves(NotedGame &game, int level)
     return judged;
 }
 
-// The cautious choice: the kept heading while it survives the look-ahead, else the first move
-// that survives longest.
-int cautiousKey(const std::vector<JudgedMove> &judged)
+// The cautious choice: the kept heading while it survives the look-ahead; else one of the moves
+// that survive longest, drawn by `random` where several do, so that tries with other seeds
+// wander other ways through the level rather than circling on one loop.
+int cautiousKey(const std::vector<JudgedMove> &judged, std::mt19937 &random)
 {
     if (judged.front().survived == LookAheadSteps)
         return judged.front().move.key;
     const auto longest = std::max_element(judged.begin(), judged.end(), [](const JudgedMove &a, const JudgedMove &b) {
         return a.survived < b.survived;
     });
-    return longest->move.key;
+    std::vector<int> keys;
+    for (const JudgedMove &candidate : judged) {
+        if (candidate.survived == longest->survived)
+            keys.push_back(candidate.move.key);
+    }
+    return keys[random() % keys.size()];
 }
 
 // The greedy choice: of the moves that survive the look-ahead, the one whose cell lies nearest
@@ -199,6 +206,9 @@ bool deathShown(NotedGame &game)
 TryResult SimulatedPlayer::play(std::span<const TLevel> records, int level, quint32 seed, std::stop_token stop) const
 {
     NotedGame game(records, seed);
+    // The player's own choices draw from a generator of their own, so that they leave the
+    // food's draws as the game makes them.
+    std::mt19937 random(seed);
     TryResult result;
     if (!game.start(level))
         return result;
@@ -209,7 +219,7 @@ TryResult SimulatedPlayer::play(std::span<const TLevel> records, int level, quin
         std::optional<int> key;
         if (kind == PlayerKind::Greedy)
             key = greedyKey(game.state, judged);
-        playTick(game, key ? *key : cautiousKey(judged));
+        playTick(game, key ? *key : cautiousKey(judged, random));
         game.takePlaced();
         // A death on the tick that ran the clock down still completes the level by the rules,
         // but it is no game without a death.

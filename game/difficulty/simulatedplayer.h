@@ -14,8 +14,8 @@ namespace tarso::difficulty {
 // How a simulated player steers. Both look three steps ahead, by playing them on a copy of the
 // game's position and going back, and neither ever pauses.
 enum class PlayerKind {
-    // Keeps its heading unless that would kill the worm within three steps; then turns to a
-    // heading that survives that long, or failing one, to the one that survives longest.
+    // Keeps its heading unless that would kill the worm within three steps; then turns to one
+    // of the headings that survive longest, drawn by the try's seed.
     Cautious,
     // Heads for the nearest apple or cherries along the board's free cells whenever a heading
     // towards it survives three steps; otherwise plays as the cautious player does.
