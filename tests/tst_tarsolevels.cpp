@@ -584,6 +584,11 @@ void TarsoLevelsToolTest::playRefusesBadInput_data()
     QTest::newRow("a line starting with a NUL byte")
         << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray("\0tick\n", 6)
         << QStringLiteral("line 1 holds a NUL byte");
+    // Kept as far as it was read, the line would be a tick, but what runs on beyond may make it none.
+    QTest::newRow("an event that runs on beyond the longest line")
+        << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")}
+        << (QByteArray("tick\ntick") + QByteArray(300, ' ') + QByteArray("x\n"))
+        << QStringLiteral("line 2 runs on beyond the 256 bytes of the longest line");
     QTest::newRow("a long line is shown cut")
         << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray(100000, 'x')
         << QStringLiteral("line 1: \"") + QString(60, u'x') + QStringLiteral("...\" is neither");

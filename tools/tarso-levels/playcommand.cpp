@@ -93,7 +93,17 @@ int runPlay(const QStringList &arguments, const Console &console)
         case PlayEvent::Kind::Tick:
         case PlayEvent::Kind::Key:
         case PlayEvent::Kind::Pause:
-        case PlayEvent::Kind::Options: game.play(event); break;
+        case PlayEvent::Kind::Options:
+            // What was read is an event, but the line goes on where no event does: what follows
+            // may make it none, so it is refused rather than played as far as it was kept.
+            if (lines.lineRanOn()) {
+                console.out.flush();
+                return console.fail(QStringLiteral("line %1 runs on beyond the %2 bytes of the longest line")
+                                        .arg(lineNumber)
+                                        .arg(EventLines::LongestKept));
+            }
+            game.play(event);
+            break;
         case PlayEvent::Kind::NulByte:
             console.out.flush();
             return console.fail(QStringLiteral("line %1 holds a NUL byte").arg(lineNumber));
