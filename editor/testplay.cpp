@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 
 namespace tarso::editor {
 
@@ -50,6 +51,12 @@ QString TestPlay::start(const QString &program, const QByteArray &levelFile, int
         arguments << QStringLiteral("--replay") << replayFile;
     }
     game.setWorkingDirectory(folder.path());
+    // A test game is the designer's, not the player's: the replay the game records of it goes
+    // into the private folder and away with it, rather than crowding the player's own games out
+    // of the ones the game keeps.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
+    game.setProcessEnvironment(environment);
     game.setProgram(program);
     game.setArguments(arguments);
     // The game's own messages are its business; the editor does not wait for them.

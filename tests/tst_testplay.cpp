@@ -81,8 +81,9 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt_data()
                                       << QByteArray("tarso-replay 1\n");
 }
 
-// A stand-in for the game writes down the level file it found in its folder and its options:
-// the game speaks the editor's language, whatever the desktop's.
+// A stand-in for the game writes down the level file it found in its folder, its options and
+// where it would keep its replays: the game speaks the editor's language, whatever the
+// desktop's, and records a test game only in the folder that goes with it.
 void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
 {
     QFETCH(platform::Language, language);
@@ -93,6 +94,7 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
     QTemporaryDir seen;
     const QString game = seen.filePath(QStringLiteral("game.sh"));
     test::writeFileBytes(game, QStringLiteral("#!/bin/sh\ncp Tarso.dat '%1/played.dat'\necho \"$@\" > '%1/options'\n"
+                                                 "echo \"$XDG_DATA_HOME\" > '%1/data-home'\n"
                                                  "[ -f solution.replay ] && cp solution.replay '%1/shown.replay'\nexit 0\n")
                                    .arg(seen.path())
                                    .toUtf8());
@@ -109,6 +111,8 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
     QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("played.dat"))), levelFile);
     QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("options"))), options.replace("FOLDER", QFile::encodeName(folder)));
     QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("shown.replay"))), replay);
+    // The replay the game records of a test game stays in the folder that goes with it.
+    QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("data-home"))), QFile::encodeName(folder) + '\n');
     QTRY_VERIFY(owner.children().isEmpty());
     QVERIFY(!QDir(folder).exists());
 }
