@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     if (!mainForm.levelFileLoaded())
         return 1;
     if (commandLine.isSet(muteOption))
-        mainForm.muteForThisStart();
+        mainForm.session().muteForThisStart();
     if (commandLine.isSet(replayOption)) {
         // The file is the one the player names, wherever it lies.
         QFile file(commandLine.value(replayOption));
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    if (commandLine.isSet(levelOption) && !mainForm.startNewGameAt(startLevel)) {
+    if (commandLine.isSet(levelOption) && !mainForm.session().startGameAt(startLevel)) {
         err << "Tarso: " << language.translate("CommandLine", "Level %1 gibt es in Tarso.dat nicht.").arg(startLevel)
             << '\n';
         return 2;

@@ -7,18 +7,14 @@
 #include "boardpaintbox.h"
 #include "einstellungenform.h"
 #include "endform.h"
+#include "commandkeys.h"
 #include "fonts.h"
 #include "formparts.h"
 #include "gameclock.h"
 #include "gamedevices.h"
 #include "helpwindow.h"
 #include "highscoreform.h"
-#include "keycodes.h"
-#include "levelfile.h"
 #include "levelfolder.h"
-#include "regularfile.h"
-#include "replayplayer.h"
-#include "replayreader.h"
 #include "messagebox.h"
 #include "passwortform.h"
 #include "programversion.h"
@@ -101,36 +97,27 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
     return label;
 }
 
-// A kept replay by its file's very name.
-replay::ReplayReading readReplayFile(const FilePath &path)
+// A kept game as the list shows it: when it began, where it started and the score it reached on
+// this level file.
+TWiederholungForm::Entry listEntry(const KeptGame &game)
 {
-    QFile file;
-    if (const QString error = openRegularFile(file, path); !error.isEmpty())
-        return {{}, error, false};
-    return replay::readReplay(file);
+    const QString when = game.began.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    switch (game.kind) {
+    case KeptGame::Kind::Damaged: return {game.name, TMainForm::tr("%1   beschädigt").arg(when), false};
+    case KeptGame::Kind::OtherLevelFile: return {game.name, TMainForm::tr("%1   andere Level-Datei").arg(when), false};
+    case KeptGame::Kind::Watchable: break;
+    }
+    QString text = TMainForm::tr("%1   ab Level %2   %3 Punkte").arg(when).arg(game.start).arg(game.score);
+    if (game.highScore)
+        text += TMainForm::tr("   Highscore");
+    return {game.name, text, true};
 }
 
-// A kept game as the list shows it: when it began, where it started and the score it reached on
-// this level file, which it is played on to tell.
-TWiederholungForm::Entry listEntry(const replay::ReplayArchive &games, const QByteArray &name,
-                                   const QByteArray &levelBytes)
+QString refusalText(replay::ReplayRefusal refusal, int start)
 {
-    const QDateTime began =
-        QDateTime::fromString(QString::fromLatin1(name.left(19)), QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString when = began.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    const replay::ReplayReading reading = readReplayFile(games.fileOf(name));
-    if (!reading.error.isEmpty())
-        return {name, TMainForm::tr("%1   beschädigt").arg(when), false};
-    const replay::ReplayOutcome outcome = replay::playReplay(levelBytes, reading.replay);
-    if (!outcome.error.isEmpty())
-        return {name, TMainForm::tr("%1   andere Level-Datei").arg(when), false};
-    QString text = TMainForm::tr("%1   ab Level %2   %3 Punkte")
-                       .arg(when)
-                       .arg(reading.replay.header.start)
-                       .arg(outcome.end.score);
-    if (replay::ReplayArchive::isHighScoreGame(name))
-        text += TMainForm::tr("   Highscore");
-    return {name, text, true};
+    if (refusal == replay::ReplayRefusal::OtherLevelFile)
+        return TMainForm::tr("Die Wiederholung wurde mit einer anderen Level-Datei aufgenommen.");
+    return TMainForm::tr("Level %1 gibt es in Tarso.dat nicht.").arg(start);
 }
 
 // Without a folder for them, the games are not recorded; the player hears why once.
@@ -147,14 +134,15 @@ std::optional<replay::ReplayArchive> replayArchiveAtStart()
 } // namespace
 
 TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom)
-    : settings(GameSettings::read(GameSettings::playerFile())), recording(replayArchiveAtStart()),
-      rules(state, *this, *this),
-      highScoreTable(levelFolder, fromCdRom)
+    : game(*this, {.levelFolder = levelFolder,
+                   .fromCdRom = fromCdRom,
+                   .settingsFile = GameSettings::playerFile(),
+                   .replays = replayArchiveAtStart(),
+                   .newSeed = [] { return quint32(QDateTime::currentMSecsSinceEpoch()); }})
 {
     registerGameResources();
-    rules.setPlayOptions(settings.playOptions());
     buildWindow();
-    FormCreate(levelFolder);
+    FormCreate();
     if (loaded)
         createDialogs();
 }
@@ -171,19 +159,12 @@ const QImage &TMainForm::kopie() const
     return Spielfeld->kopie();
 }
 
-bool TMainForm::startNewGameAt(int level)
-{
-    return rules.NewGameAt(level);
-}
-
 // The high-score file is read as the first of the dialogs comes into being.
 void TMainForm::createDialogs()
 {
-    const QString highScoreError = highScoreTable.read();
-    state.LowestHighScore = highScoreTable.lowest();
-    if (!highScoreError.isEmpty())
+    if (const QString highScoreError = game.readHighScores(); !highScoreError.isEmpty())
         platform::showMessage(nullptr, QMessageBox::Critical, highScoreError, QMessageBox::Ok);
-    HighScoreForm = new THighScoreForm(highScoreTable, dialogCorner, this);
+    HighScoreForm = new THighScoreForm(game.highScores(), dialogCorner, this);
     PasswortForm = new TPasswortForm(dialogCorner, this);
     AswForm = new TAswForm(dialogCorner, this);
     EndForm = new TEndForm(dialogCorner, this);
@@ -194,13 +175,13 @@ void TMainForm::createDialogs()
     // pauses.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
         if (focus != windowHandle())
-            requestPause();
+            game.input(GameInput::pause());
     });
 }
 
 // Keys are taken where they reach the window, before any control; each press passes there
-// exactly once, however far the controls then pass it on. The program's command keys are the
-// window's alone: pressed during a pause they must not resume it.
+// exactly once, however far the controls then pass it on. The session lets the command keys
+// pass, which the menu's shortcuts answer.
 //
 // Sound and controllers wait for the board's first paint, and then for the paint to be done.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
@@ -209,12 +190,10 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, devices, &GameDevices::open);
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (isCommandKey(key->key(), key->modifiers()))
-            return QMainWindow::eventFilter(watched, event);
-        // While a replay is watched its keys are the watch's, and no other reaches the game.
-        if (watch)
-            return watchKey(key->key());
-        pressKey(keyCodeFor(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)));
+        game.input(GameInput::pressed(key->key(), key->modifiers()));
+        // While a replay is watched every key is the watch's.
+        if (game.isWatching())
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -254,17 +233,14 @@ void TMainForm::buildWindow()
     Schritt = new QTimer(this);
     Schritt->setInterval(TickMilliseconds);
     Schritt->setTimerType(Qt::PreciseTimer);
-    connect(Schritt, &QTimer::timeout, this, &TMainForm::step);
-    Wiedergabe = new QTimer(this);
-    Wiedergabe->setInterval(TickMilliseconds);
-    Wiedergabe->setTimerType(Qt::PreciseTimer);
-    connect(Wiedergabe, &QTimer::timeout, this, &TMainForm::watchStep);
+    connect(Schritt, &QTimer::timeout, this, [this] { game.input(GameInput::tick()); });
 
     InfoBoxDlg = new TInfoBoxDlg(QStringLiteral("Tarso"), platform::programVersion(), this);
     help =
         new platform::HelpWindow(tr("Tarso - Hilfe"), QUrl(QStringLiteral("qrc:/help/tarso.html")), this);
 
-    devices = new GameDevices(this, settings.soundOn, settings.volume);
+    const GameSettings &settings = game.settings();
+    devices = new GameDevices(this, game.soundOn(), settings.volume);
     connect(devices, &GameDevices::padCommand, this, &TMainForm::takePadCommand);
 
     windowScale = std::make_unique<WindowScale>(client);
@@ -272,7 +248,7 @@ void TMainForm::buildWindow()
         showAtScale(settings.scale);
     platform::centreMainWindow(this);
     if (settings.fullScreen)
-        setFullScreen(true);
+        showFullScreen(true);
 }
 
 void TMainForm::buildSidePanel()
@@ -305,139 +281,49 @@ void TMainForm::buildMenu()
     Vollbild->setCheckable(true);
     Ton = spiel->addAction(tr("&Ton"));
     Ton->setCheckable(true);
-    Ton->setChecked(settings.soundOn);
+    Ton->setChecked(game.soundOn());
     spiel->addSeparator();
     Beenden = spiel->addAction(tr("&Beenden"));
     Info = menuBar()->addAction(tr("&Info"));
     Hilfe = menuBar()->addAction(tr("&Hilfe"));
 
     // An open menu hides the board as much as another window does.
-    connect(spiel, &QMenu::aboutToShow, this, &TMainForm::requestPause);
-    connect(NewGame, &QAction::triggered, this, [this] {
-        if (watch)
-            endWatching();
-        rules.NewGameClick();
-    });
-    connect(Wiederholung, &QAction::triggered, this, &TMainForm::WiederholungClick);
-    connect(Highscores, &QAction::triggered, this, &TMainForm::HighscoresClick);
-    connect(Beenden, &QAction::triggered, this, &QWidget::close);
-    connect(Info, &QAction::triggered, this, &TMainForm::InfoClick);
-    connect(Hilfe, &QAction::triggered, this, &TMainForm::HilfeClick);
-    connect(Einstellungen, &QAction::triggered, this, &TMainForm::EinstellungenClick);
-    connect(Vollbild, &QAction::triggered, this, [this](bool on) {
-        requestPause();
-        setFullScreen(on);
-        keepSettings();
-    });
-    connect(Ton, &QAction::triggered, this, [this](bool on) {
-        setSoundOn(on);
-        settings.soundOn = on;
-        keepSettings();
-    });
-
-    // The keys players of today try first; the menu shows them beside its items.
-    NewGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    Hilfe->setShortcut(QKeySequence(Qt::Key_F1));
-    Beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Vollbild->setShortcut(QKeySequence(Qt::Key_F11));
-    Ton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(spiel, &QMenu::aboutToShow, this, [this] { game.input(GameInput::pause()); });
+    const std::pair<QAction *, GameCommand> commands[] = {
+        {NewGame, GameCommand::NewGame},   {Highscores, GameCommand::HighScores},
+        {Wiederholung, GameCommand::WatchReplay}, {Einstellungen, GameCommand::Settings},
+        {Vollbild, GameCommand::FullScreen}, {Ton, GameCommand::Sound},
+        {Beenden, GameCommand::Quit},      {Info, GameCommand::Info},
+        {Hilfe, GameCommand::Help},
+    };
+    for (const auto &[action, command] : commands) {
+        connect(action, &QAction::triggered, this, [this, command] { game.command(command); });
+        // The menu shows the keys beside its items.
+        QList<QKeySequence> keys;
+        for (const CommandKey &key : commandKeys())
+            if (key.command == command)
+                keys.append(QKeySequence(key.keys));
+        action->setShortcuts(keys);
+    }
 }
 
-void TMainForm::FormCreate(const FilePath &levelFolder)
+void TMainForm::FormCreate()
 {
-    loaded = LoadFile(levelFolder);
-    if (!loaded)
-        return;
-    // A level file with the title picture alone has nothing to play.
-    NewGame->setEnabled(state.LastLevel > 0);
-    rules.ShowFrame();
-    state.LevelNo = 0;
-    rules.SpielfeldPaint();
-    rules.seedRandom(quint32(QDateTime::currentMSecsSinceEpoch()));
-}
-
-bool TMainForm::LoadFile(const FilePath &levelFolder)
-{
-    const LevelFileReading reading = readLevelFile(levelFolder.entry(LevelFileName));
-    if (!reading.error.isEmpty() || !reading.contents.playableByGame()) {
+    loaded = game.loadLevels();
+    if (!loaded) {
         platform::showMessage(nullptr, QMessageBox::Critical,
                               tr("Kann Datei TARSO.DAT nicht finden.\r\rProgramm wird beendet."),
                               QMessageBox::Ok, QPoint(120, 150));
-        return false;
+        return;
     }
-    state.LastLevel = quint16(loadLevelTable(state.Levels, reading.contents.records));
-    levelBytes = reading.bytes;
-    levelChecksum = replay::levelFileChecksum(levelBytes);
-    return true;
+    NewGame->setEnabled(game.isEnabled(GameCommand::NewGame));
+    game.showTitle();
 }
 
 // The dialogs place themselves relative to the window's outer top-left corner.
 void TMainForm::keepDialogCorner()
 {
     dialogCorner = platform::outerFrame(this).topLeft();
-}
-
-// No step runs while a dialog is open; afterwards the timer is as it was, so a running game
-// goes on and a paused or ended one stays so.
-void TMainForm::holdStepTimerDuring(const std::function<void()> &showDialog)
-{
-    const bool running = Schritt->isActive();
-    Schritt->stop();
-    showDialog();
-    setStepTimer(running);
-}
-
-// The player may erase the table here.
-void TMainForm::HighscoresClick()
-{
-    keepDialogCorner();
-    holdStepTimerDuring([this] { HighScoreForm->showTable(); });
-    state.LowestHighScore = highScoreTable.lowest();
-}
-
-void TMainForm::InfoClick()
-{
-    InfoBoxDlg->centreOver(this, QSize(275, 250));
-    holdStepTimerDuring([this] { InfoBoxDlg->Execute(); });
-}
-
-void TMainForm::EinstellungenClick()
-{
-    keepDialogCorner();
-    std::optional<GameSettings> chosen;
-    holdStepTimerDuring([this, &chosen] { chosen = EinstellungenForm->askSettings(settings); });
-    if (!chosen)
-        return;
-    settings = *chosen;
-    if (watch) {
-        watch->playerOptions = settings.playOptions();
-    } else {
-        if (state.GameInPlay && settings.playOptions() != rules.playOptions())
-            recording.record(headless::PlayEvent::chosen(settings.playOptions()));
-        rules.setPlayOptions(settings.playOptions());
-    }
-    devices->setVolume(settings.volume);
-    if (!settings.fullScreen)
-        showAtScale(settings.scale);
-    keepSettings();
-}
-
-// A settings file that cannot be written leaves the game as it is; the choices hold until the
-// game ends.
-void TMainForm::keepSettings()
-{
-    settings.write(GameSettings::playerFile());
-}
-
-void TMainForm::muteForThisStart()
-{
-    setSoundOn(false);
-}
-
-void TMainForm::setSoundOn(bool on)
-{
-    Ton->setChecked(on);
-    devices->setSoundOn(on);
 }
 
 void TMainForm::takePadCommand(PadCommand command)
@@ -448,201 +334,19 @@ void TMainForm::takePadCommand(PadCommand command)
     }
     if (!isActiveWindow())
         return;
-    // With no game in play Start begins one, as F2 does: a player on the sofa has no keyboard.
-    // It waits for this report to be done, since the password dialog holds until answered.
-    if (command == PadCommand::Start && !state.GameInPlay) {
-        if (NewGame->isEnabled())
-            QTimer::singleShot(0, NewGame, &QAction::trigger);
-        return;
-    }
-    pressKey(padKeyCode(command));
-}
-
-void TMainForm::pressKey(int code)
-{
-    if (watch)
-        return;
-    if (state.GameInPlay)
-        recording.record(headless::PlayEvent::key(code));
-    rules.FormKeyDown(code);
-}
-
-// Only a pause the rules take is written down: while a dialog holds the step timer, the window
-// has stopped it behind the rules' back, and they let the request pass.
-void TMainForm::requestPause()
-{
-    if (watch) {
-        holdWatch(true);
-        return;
-    }
-    if (state.GameInPlay && Schritt->isActive())
-        recording.record(headless::PlayEvent::pause());
-    rules.RequestPause();
-}
-
-void TMainForm::step()
-{
-    recording.record(headless::PlayEvent::tick());
-    rules.SchrittTimer();
-    if (!state.GameInPlay)
-        recording.finish();
-}
-
-// Each game gets a seed of its own, so that its replay names it; a watched one has its own.
-void TMainForm::newGameStarts()
-{
-    if (startingWatch) {
-        rules.seedRandom(watch->replay.header.seed);
-        return;
-    }
-    const auto seed = quint32(QDateTime::currentMSecsSinceEpoch());
-    rules.seedRandom(seed);
-    recording.start({.levels = levelChecksum, .start = state.LevelNo, .seed = seed, .options = rules.playOptions()});
+    if (command == PadCommand::Start)
+        game.command(GameCommand::PadStart);
+    else
+        game.input(GameInput::gameKey(padKeyCode(command)));
 }
 
 bool TMainForm::watchReplay(const replay::Replay &watched, QString &why)
 {
-    const replay::ReplayHeader &header = watched.header;
-    if (header.levels != levelChecksum) {
-        why = tr("Die Wiederholung wurde mit einer anderen Level-Datei aufgenommen.");
-        return false;
-    }
-    if (header.start < 1 || header.start > state.LastLevel) {
-        why = tr("Level %1 gibt es in Tarso.dat nicht.").arg(header.start);
-        return false;
-    }
-    if (watch)
-        endWatching();
-    // The player's game in play, if any, is kept as far as it went.
-    recording.finish();
-    Schritt->stop();
-    watch = Watch{.replay = watched, .playerOptions = rules.playOptions()};
-    rules.setPlayOptions(header.options);
-    startingWatch = true;
-    rules.NewGameAt(header.start);
-    startingWatch = false;
-    Wiedergabe->setInterval(TickMilliseconds);
-    Wiedergabe->start();
-    showWatchHint();
-    return true;
-}
-
-void TMainForm::showWatchHint()
-{
-    WatchHint->setText(tr("Wiederholung %1× – 1, 2, 4: Tempo, Leertaste: halten, Esc: beenden").arg(watch->speed));
-    WatchHint->show();
-}
-
-void TMainForm::watchStep()
-{
-    const std::vector<headless::PlayEvent> &events = watch->replay.events;
-    while (watch->next < events.size()) {
-        const headless::PlayEvent &event = events[watch->next++];
-        headless::playEvent(rules, *this, event);
-        if (event.kind == headless::PlayEvent::Kind::Tick)
-            break;
-    }
-    if (watch->next >= events.size() || !state.GameInPlay)
-        endWatching();
-}
-
-void TMainForm::endWatching()
-{
-    Wiedergabe->stop();
-    const PlayOptions playerOptions = watch->playerOptions;
-    const bool ended = !state.GameInPlay;
-    watch.reset();
-    WatchHint->hide();
-    rules.setPlayOptions(playerOptions);
-    if (!ended)
-        rules.ShowTitle();
-}
-
-bool TMainForm::watchKey(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_4:
-        watch->speed = qtKey - Qt::Key_0;
-        Wiedergabe->setInterval(TickMilliseconds / watch->speed);
-        showWatchHint();
-        break;
-    case Qt::Key_Space: holdWatch(!watch->held); break;
-    case Qt::Key_Escape: endWatching(); break;
-    default: break;
-    }
-    return true;
-}
-
-// Held, the watch shows PAUSE over whatever the watched game showed, and shows that again after.
-void TMainForm::holdWatch(bool held)
-{
-    if (held == watch->held)
-        return;
-    watch->held = held;
-    if (held) {
-        watch->bannerBeforeHold = shownBanner;
-        Wiedergabe->stop();
-        showBanner(Banner::Pause);
-    } else {
-        showBanner(watch->bannerBeforeHold);
-        Wiedergabe->start();
-    }
-}
-
-void TMainForm::WiederholungClick()
-{
-    keepDialogCorner();
-    const std::optional<replay::ReplayArchive> &games = recording.games();
-    QList<TWiederholungForm::Entry> entries;
-    if (games)
-        for (const QByteArray &name : games->names())
-            entries.append(listEntry(*games, name, levelBytes));
-    std::optional<QByteArray> chosen;
-    holdStepTimerDuring([&] { chosen = WiederholungForm->askReplay(entries); });
-    if (!chosen)
-        return;
-    const replay::ReplayReading reading = readReplayFile(games->fileOf(*chosen));
-    QString why = reading.error;
-    if (why.isEmpty() && watchReplay(reading.replay, why))
-        return;
-    platform::showMessage(this, QMessageBox::Warning, why, QMessageBox::Ok);
-}
-
-void TMainForm::setFullScreen(bool on)
-{
-    settings.fullScreen = on;
-    Vollbild->setChecked(on);
-    if (on) {
-        // The window takes the screen's size, no longer its picture's.
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        stage->setMinimumSize(0, 0);
-        stage->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setWindowState(windowState() | Qt::WindowFullScreen);
-        fitIntoScreen();
-        return;
-    }
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-    showAtScale(settings.scale);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void TMainForm::showAtScale(int scale)
-{
-    windowScale->setScale(scale);
-    Spielfeld->setBoardScale(scale);
-    // The side panel's picture, each pixel a square of whole pixels.
-    QPixmap picture = QPixmap::fromImage(sidePanelPicture(scale * devicePixelRatioF()));
-    picture.setDevicePixelRatio(picture.devicePixelRatio() / scale);
-    IWurm->setPixmap(picture);
-    placeBanner();
-    if (!settings.fullScreen) {
-        stage->setFixedSize(windowScale->clientSize());
-        client->move(0, 0);
-    }
+    const replay::ReplayRefusal refusal = game.watch(watched);
+    if (refusal == replay::ReplayRefusal::None)
+        return true;
+    why = refusalText(refusal, watched.header.start);
+    return false;
 }
 
 void TMainForm::fitIntoScreen()
@@ -657,32 +361,22 @@ void TMainForm::fitIntoScreen()
 void TMainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (settings.fullScreen)
+    if (game.settings().fullScreen)
         fitIntoScreen();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && settings.fullScreen && !state.GameInPlay) {
-        setFullScreen(false);
-        keepSettings();
+    if (event->key() == Qt::Key_Escape && game.isEnabled(GameCommand::LeaveFullScreen)) {
+        game.command(GameCommand::LeaveFullScreen);
         return;
     }
     QMainWindow::keyPressEvent(event);
 }
 
-// Help does not pause the game: it opens beside it.
-void TMainForm::HilfeClick()
-{
-    help->showContents();
-}
-
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    Schritt->stop();
-    Wiedergabe->stop();
-    // A game left in play is kept as far as it went.
-    recording.finish();
+    game.close();
     help->close();
     QMainWindow::closeEvent(event);
 }
@@ -738,10 +432,6 @@ void TMainForm::placeBanner()
 
 void TMainForm::setStepTimer(bool enabled)
 {
-    if (watch) {
-        watch->stepTimer = enabled;
-        return;
-    }
     if (!enabled)
         Schritt->stop();
     else if (!Schritt->isActive())
@@ -750,13 +440,11 @@ void TMainForm::setStepTimer(bool enabled)
 
 bool TMainForm::stepTimerEnabled() const
 {
-    return watch ? watch->stepTimer : Schritt->isActive();
+    return Schritt->isActive();
 }
 
 void TMainForm::announce(GameEvent event)
 {
-    if (event == GameEvent::NewHighScore)
-        recording.enteredHighScores();
     devices->announce(event);
 }
 
@@ -766,30 +454,123 @@ std::optional<QString> TMainForm::askPassword()
     return PasswortForm->askPassword();
 }
 
-// A watched game goes on past its dialogs, which only told the player what they saw.
 void TMainForm::showDeathReason(quint8 reason)
 {
-    if (watch)
-        return;
     keepDialogCorner();
     EndForm->showReason(reason);
 }
 
 void TMainForm::showLevelResult(int nextLevel, qint32 points, const QString &nextPassword)
 {
-    if (watch)
-        return;
     keepDialogCorner();
     AswForm->showResult(nextLevel, points, nextPassword);
 }
 
-qint32 TMainForm::enterHighScore(qint32 score, int level)
+void TMainForm::takeHighScoreName(int rank)
 {
-    if (watch)
-        return highScoreTable.lowest();
     keepDialogCorner();
-    HighScoreForm->takeName(highScoreTable.insert(score, level));
-    return highScoreTable.lowest();
+    HighScoreForm->takeName(rank);
+}
+
+void TMainForm::showHighScoreTable()
+{
+    keepDialogCorner();
+    HighScoreForm->showTable();
+}
+
+void TMainForm::showInfo()
+{
+    InfoBoxDlg->centreOver(this, QSize(275, 250));
+    InfoBoxDlg->Execute();
+}
+
+void TMainForm::showHelp()
+{
+    help->showContents();
+}
+
+std::optional<GameSettings> TMainForm::askSettings(const GameSettings &current)
+{
+    keepDialogCorner();
+    return EinstellungenForm->askSettings(current);
+}
+
+std::optional<QByteArray> TMainForm::askKeptGame(const std::vector<KeptGame> &games)
+{
+    keepDialogCorner();
+    QList<TWiederholungForm::Entry> entries;
+    for (const KeptGame &kept : games)
+        entries.append(listEntry(kept));
+    return WiederholungForm->askReplay(entries);
+}
+
+void TMainForm::refuseKeptGame(const WatchRefusal &why)
+{
+    const QString text = why.unreadable.isEmpty() ? refusalText(why.refusal, why.start) : why.unreadable;
+    platform::showMessage(this, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void TMainForm::showFullScreen(bool on)
+{
+    Vollbild->setChecked(on);
+    if (on) {
+        // The window takes the screen's size, no longer its picture's.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        stage->setMinimumSize(0, 0);
+        stage->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        fitIntoScreen();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    showAtScale(game.settings().scale);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TMainForm::showAtScale(int scale)
+{
+    windowScale->setScale(scale);
+    Spielfeld->setBoardScale(scale);
+    // The side panel's picture, each pixel a square of whole pixels.
+    QPixmap picture = QPixmap::fromImage(sidePanelPicture(scale * devicePixelRatioF()));
+    picture.setDevicePixelRatio(picture.devicePixelRatio() / scale);
+    IWurm->setPixmap(picture);
+    placeBanner();
+    if (!game.settings().fullScreen) {
+        stage->setFixedSize(windowScale->clientSize());
+        client->move(0, 0);
+    }
+}
+
+void TMainForm::playSound(bool on, int volume)
+{
+    Ton->setChecked(on);
+    devices->setSoundOn(on);
+    devices->setVolume(volume);
+}
+
+void TMainForm::showWatching(std::optional<int> speed)
+{
+    WatchHint->setVisible(speed.has_value());
+    if (speed)
+        WatchHint->setText(tr("Wiederholung %1× – 1, 2, 4: Tempo, Leertaste: halten, Esc: beenden").arg(*speed));
+}
+
+void TMainForm::setStepInterval(int milliseconds)
+{
+    Schritt->setInterval(milliseconds);
+}
+
+void TMainForm::closeWindow()
+{
+    close();
+}
+
+void TMainForm::later(GameCommand command)
+{
+    QTimer::singleShot(0, this, [this, command] { game.command(command); });
 }
 
 } // namespace tarso::game

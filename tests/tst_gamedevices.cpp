@@ -6,7 +6,7 @@
 #include "cellcodes.h"
 #include "game/endform.h"
 #include "game/gamedevices.h"
-#include "game/gamesettings.h"
+#include "gamesettings.h"
 #include "game/mainform.h"
 #include "game/passwortform.h"
 #include "levelfile.h"
@@ -194,7 +194,7 @@ std::unique_ptr<TMainForm> GameDevicesTest::openWindow(quint8 front, bool muted)
         return nullptr;
     auto window = std::make_unique<TMainForm>(directory.path(), false);
     if (muted)
-        window->muteForThisStart();
+        window->session().muteForThisStart();
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
@@ -207,7 +207,7 @@ std::unique_ptr<TMainForm> GameDevicesTest::openWindow(quint8 front, bool muted)
 
 void GameDevicesTest::startStepByStep(TMainForm &window)
 {
-    QVERIFY(window.startNewGameAt(1));
+    QVERIFY(window.session().startGameAt(1));
     window.Schritt->stop();
 }
 
@@ -254,8 +254,8 @@ void GameDevicesTest::soundOfAStepPlaysInItsTick()
     step(*window);
     // A death sets the level up anew, and its step timer runs again.
     window->Schritt->stop();
-    QCOMPARE(int(window->gameState().LevelNo), 1);
-    QCOMPARE(window->gameState().Score, front == Apple ? 50 : 0);
+    QCOMPARE(int(window->session().state().LevelNo), 1);
+    QCOMPARE(window->session().state().Score, front == Apple ? 50 : 0);
 
     if (sound == u"mute") {
         QVERIFY(!QFile::exists(output));
@@ -302,8 +302,8 @@ void GameDevicesTest::gameWithoutAnAudioDeviceStartsAndPlays()
 
     startStepByStep(*window);
     step(*window);
-    QCOMPARE(int(window->gameState().HeadCell), Front);
-    QCOMPARE(window->gameState().Score, 50);
+    QCOMPARE(int(window->session().state().HeadCell), Front);
+    QCOMPARE(window->session().state().Score, 50);
     // Turning the sound off and on again says nothing more.
     const QString later = standardErrorDuring([&] {
         window->Ton->trigger();
@@ -359,7 +359,7 @@ void GameDevicesTest::dpadSteersAsTheCursorKeysDo()
                     QTest::keyClick(window->windowHandle(), entry.key);
                 }
             }
-            const GameState &state = window->gameState();
+            const GameState &state = window->session().state();
             (pad ? byPad : byKeys).append({state.Direction, state.HeadCell});
         }
     }
@@ -376,7 +376,7 @@ void GameDevicesTest::startPausesAndPlaysOnAsTheSpaceBarDoes()
     window->Schritt->start();
 
     gamepad.press(SDL_CONTROLLER_BUTTON_START);
-    QCOMPARE(window->gameState().Direction, PauseRequest);
+    QCOMPARE(window->session().state().Direction, PauseRequest);
     step(*window);
     QVERIFY(!window->Schritt->isActive());
     QVERIFY(window->GameOver->isVisible());
@@ -385,7 +385,7 @@ void GameDevicesTest::startPausesAndPlaysOnAsTheSpaceBarDoes()
     gamepad.press(SDL_CONTROLLER_BUTTON_START);
     QVERIFY(window->Schritt->isActive());
     QVERIFY(window->GameOver->isHidden());
-    QCOMPARE(window->gameState().Direction, -1);
+    QCOMPARE(window->session().state().Direction, -1);
 }
 
 void GameDevicesTest::startBeginsANewGameAndTheDialogAnswersToAAndB_data()
@@ -418,8 +418,8 @@ void GameDevicesTest::startBeginsANewGameAndTheDialogAnswersToAAndB()
         QCOMPARE(dialog->isVisible(), !started);
     });
     QTRY_VERIFY(asked);
-    QCOMPARE(window->gameState().GameInPlay, started);
-    QCOMPARE(int(window->gameState().LevelNo), started ? 2 : 0);
+    QCOMPARE(window->session().state().GameInPlay, started);
+    QCOMPARE(int(window->session().state().LevelNo), started ? 2 : 0);
 }
 
 void GameDevicesTest::bClosesTheDeathDialogAsEscapeDoes()
@@ -439,7 +439,7 @@ void GameDevicesTest::bClosesTheDeathDialogAsEscapeDoes()
     step(*window);
     window->Schritt->stop();
     QVERIFY(closed);
-    QCOMPARE(int(window->gameState().Lives), 2);
+    QCOMPARE(int(window->session().state().Lives), 2);
 }
 
 void GameDevicesTest::controllerCountsOnlyWhileTheWindowIsActive()
@@ -458,17 +458,17 @@ void GameDevicesTest::controllerCountsOnlyWhileTheWindowIsActive()
         gamepad.press(button);
     }
     gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, -30000);
-    QCOMPARE(window->gameState().Direction, -1);
-    QVERIFY(!window->gameState().KeyTaken);
+    QCOMPARE(window->session().state().Direction, -1);
+    QVERIFY(!window->session().state().KeyTaken);
 
     // Back in the game the stick, still held up, steers only with its next push.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->gameDevices().pollControllers();
-    QCOMPARE(window->gameState().Direction, -1);
+    QCOMPARE(window->session().state().Direction, -1);
     gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, 0);
     gamepad.lean(SDL_CONTROLLER_AXIS_LEFTY, -30000);
-    QCOMPARE(window->gameState().Direction, -25);
+    QCOMPARE(window->session().state().Direction, -25);
 }
 
 void GameDevicesTest::controllerPluggedInAndOutWhileTheGameRuns()
@@ -480,14 +480,14 @@ void GameDevicesTest::controllerPluggedInAndOutWhileTheGameRuns()
         VirtualPad gamepad(window->gameDevices()); // plugged in after the game had opened its controllers
         QVERIFY(gamepad.isPlugged());
         gamepad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        QCOMPARE(window->gameState().Direction, 25);
+        QCOMPARE(window->session().state().Direction, 25);
         step(*window);
     }
     window->gameDevices().pollControllers(); // unplugged: nothing left to read
     VirtualPad another(window->gameDevices());
     QVERIFY(another.isPlugged());
     another.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    QCOMPARE(window->gameState().Direction, -1);
+    QCOMPARE(window->session().state().Direction, -1);
 }
 
 QTEST_MAIN(GameDevicesTest)

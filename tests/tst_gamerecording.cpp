@@ -113,14 +113,14 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
     });
     answer.start(0);
 
-    QVERIFY(window->startNewGameAt(level));
-    QList<Board> played{window->gameState().Board};
+    QVERIFY(window->session().startGameAt(level));
+    QList<Board> played{window->session().state().Board};
     for (const QString &move : moves.split(u' ')) {
         if (move == u"t") {
             if (!window->Schritt->isActive())
                 continue;
             QVERIFY(QMetaObject::invokeMethod(window->Schritt, "timeout"));
-            played.append(window->gameState().Board);
+            played.append(window->session().state().Board);
         } else if (move == u"p") {
             QMenu *spiel = window->menuBar()->actions().first()->menu();
             spiel->popup(window->mapToGlobal(QPoint(0, 0)));
@@ -132,7 +132,7 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
                                                                              : Qt::Key_Down));
         }
     }
-    const GameState ended = window->gameState();
+    const GameState ended = window->session().state();
     QCOMPARE(!ended.GameInPlay, over);
     window->close();
     window.reset();
@@ -179,12 +179,12 @@ QList<Board> GameRecordingTest::playGame(int front, int behind, const QString &m
             dialog->close();
     });
     answer.start(0);
-    window.startNewGameAt(1);
-    QList<Board> played{window.gameState().Board};
+    window.session().startGameAt(1);
+    QList<Board> played{window.session().state().Board};
     for (const QString &move : moves.split(u' ')) {
         if (move == u"t" && window.Schritt->isActive()) {
             QMetaObject::invokeMethod(window.Schritt, "timeout");
-            played.append(window.gameState().Board);
+            played.append(window.session().state().Board);
         } else if (move == u"k38") {
             QTest::keyClick(window.windowHandle(), Qt::Key_Up);
         }
@@ -217,15 +217,15 @@ void GameRecordingTest::watchingPlaysTheGameAgainAndLeavesTheHighScores()
     TMainForm window(directory.path(), false);
     QString why;
     QVERIFY(window.watchReplay(recorded, why));
-    QVERIFY(window.isWatching());
-    QList<Board> watched{window.gameState().Board};
-    while (window.isWatching()) {
-        QVERIFY(QMetaObject::invokeMethod(window.Wiedergabe, "timeout"));
-        watched.append(window.gameState().Board);
+    QVERIFY(window.session().isWatching());
+    QList<Board> watched{window.session().state().Board};
+    while (window.session().isWatching()) {
+        QVERIFY(QMetaObject::invokeMethod(window.Schritt, "timeout"));
+        watched.append(window.session().state().Board);
     }
     QCOMPARE(watched, played);
-    QCOMPARE(window.gameState().Score, 150);
-    QVERIFY(!window.gameState().GameInPlay);
+    QCOMPARE(window.session().state().Score, 150);
+    QVERIFY(!window.session().state().GameInPlay);
     QVERIFY(!window.GameOver->isHidden());
     QCOMPARE(test::fileBytes(pathOf(QStringLiteral("TarsoScore.dat"))), scoresBefore);
     // Watching records nothing.
@@ -241,31 +241,31 @@ void GameRecordingTest::watchingTakesItsKeysAndNoOther()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QString why;
     QVERIFY(window.watchReplay(lastReplay(), why));
-    QCOMPARE(window.Wiedergabe->interval(), 250);
-    QList<Board> watched{window.gameState().Board};
+    QCOMPARE(window.Schritt->interval(), 250);
+    QList<Board> watched{window.session().state().Board};
     for (const Qt::Key key : {Qt::Key_2, Qt::Key_Up, Qt::Key_4, Qt::Key_Left, Qt::Key_1, Qt::Key_Down}) {
         QTest::keyClick(window.windowHandle(), key);
-        QVERIFY(QMetaObject::invokeMethod(window.Wiedergabe, "timeout"));
-        watched.append(window.gameState().Board);
+        QVERIFY(QMetaObject::invokeMethod(window.Schritt, "timeout"));
+        watched.append(window.session().state().Board);
     }
     // The steering keys steered nothing: the worm went on as it was played.
     QCOMPARE(watched, played.first(7));
-    QCOMPARE(window.watchSpeed(), 1);
+    QCOMPARE(window.session().watchSpeed(), 1);
     QTest::keyClick(window.windowHandle(), Qt::Key_4);
-    QCOMPARE(window.Wiedergabe->interval(), 62);
+    QCOMPARE(window.Schritt->interval(), 62);
     QVERIFY(window.WatchHint->isVisible());
     QVERIFY(window.WatchHint->text().startsWith(QStringLiteral("Wiederholung 4×")));
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
-    QVERIFY(!window.Wiedergabe->isActive());
+    QVERIFY(!window.Schritt->isActive());
     QCOMPARE(window.GameOver->text(), QStringLiteral("PAUSE"));
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
-    QVERIFY(window.Wiedergabe->isActive());
+    QVERIFY(window.Schritt->isActive());
     QVERIFY(window.GameOver->isHidden());
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
-    QVERIFY(!window.isWatching());
+    QVERIFY(!window.session().isWatching());
     QVERIFY(window.WatchHint->isHidden());
-    QVERIFY(!window.gameState().GameInPlay);
-    QCOMPARE(int(window.gameState().LevelNo), 0);
+    QVERIFY(!window.session().state().GameInPlay);
+    QCOMPARE(int(window.session().state().LevelNo), 0);
     QVERIFY(!window.Schritt->isActive());
 }
 
@@ -278,8 +278,8 @@ void GameRecordingTest::replayOfAnotherLevelFileIsNotWatched()
     QString why;
     QVERIFY(!window.watchReplay(recorded, why));
     QCOMPARE(why, QStringLiteral("Die Wiederholung wurde mit einer anderen Level-Datei aufgenommen."));
-    QVERIFY(!window.isWatching());
-    QVERIFY(!window.gameState().GameInPlay);
+    QVERIFY(!window.session().isWatching());
+    QVERIFY(!window.session().state().GameInPlay);
 }
 
 void GameRecordingTest::theListShowsTheGamesKept()
@@ -299,7 +299,7 @@ void GameRecordingTest::theListShowsTheGamesKept()
     // The first game was played on another Tarso.dat, which the second one wrote anew.
     QCOMPARE(shown, (QStringList{QStringLiteral("ab Level 1   150 Punkte   Highscore"),
                                  QStringLiteral("andere Level-Datei")}));
-    QVERIFY(window.isWatching());
+    QVERIFY(window.session().isWatching());
 }
 
 void GameRecordingTest::oldGamesGoAndHighScoreGamesStay()
@@ -317,7 +317,7 @@ void GameRecordingTest::oldGamesGoAndHighScoreGamesStay()
     QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), test::decoratedTitleAndTwoLevels()), QString());
     {
         TMainForm window(directory.path(), false);
-        QVERIFY(window.startNewGameAt(1));
+        QVERIFY(window.session().startGameAt(1));
     } // left in play: kept as far as it went
 
     const QList<QByteArray> kept = archive().names();

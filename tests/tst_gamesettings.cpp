@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/gamesettings.h"
+#include "gamesettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "boardpicture.h"
 #include "cellcodes.h"
 #include "game/einstellungenform.h"
-#include "game/gamesettings.h"
+#include "gamesettings.h"
 #include "game/highscoreform.h"
 #include "game/windowscale.h"
 #include "game/mainform.h"
@@ -131,7 +131,7 @@ void GameWindowTest::startsOnTheTitlePicture()
     TMainForm window(directory.path(), false);
     QVERIFY(window.levelFileLoaded());
 
-    const GameState &state = window.gameState();
+    const GameState &state = window.session().state();
     QCOMPARE(state.LastLevel, 2);
     QCOMPARE(state.LevelNo, 0);
     QVERIFY(!window.Schritt->isActive());
@@ -326,9 +326,9 @@ void GameWindowTest::shortHighScoreFileIsReportedAtStart()
     TMainForm window(directory.path(), false);
 
     QVERIFY(reported);
-    QCOMPARE(window.highScores().list().Names, stored.Names);
-    QCOMPARE(window.highScores().list().Scores[1], 300);
-    QCOMPARE(window.gameState().LowestHighScore, 0);
+    QCOMPARE(window.session().highScores().list().Names, stored.Names);
+    QCOMPARE(window.session().highScores().list().Scores[1], 300);
+    QCOMPARE(window.session().state().LowestHighScore, 0);
 }
 
 void GameWindowTest::infoStandsCentredAndHoldsTheStepTimer_data()
@@ -422,7 +422,7 @@ void GameWindowTest::newGameFromTheMenuTakesKeysAtTheWindow()
     });
     window.NewGame->trigger();
 
-    const GameState &state = window.gameState();
+    const GameState &state = window.session().state();
     QCOMPARE(state.LevelNo, 2);
     QVERIFY(window.Schritt->isActive());
     QCOMPARE((QStringList{window.LTime->text(), window.LNr->text(), window.LLive->text(), window.LScr->text()}),
@@ -477,7 +477,7 @@ void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus()
     }
 
     // The next tick pauses, as after the space bar.
-    QCOMPARE(window.gameState().Direction, 32);
+    QCOMPARE(window.session().state().Direction, 32);
     QVERIFY(window.Schritt->isActive());
     window.close();
 }
@@ -514,7 +514,7 @@ void GameWindowTest::commandKeysLeaveThePause()
     TMainForm window(directory.path(), false);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.startNewGameAt(1));
+    QVERIFY(window.session().startGameAt(1));
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
     QVERIFY(QMetaObject::invokeMethod(window.Schritt, "timeout")); // the tick that pauses
     QVERIFY(!window.Schritt->isActive());
@@ -550,12 +550,12 @@ void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
     QFETCH(int, direction);
     writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(directory.path(), false);
-    window.setPlayOptions({.waitForFirstKey = true, .bufferOneTurn = false, .letterKeys = true});
+    window.session().setPlayOptions({.waitForFirstKey = true, .bufferOneTurn = false, .letterKeys = true});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.WaitingHint->isVisible());
 
-    QVERIFY(window.startNewGameAt(1));
+    QVERIFY(window.session().startGameAt(1));
     QVERIFY(!window.Schritt->isActive());
     QVERIFY(window.WaitingHint->isVisible());
     QCOMPARE(window.WaitingHint->text(), QStringLiteral("Pfeiltaste drücken"));
@@ -565,7 +565,7 @@ void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
     QVERIFY(window.WaitingHint->isVisible());
     QTest::keyClick(window.windowHandle(), Qt::Key(key));
-    QCOMPARE(int(window.gameState().Direction), direction);
+    QCOMPARE(int(window.session().state().Direction), direction);
     QVERIFY(window.Schritt->isActive());
     QVERIFY(!window.WaitingHint->isVisible());
     window.close();
@@ -609,8 +609,8 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen()
     window.Einstellungen->trigger();
 
     const GameSettings kept = confirmed ? chosen : GameSettings{};
-    QCOMPARE(window.gameSettings(), kept);
-    QCOMPARE(window.playOptions(), kept.playOptions());
+    QCOMPARE(window.session().settings(), kept);
+    QCOMPARE(window.session().playOptions(), kept.playOptions());
     QCOMPARE(window.pictureScale(), kept.scale);
     QCOMPARE(window.centralWidget()->size(), QSize(632, 434) * kept.scale);
     QCOMPARE(QFile::exists(settingsFile()), confirmed);
@@ -618,8 +618,8 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen()
 
     // The next start finds them.
     TMainForm next(directory.path(), false);
-    QCOMPARE(next.gameSettings(), kept);
-    QCOMPARE(next.playOptions(), kept.playOptions());
+    QCOMPARE(next.session().settings(), kept);
+    QCOMPARE(next.session().playOptions(), kept.playOptions());
     QCOMPARE(next.pictureScale(), kept.scale);
 }
 
@@ -629,8 +629,8 @@ void GameWindowTest::damagedSettingsFileStartsTheGameAsAlways()
     QVERIFY(QDir().mkpath(settingsFile())); // a folder where the file should be
     TMainForm window(directory.path(), false);
     QVERIFY(window.levelFileLoaded());
-    QCOMPARE(window.gameSettings(), GameSettings{});
-    QCOMPARE(window.playOptions(), PlayOptions{});
+    QCOMPARE(window.session().settings(), GameSettings{});
+    QCOMPARE(window.session().playOptions(), PlayOptions{});
     QCOMPARE(window.centralWidget()->size(), QSize(632, 434));
 }
 
@@ -679,7 +679,7 @@ void GameWindowTest::pictureShowsAtTheChosenScale()
     QCOMPARE(sidePicture.size(), QSize(90, 90) * scale);
 
     // The pause banner stands lower, at the same scale.
-    QVERIFY(window.startNewGameAt(1));
+    QVERIFY(window.session().startGameAt(1));
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
     QTRY_VERIFY(window.GameOver->isVisible());
     QCOMPARE(window.GameOver->text(), QStringLiteral("PAUSE"));
@@ -731,12 +731,12 @@ void GameWindowTest::fullScreenCentresThePictureAndEscapeLeavesIt()
     QVERIFY(GameSettings::read(settingsFile()).fullScreen);
 
     // A game in play takes Escape as a key like any other.
-    QVERIFY(window.startNewGameAt(1));
+    QVERIFY(window.session().startGameAt(1));
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isFullScreen());
 
     window.Schritt->stop();
-    const_cast<GameState &>(window.gameState()).GameInPlay = false;
+    const_cast<GameState &>(window.session().state()).GameInPlay = false;
     QTest::keyClick(&window, Qt::Key_Escape);
     QTRY_VERIFY(!window.isFullScreen());
     QVERIFY(!window.Vollbild->isChecked());
@@ -747,7 +747,7 @@ void GameWindowTest::fullScreenCentresThePictureAndEscapeLeavesIt()
     // Remembered: the next start shows full screen.
     window.Vollbild->trigger();
     TMainForm next(directory.path(), false);
-    QVERIFY(next.gameSettings().fullScreen);
+    QVERIFY(next.session().settings().fullScreen);
     QVERIFY(next.windowState().testFlag(Qt::WindowFullScreen));
 }
 
@@ -800,7 +800,7 @@ void GameWindowTest::keysRunTheirCommands()
         QVERIFY(!window.isVisible());
     } else if (command == u"Ton") {
         QVERIFY(!window.Ton->isChecked());
-        QVERIFY(!window.gameSettings().soundOn);
+        QVERIFY(!window.session().settings().soundOn);
         QVERIFY(!GameSettings::read(settingsFile()).soundOn);
     } else {
         QTRY_VERIFY(window.isFullScreen());

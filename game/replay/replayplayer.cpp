@@ -4,6 +4,7 @@
 
 #include "headlessgame.h"
 #include "levelfile.h"
+#include "replaycheck.h"
 
 namespace tarso::replay {
 
@@ -17,36 +18,46 @@ QString stateName(ReplayEnd::State state)
     return QStringLiteral("over");
 }
 
+namespace {
+
+QString refusalText(ReplayRefusal refusal, const ReplayHeader &header, const QByteArray &levelChecksum, int lastLevel)
+{
+    switch (refusal) {
+    case ReplayRefusal::OtherLevelFile:
+        return QStringLiteral("the replay was recorded on another level file: it names SHA-256 %1, "
+                              "and this file's is %2")
+            .arg(QString::fromLatin1(header.levels), QString::fromLatin1(levelChecksum));
+    case ReplayRefusal::NoLevelToPlay: return QStringLiteral("the level file holds no level beside its title picture");
+    case ReplayRefusal::StartLevelMissing:
+        return QStringLiteral("level %1 is not in the level file, which holds levels 1..%2")
+            .arg(header.start)
+            .arg(lastLevel);
+    case ReplayRefusal::None: break;
+    }
+    return {};
+}
+
+} // namespace
 
 ReplayOutcome playReplay(const QByteArray &levelFileBytes, const Replay &replay, const ReplayWatcher &watch)
 {
     ReplayOutcome outcome;
     const ReplayHeader &header = replay.header;
-    if (levelFileChecksum(levelFileBytes) != header.levels) {
-        outcome.error =
-            QStringLiteral("the replay was recorded on another level file: it names SHA-256 %1, "
-                           "and this file's is %2")
-                .arg(QString::fromLatin1(header.levels), QString::fromLatin1(levelFileChecksum(levelFileBytes)));
-        return outcome;
-    }
     const LevelFileContents contents = parseLevelBytes(levelFileBytes);
-    if (!contents.playableByGame()) {
+    const QByteArray checksum = levelFileChecksum(levelFileBytes);
+    if (header.levels == checksum && !contents.playableByGame()) {
         outcome.error = QStringLiteral("the level file is no level file the game plays; see tarso-levels check");
         return outcome;
     }
     headless::HeadlessGame<> game(contents.records, header.seed);
+    const ReplayRefusal refusal = checkReplay(header, checksum, game.state.LastLevel);
+    if (refusal != ReplayRefusal::None) {
+        outcome.error = refusalText(refusal, header, checksum, game.state.LastLevel);
+        return outcome;
+    }
     // The options come first: a new game with the start pause chosen already waits.
     game.choose(header.options);
-    if (game.state.LastLevel == 0) {
-        outcome.error = QStringLiteral("the level file holds no level beside its title picture");
-        return outcome;
-    }
-    if (!game.start(header.start)) {
-        outcome.error = QStringLiteral("level %1 is not in the level file, which holds levels 1..%2")
-                            .arg(header.start)
-                            .arg(game.state.LastLevel);
-        return outcome;
-    }
+    game.start(header.start);
     if (watch)
         watch(headless::PlayEvent{}, game.state);
     for (const headless::PlayEvent &event : replay.events) {

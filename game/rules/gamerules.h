@@ -58,6 +58,10 @@ public:
     // Step timer and keys (steptimer.cpp). Keys come as the codes of keycodes.h.
     void SchrittTimer();
     void FormKeyDown(int key);
+    // Whether the rules take a key now, and a pause request: a key while a game is in play, a
+    // pause while its step timer runs. What they do not take passes without a trace.
+    bool takesKey() const { return state.GameInPlay; }
+    bool takesPause() const;
     void GamePause();
     // The window lost the player's eyes (another window, an open menu): a running game pauses
     // on the next tick as for the space bar, whatever key this step has already taken.

@@ -4,7 +4,6 @@
 
 #include <Qt>
 
-#include <algorithm>
 #include <array>
 
 namespace tarso::game {
@@ -29,15 +28,6 @@ constexpr std::array<KeyMapping, 8> NamedKeys{{
 
 constexpr int KeypadZero = 96;
 
-constexpr std::array<QKeyCombination, 6> CommandKeys{{
-    QKeyCombination(Qt::Key_F1),
-    QKeyCombination(Qt::Key_F2),
-    QKeyCombination(Qt::Key_F11),
-    QKeyCombination(Qt::ControlModifier, Qt::Key_M),
-    QKeyCombination(Qt::ControlModifier, Qt::Key_N),
-    QKeyCombination(Qt::ControlModifier, Qt::Key_Q),
-}};
-
 } // namespace
 
 int keyCodeFor(int qtKey, bool keypad)
@@ -51,14 +41,6 @@ int keyCodeFor(int qtKey, bool keypad)
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;
     return 0;
-}
-
-// A command is its key with exactly its modifiers, as a shortcut matches; the keypad flag is no
-// modifier of that kind.
-bool isCommandKey(int qtKey, Qt::KeyboardModifiers modifiers)
-{
-    const QKeyCombination pressed(modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier), Qt::Key(qtKey));
-    return std::find(CommandKeys.begin(), CommandKeys.end(), pressed) != CommandKeys.end();
 }
 
 } // namespace tarso::game

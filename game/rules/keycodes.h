@@ -30,9 +30,4 @@ enum KeyCode : int {
 // keypad digits 96..105, the modifiers 16, 17 and 18, everything else 0.
 int keyCodeFor(int qtKey, bool keypad);
 
-// Whether a key press is one of the program's own commands (help, new game, full screen, sound,
-// quit),
-// which the window answers and the game never takes as a key.
-bool isCommandKey(int qtKey, Qt::KeyboardModifiers modifiers);
-
 } // namespace tarso::game

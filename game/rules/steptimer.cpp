@@ -107,7 +107,7 @@ void GameRules::SchrittTimer()
 
 void GameRules::FormKeyDown(int key)
 {
-    if (!state.GameInPlay)
+    if (!takesKey())
         return;
     if (options.letterKeys)
         key = gameKeyForLetter(key);
@@ -168,9 +168,14 @@ void GameRules::startOnFirstKey(int key)
     takeKey(key);
 }
 
+bool GameRules::takesPause() const
+{
+    return state.GameInPlay && view.stepTimerEnabled();
+}
+
 void GameRules::RequestPause()
 {
-    if (state.GameInPlay && view.stepTimerEnabled())
+    if (takesPause())
         state.Direction = PauseRequest;
 }
 

@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
         if (!game.levelFileLoaded())
             return 2;
         game.show();
-        if (!game.startNewGameAt(level))
+        if (!game.session().startGameAt(level))
             error = QStringLiteral("%1 holds no level %2").arg(levelFile).arg(level);
         if (error.isEmpty())
             error = playRouteStart(game, routeFile);

@@ -15,7 +15,7 @@
 
 namespace tarso::game {
 
-// The game the window plays, written down as it goes into the replay archive: the header when it
+// The game the session plays, written down as it goes into the replay archive: the header when it
 // starts, a line per event as the rules are given it, written out with each key and when the
 // game ends. A game cut off by a crash leaves a file cut at a line, which reads as a game cut
 // short.
@@ -34,11 +34,8 @@ public:
     // The game has ended, or the window closes.
     void finish();
 
-    bool isRecording() const { return recorder != nullptr; }
     // Where the games are kept; none without a folder for them.
     const std::optional<replay::ReplayArchive> &games() const { return archive; }
-    // The file of the game recorded now or last; empty before any.
-    QByteArray lastName() const { return name; }
 
 private:
     std::optional<replay::ReplayArchive> archive;

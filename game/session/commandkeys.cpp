@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "commandkeys.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarso::game {
+
+namespace {
+
+// The keys players of today try first.
+constexpr std::array<CommandKey, 6> CommandKeys{{
+    {GameCommand::NewGame, QKeyCombination(Qt::Key_F2)},
+    {GameCommand::NewGame, QKeyCombination(Qt::ControlModifier, Qt::Key_N)},
+    {GameCommand::Help, QKeyCombination(Qt::Key_F1)},
+    {GameCommand::FullScreen, QKeyCombination(Qt::Key_F11)},
+    {GameCommand::Sound, QKeyCombination(Qt::ControlModifier, Qt::Key_M)},
+    {GameCommand::Quit, QKeyCombination(Qt::ControlModifier, Qt::Key_Q)},
+}};
+
+} // namespace
+
+std::span<const CommandKey> commandKeys()
+{
+    return CommandKeys;
+}
+
+std::optional<GameCommand> commandOfKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const QKeyCombination pressed(modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier), Qt::Key(qtKey));
+    const auto found = std::find_if(CommandKeys.begin(), CommandKeys.end(),
+                                    [pressed](const CommandKey &entry) { return entry.keys == pressed; });
+    if (found == CommandKeys.end())
+        return std::nullopt;
+    return found->command;
+}
+
+} // namespace tarso::game

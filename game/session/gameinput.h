@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <Qt>
+
+namespace tarso::game {
+
+// What reaches the game between its commands (GameSession::input): a key pressed on the
+// keyboard, a key of the rules' own that a controller gives, a tick of the step timer, or the
+// window losing the player's eyes.
+struct GameInput {
+    enum class Kind : quint8 { Key, GameKey, Tick, Pause };
+
+    Kind kind = Kind::Tick;
+    int key = 0; // a Qt::Key for Key, a code of keycodes.h for GameKey
+    Qt::KeyboardModifiers modifiers;
+
+    static GameInput pressed(int qtKey, Qt::KeyboardModifiers modifiers) { return {Kind::Key, qtKey, modifiers}; }
+    static GameInput gameKey(int code) { return {Kind::GameKey, code, {}}; }
+    static GameInput tick() { return {Kind::Tick, 0, {}}; }
+    static GameInput pause() { return {Kind::Pause, 0, {}}; }
+};
+
+} // namespace tarso::game

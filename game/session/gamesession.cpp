@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gamesession.h"
+
+#include "commandkeys.h"
+#include "gameclock.h"
+#include "keycodes.h"
+#include "levelfile.h"
+
+namespace tarso::game {
+
+using headless::PlayEvent;
+
+GameSession::GameSession(SessionView &view, Start start)
+    : view(view), start(std::move(start)), chosen(GameSettings::read(this->start.settingsFile)),
+      sound(chosen.soundOn), rules(gameState, *this, *this), scores(this->start.levelFolder, this->start.fromCdRom),
+      recording(this->start.replays)
+{
+    rules.setPlayOptions(chosen.playOptions());
+}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::loadLevels()
+{
+    const LevelFileReading reading = readLevelFile(start.levelFolder.entry(LevelFileName));
+    if (!reading.error.isEmpty() || !reading.contents.playableByGame())
+        return false;
+    gameState.LastLevel = quint16(loadLevelTable(gameState.Levels, reading.contents.records));
+    levelBytes = reading.bytes;
+    levelChecksum = replay::levelFileChecksum(levelBytes);
+    return true;
+}
+
+void GameSession::showTitle()
+{
+    rules.ShowFrame();
+    gameState.LevelNo = 0;
+    rules.SpielfeldPaint();
+    rules.seedRandom(start.newSeed());
+}
+
+QString GameSession::readHighScores()
+{
+    const QString error = scores.read();
+    gameState.LowestHighScore = scores.lowest();
+    return error;
+}
+
+bool GameSession::isEnabled(GameCommand command) const
+{
+    // A level file with the title picture alone has nothing to play.
+    const bool levelToPlay = gameState.LastLevel > 0;
+    switch (command) {
+    case GameCommand::NewGame: return levelToPlay;
+    case GameCommand::PadStart: return gameState.GameInPlay || levelToPlay;
+    // A game in play takes Escape as a key like any other.
+    case GameCommand::LeaveFullScreen: return chosen.fullScreen && !gameState.GameInPlay;
+    default: break;
+    }
+    return true;
+}
+
+void GameSession::command(GameCommand command)
+{
+    if (!isEnabled(command))
+        return;
+    switch (command) {
+    case GameCommand::NewGame:
+        if (watching)
+            endWatching();
+        rules.NewGameClick();
+        break;
+    case GameCommand::HighScores: showHighScores(); break;
+    case GameCommand::WatchReplay: watchKeptGame(); break;
+    case GameCommand::Settings: chooseSettings(); break;
+    case GameCommand::FullScreen: toggleFullScreen(); break;
+    case GameCommand::LeaveFullScreen:
+        setFullScreen(false);
+        keepSettings();
+        break;
+    case GameCommand::Sound: toggleSound(); break;
+    case GameCommand::Quit: view.closeWindow(); break;
+    case GameCommand::Info: holdStepTimerDuring([this] { view.showInfo(); }); break;
+    // Help does not pause the game: it opens beside it.
+    case GameCommand::Help: view.showHelp(); break;
+    case GameCommand::PadStart:
+        // With no game in play Start begins one, as F2 does: a player on the sofa has no
+        // keyboard. The password dialog waits until the controller's report is done.
+        if (!gameState.GameInPlay)
+            view.later(GameCommand::NewGame);
+        else if (!watching)
+            giveKey(KeySpace);
+        break;
+    }
+}
+
+void GameSession::input(const GameInput &input)
+{
+    switch (input.kind) {
+    case GameInput::Kind::Key: pressKey(input.key, input.modifiers); break;
+    case GameInput::Kind::GameKey:
+        if (!watching)
+            giveKey(input.key);
+        break;
+    case GameInput::Kind::Tick:
+        if (watching)
+            watchStep();
+        else
+            step();
+        break;
+    case GameInput::Kind::Pause: requestPause(); break;
+    }
+}
+
+bool GameSession::startGameAt(int level)
+{
+    if (watching)
+        endWatching();
+    return rules.NewGameAt(level);
+}
+
+replay::ReplayRefusal GameSession::watch(const replay::Replay &watched)
+{
+    const replay::ReplayRefusal refusal = replay::checkReplay(watched.header, levelChecksum, gameState.LastLevel);
+    if (refusal != replay::ReplayRefusal::None)
+        return refusal;
+    if (watching)
+        endWatching();
+    // The player's game in play, if any, is kept as far as it went.
+    recording.finish();
+    view.setStepTimer(false);
+    watching.emplace(watched, rules.playOptions());
+    rules.setPlayOptions(watched.header.options);
+    rules.NewGameAt(watched.header.start);
+    view.setStepInterval(watching->stepMilliseconds());
+    view.setStepTimer(true);
+    view.showWatching(watching->speed());
+    return replay::ReplayRefusal::None;
+}
+
+void GameSession::muteForThisStart()
+{
+    sound = false;
+    view.playSound(sound, chosen.volume);
+}
+
+void GameSession::close()
+{
+    view.setStepTimer(false);
+    recording.finish();
+}
+
+void GameSession::holdStepTimerDuring(const std::function<void()> &showDialog)
+{
+    const bool running = view.stepTimerEnabled();
+    view.setStepTimer(false);
+    showDialog();
+    view.setStepTimer(running);
+}
+
+// The player may erase the table here.
+void GameSession::showHighScores()
+{
+    holdStepTimerDuring([this] { view.showHighScoreTable(); });
+    gameState.LowestHighScore = scores.lowest();
+}
+
+void GameSession::chooseSettings()
+{
+    std::optional<GameSettings> answer;
+    holdStepTimerDuring([&] { answer = view.askSettings(chosen); });
+    if (!answer)
+        return;
+    chosen = *answer;
+    if (watching) {
+        watching->playerOptions = chosen.playOptions();
+    } else {
+        if (gameState.GameInPlay && chosen.playOptions() != rules.playOptions())
+            recording.record(PlayEvent::chosen(chosen.playOptions()));
+        rules.setPlayOptions(chosen.playOptions());
+    }
+    view.playSound(sound, chosen.volume);
+    if (!chosen.fullScreen)
+        view.showAtScale(chosen.scale);
+    keepSettings();
+}
+
+void GameSession::watchKeptGame()
+{
+    const std::optional<replay::ReplayArchive> &games = recording.games();
+    const std::vector<KeptGame> kept = games ? listKeptGames(*games, levelBytes) : std::vector<KeptGame>{};
+    std::optional<QByteArray> name;
+    holdStepTimerDuring([&] { name = view.askKeptGame(kept); });
+    if (!name || !games)
+        return;
+    const replay::ReplayReading reading = readReplayFile(games->fileOf(*name));
+    WatchRefusal why{.unreadable = reading.error};
+    if (why.unreadable.isEmpty()) {
+        why.refusal = watch(reading.replay);
+        why.start = reading.replay.header.start;
+        if (why.refusal == replay::ReplayRefusal::None)
+            return;
+    }
+    view.refuseKeptGame(why);
+}
+
+void GameSession::toggleFullScreen()
+{
+    requestPause();
+    setFullScreen(!chosen.fullScreen);
+    keepSettings();
+}
+
+void GameSession::setFullScreen(bool on)
+{
+    chosen.fullScreen = on;
+    view.showFullScreen(on);
+}
+
+void GameSession::toggleSound()
+{
+    sound = !sound;
+    chosen.soundOn = sound;
+    view.playSound(sound, chosen.volume);
+    keepSettings();
+}
+
+// A settings file that cannot be written leaves the game as it is; the choices hold until the
+// game ends.
+void GameSession::keepSettings()
+{
+    chosen.write(start.settingsFile);
+}
+
+// A command key is the window's alone, answered by its shortcut: pressed during a pause it must
+// not resume it.
+void GameSession::pressKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    if (commandOfKey(qtKey, modifiers))
+        return;
+    // While a replay is watched its keys are the watch's, and no other reaches the game.
+    if (watching) {
+        watchKey(qtKey);
+        return;
+    }
+    giveKey(keyCodeFor(qtKey, modifiers.testFlag(Qt::KeypadModifier)));
+}
+
+// Each input is written down for the game's replay as the rules take it.
+void GameSession::giveKey(int code)
+{
+    if (rules.takesKey())
+        recording.record(PlayEvent::key(code));
+    rules.FormKeyDown(code);
+}
+
+// Only a pause the rules take is written down: while a dialog holds the step timer, it is
+// stopped behind the rules' back, and they let the request pass.
+void GameSession::requestPause()
+{
+    if (watching) {
+        holdWatch(true);
+        return;
+    }
+    if (rules.takesPause())
+        recording.record(PlayEvent::pause());
+    rules.RequestPause();
+}
+
+void GameSession::step()
+{
+    recording.record(PlayEvent::tick());
+    rules.SchrittTimer();
+    if (!gameState.GameInPlay)
+        recording.finish();
+}
+
+void GameSession::watchStep()
+{
+    const bool eventsLeft = watching->playStep(rules, *this);
+    if (!eventsLeft || !gameState.GameInPlay)
+        endWatching();
+}
+
+void GameSession::watchKey(int qtKey)
+{
+    if (const std::optional<int> speed = ReplayWatch::speedOfKey(qtKey)) {
+        watching->setSpeed(*speed);
+        view.setStepInterval(watching->stepMilliseconds());
+        view.showWatching(*speed);
+    } else if (qtKey == Qt::Key_Space) {
+        holdWatch(!watching->held);
+    } else if (qtKey == Qt::Key_Escape) {
+        endWatching();
+    }
+}
+
+// Held, the watch shows PAUSE over whatever the watched game showed, and shows that again after.
+void GameSession::holdWatch(bool held)
+{
+    if (held == watching->held)
+        return;
+    watching->held = held;
+    if (held) {
+        watching->bannerBeforeHold = shownBanner;
+        view.setStepTimer(false);
+        showBanner(Banner::Pause);
+    } else {
+        showBanner(watching->bannerBeforeHold);
+        view.setStepTimer(true);
+    }
+}
+
+void GameSession::endWatching()
+{
+    const PlayOptions playerOptions = watching->playerOptions;
+    const bool ended = !gameState.GameInPlay;
+    watching.reset();
+    view.setStepTimer(false);
+    view.setStepInterval(TickMilliseconds);
+    view.showWatching(std::nullopt);
+    rules.setPlayOptions(playerOptions);
+    if (!ended)
+        rules.ShowTitle();
+}
+
+void GameSession::drawTile(int cell, Tile tile, bool onScreen)
+{
+    view.drawTile(cell, tile, onScreen);
+}
+
+void GameSession::paintBoard()
+{
+    view.paintBoard();
+}
+
+void GameSession::showTime(int seconds)
+{
+    view.showTime(seconds);
+}
+
+void GameSession::showLevelNo(int level)
+{
+    view.showLevelNo(level);
+}
+
+void GameSession::showLives(int lives)
+{
+    view.showLives(lives);
+}
+
+void GameSession::showScore(int score)
+{
+    view.showScore(score);
+}
+
+void GameSession::showBanner(Banner banner)
+{
+    shownBanner = banner;
+    view.showBanner(banner);
+}
+
+void GameSession::showWaitingHint(bool shown)
+{
+    view.showWaitingHint(shown);
+}
+
+void GameSession::setStepTimer(bool enabled)
+{
+    if (watching)
+        watching->stepTimer = enabled;
+    else
+        view.setStepTimer(enabled);
+}
+
+bool GameSession::stepTimerEnabled() const
+{
+    return watching ? watching->stepTimer : view.stepTimerEnabled();
+}
+
+void GameSession::announce(GameEvent event)
+{
+    if (event == GameEvent::NewHighScore)
+        recording.enteredHighScores();
+    view.announce(event);
+}
+
+// Each game gets a seed of its own, so that its replay names it; a watched one has its own.
+void GameSession::newGameStarts()
+{
+    if (watching) {
+        rules.seedRandom(watching->header().seed);
+        return;
+    }
+    const quint32 seed = start.newSeed();
+    rules.seedRandom(seed);
+    recording.start({.levels = levelChecksum, .start = gameState.LevelNo, .seed = seed, .options = rules.playOptions()});
+}
+
+std::optional<QString> GameSession::askPassword()
+{
+    return view.askPassword();
+}
+
+void GameSession::showDeathReason(quint8 reason)
+{
+    if (!watching)
+        view.showDeathReason(reason);
+}
+
+void GameSession::showLevelResult(int nextLevel, qint32 points, const QString &nextPassword)
+{
+    if (!watching)
+        view.showLevelResult(nextLevel, points, nextPassword);
+}
+
+qint32 GameSession::enterHighScore(qint32 score, int level)
+{
+    if (!watching)
+        view.takeHighScoreName(scores.insert(score, level));
+    return scores.lowest();
+}
+
+} // namespace tarso::game

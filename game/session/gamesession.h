@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "filepath.h"
+#include "gamecommand.h"
+#include "gamedialogs.h"
+#include "gameinput.h"
+#include "gamerecording.h"
+#include "gamerules.h"
+#include "gamesettings.h"
+#include "gamestate.h"
+#include "gameview.h"
+#include "highscoretable.h"
+#include "replaycheck.h"
+#include "replaywatch.h"
+#include "sessionview.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tarso::game {
+
+// The game below its window: the state and the rules, the settings in force, the recording of
+// every game played and the watching of kept ones. Every command and every input reaches the
+// rules through here, so what is recorded is exactly what the rules took; the window turns its
+// events into commands and input and shows what it is told (SessionView).
+//
+// The session stands between the rules and the window: it is the rules' view and dialogs,
+// handing on to the window what the player is to see, and keeping from it what a watched
+// game's rules ask of the step timer and the dialogs.
+class GameSession : private GameView, private GameDialogs {
+public:
+    struct Start {
+        FilePath levelFolder;  // of Tarso.dat, and of TarsoScore.dat beside it
+        bool fromCdRom = false; // high scores are not saved there
+        QString settingsFile;   // read now, written with every change
+        // Where the games are recorded; none records nothing.
+        std::optional<replay::ReplayArchive> replays;
+        // The seed of each game and of the title screen's generator: the clock's milliseconds.
+        std::function<quint32()> newSeed;
+    };
+
+    GameSession(SessionView &view, Start start);
+    GameSession(const GameSession &) = delete;
+    GameSession &operator=(const GameSession &) = delete;
+    ~GameSession() override;
+
+    // Reads the level file; false when the game cannot play it.
+    bool loadLevels();
+    // The title picture on the board, as the window shows first.
+    void showTitle();
+    // Reads the high-score table; an error text for a damaged file, whose part read counts.
+    QString readHighScores();
+
+    bool isEnabled(GameCommand command) const;
+    void command(GameCommand command);
+    void input(const GameInput &input);
+
+    // A new game at `level` at once, without the password; false for a level the file lacks.
+    bool startGameAt(int level);
+    // Plays a recorded game by the same rules; the player's game in play is kept as far as it
+    // went. The keys 1, 2 and 4 choose the speed, the space bar holds it, Escape ends it, and
+    // the keys that steer do nothing; the high-score table is not touched.
+    replay::ReplayRefusal watch(const replay::Replay &watched);
+    // Sound off for this start, whatever the settings say; "Ton" turns it on again.
+    void muteForThisStart();
+    // The player's choices of how the game plays, from the next key or step on.
+    void setPlayOptions(const PlayOptions &chosen) { rules.setPlayOptions(chosen); }
+    // The window closes: no step runs any more, and a game left in play is kept as far as it
+    // went.
+    void close();
+
+    const GameState &state() const { return gameState; }
+    const GameSettings &settings() const { return chosen; }
+    const PlayOptions &playOptions() const { return rules.playOptions(); }
+    const HighScoreTable &highScores() const { return scores; }
+    HighScoreTable &highScores() { return scores; }
+    bool soundOn() const { return sound; }
+    bool isWatching() const { return watching.has_value(); }
+    // 1, 2 or 4 times the game's pace.
+    int watchSpeed() const { return watching ? watching->speed() : 1; }
+    const std::optional<replay::ReplayArchive> &replays() const { return recording.games(); }
+
+private:
+    // No step runs while a dialog is open; afterwards the step timer is as it was, so a running
+    // game (or a watched one) goes on and a paused or ended one stays so.
+    void holdStepTimerDuring(const std::function<void()> &showDialog);
+    void showHighScores();
+    void chooseSettings();
+    void watchKeptGame();
+    void toggleFullScreen();
+    void setFullScreen(bool on);
+    void toggleSound();
+    void keepSettings();
+
+    void pressKey(int qtKey, Qt::KeyboardModifiers modifiers);
+    void giveKey(int code);
+    void requestPause();
+    void step();
+
+    void watchStep();
+    void watchKey(int qtKey);
+    void holdWatch(bool held);
+    // Back to the player's game: the watched one's end stays on the board, or, left before its
+    // end, the title picture shows.
+    void endWatching();
+
+    // GameView, for the rules
+    void drawTile(int cell, Tile tile, bool onScreen) override;
+    void paintBoard() override;
+    void showTime(int seconds) override;
+    void showLevelNo(int level) override;
+    void showLives(int lives) override;
+    void showScore(int score) override;
+    void showBanner(Banner banner) override;
+    void showWaitingHint(bool shown) override;
+    void setStepTimer(bool enabled) override;
+    bool stepTimerEnabled() const override;
+    void announce(GameEvent event) override;
+    void newGameStarts() override;
+
+    // GameDialogs, for the rules: a watched game goes on past its dialogs, which only told the
+    // player what they saw, and enters no high score.
+    std::optional<QString> askPassword() override;
+    void showDeathReason(quint8 reason) override;
+    void showLevelResult(int nextLevel, qint32 points, const QString &nextPassword) override;
+    qint32 enterHighScore(qint32 score, int level) override;
+
+    SessionView &view;
+    Start start;
+    GameSettings chosen;
+    bool sound;
+    GameState gameState;
+    GameRules rules;
+    HighScoreTable scores;
+    GameRecording recording;
+    // The level file as read, which each replay names by its SHA-256 and on which the kept ones
+    // are played to list where they ended.
+    QByteArray levelBytes;
+    QByteArray levelChecksum;
+    std::optional<ReplayWatch> watching;
+    Banner shownBanner = Banner::Hidden;
+};
+
+} // namespace tarso::game

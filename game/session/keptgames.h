@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "filepath.h"
+#include "replayarchive.h"
+#include "replayreader.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <vector>
+
+namespace tarso::game {
+
+// A game of the replay archive as the list of kept games shows it.
+struct KeptGame {
+    enum class Kind : quint8 {
+        Watchable,
+        Damaged,        // the file does not read as a replay
+        OtherLevelFile, // it was played on another Tarso.dat, or on a level this one lacks
+    };
+
+    QByteArray name; // the file's, in the archive
+    QDateTime began; // from the name; invalid where the name does not tell
+    Kind kind = Kind::Damaged;
+    int start = 0;       // the level it started at
+    qint32 score = 0;    // the score it reached
+    bool highScore = false;
+
+    bool operator==(const KeptGame &) const = default;
+};
+
+// A kept replay by its file's very name.
+replay::ReplayReading readReplayFile(const FilePath &path);
+
+// The games kept, newest first, each played on the level file `levelBytes` to tell the score
+// it reached.
+std::vector<KeptGame> listKeptGames(const replay::ReplayArchive &games, const QByteArray &levelBytes);
+
+} // namespace tarso::game

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "replaywatch.h"
+
+#include "gameclock.h"
+
+namespace tarso::game {
+
+bool ReplayWatch::playStep(GameRules &rules, const GameView &view)
+{
+    const std::vector<headless::PlayEvent> &events = watched.events;
+    while (next < events.size()) {
+        const headless::PlayEvent &event = events[next++];
+        headless::playEvent(rules, view, event);
+        if (event.kind == headless::PlayEvent::Kind::Tick)
+            break;
+    }
+    return next < events.size();
+}
+
+std::optional<int> ReplayWatch::speedOfKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_1: return 1;
+    case Qt::Key_2: return 2;
+    case Qt::Key_4: return 4;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+int ReplayWatch::stepMilliseconds() const
+{
+    return TickMilliseconds / pace;
+}
+
+} // namespace tarso::game

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "gamecommand.h"
+#include "gamesettings.h"
+#include "gameview.h"
+#include "keptgames.h"
+#include "replaycheck.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tarso::game {
+
+// Why a kept game cannot be watched: its file did not read (`unreadable`, the reader's words),
+// or it cannot be played on the level file (`refusal`, of a game that started at `start`).
+struct WatchRefusal {
+    QString unreadable;
+    replay::ReplayRefusal refusal = replay::ReplayRefusal::None;
+    int start = 0;
+};
+
+// What the game session asks of the window: the board and side panel as the rules draw them,
+// the step timer, the dialogs, and how the window stands. The session decides; the window
+// shows and asks.
+class SessionView : public GameView {
+public:
+    // The rules' dialogs (GameDialogs), but for the high-score entry, whose table is the
+    // session's: the window takes the name for the new entry at `rank`.
+    virtual std::optional<QString> askPassword() = 0;
+    virtual void showDeathReason(quint8 reason) = 0;
+    virtual void showLevelResult(int nextLevel, qint32 points, const QString &nextPassword) = 0;
+    virtual void takeHighScoreName(int rank) = 0;
+
+    // What the commands open. The session holds the step timer around the modal ones.
+    virtual void showHighScoreTable() = 0;
+    virtual void showInfo() = 0;
+    virtual void showHelp() = 0;
+    // What the player chose, or none for Abbruch.
+    virtual std::optional<GameSettings> askSettings(const GameSettings &current) = 0;
+    // The name of the kept game chosen, or none.
+    virtual std::optional<QByteArray> askKeptGame(const std::vector<KeptGame> &games) = 0;
+    virtual void refuseKeptGame(const WatchRefusal &why) = 0;
+
+    // How the window stands.
+    virtual void showFullScreen(bool on) = 0;
+    virtual void showAtScale(int scale) = 0;
+    virtual void playSound(bool on, int volume) = 0;
+    // The line that tells a replay is being watched, at `speed`; hidden with none.
+    virtual void showWatching(std::optional<int> speed) = 0;
+    // The step timer's interval: 250 ms, shorter while a replay is watched faster.
+    virtual void setStepInterval(int milliseconds) = 0;
+    virtual void closeWindow() = 0;
+    // Runs `command` once the event being handled is done, as a command that opens a dialog
+    // must wait for the controller's report that asked for it.
+    virtual void later(GameCommand command) = 0;
+};
+
+} // namespace tarso::game
