@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every game the window plays is recorded, and its replay plays it again exactly.
+// The window records every game it plays as the session gives it the player's input, and shows a
+// kept one again; the session's own tests hold the recording and the watching case by case.
 
 #include "cellcodes.h"
 #include "game/mainform.h"
@@ -44,8 +45,6 @@ private slots:
     void init();
     void replayPlaysTheGameAsItWasPlayed_data();
     void replayPlaysTheGameAsItWasPlayed();
-    void oldGamesGoAndHighScoreGamesStay();
-    void watchingPlaysTheGameAgainAndLeavesTheHighScores();
     void watchingTakesItsKeysAndNoOther();
     void replayOfAnotherLevelFileIsNotWatched();
     void theListShowsTheGamesKept();
@@ -80,12 +79,8 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed_data()
 
     QTest::newRow("turns and a pause, left in play") << 1 << int(Floor) << int(Floor) << QStringLiteral("k38 t t k37 t p t k39 t t") << false
                                                      << false;
-    QTest::newRow("three deaths to the game over") << 1 << int(Poison) << int(Floor) << QStringLiteral("t t t t") << true << false;
     QTest::newRow("an apple a life, a high score") << 1 << int(Apple) << int(Poison) << QStringLiteral("t t t t t t")
                                                    << true << true;
-    QTest::newRow("the last level completed, a high score") << 2 << int(Exit) << int(Floor) << QStringLiteral("t t")
-                                                          << true << true;
-    QTest::newRow("the exit, and on at the next level") << 1 << int(Exit) << int(Floor) << QStringLiteral("t t k40 t t") << false << false;
 }
 
 void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
@@ -203,35 +198,6 @@ replay::Replay GameRecordingTest::lastReplay() const
     return replay::readReplay(file.readAll()).replay;
 }
 
-// The watched game shows the board the played one showed at every step, and the high-score
-// table it entered as it was played stays as it is.
-void GameRecordingTest::watchingPlaysTheGameAgainAndLeavesTheHighScores()
-{
-    const QList<Board> played = playGame(Apple, Poison, QStringLiteral("t t t t t t"));
-    QCOMPARE(played.size(), 7);
-    const replay::Replay recorded = lastReplay();
-    QVERIFY(!recorded.events.empty());
-    const QByteArray scoresBefore = test::fileBytes(pathOf(QStringLiteral("TarsoScore.dat")));
-    QVERIFY(!scoresBefore.isEmpty());
-
-    TMainForm window(directory.path(), false);
-    QString why;
-    QVERIFY(window.watchReplay(recorded, why));
-    QVERIFY(window.session().isWatching());
-    QList<Board> watched{window.session().state().Board};
-    while (window.session().isWatching()) {
-        QVERIFY(QMetaObject::invokeMethod(window.Schritt, "timeout"));
-        watched.append(window.session().state().Board);
-    }
-    QCOMPARE(watched, played);
-    QCOMPARE(window.session().state().Score, 150);
-    QVERIFY(!window.session().state().GameInPlay);
-    QVERIFY(!window.GameOver->isHidden());
-    QCOMPARE(test::fileBytes(pathOf(QStringLiteral("TarsoScore.dat"))), scoresBefore);
-    // Watching records nothing.
-    QCOMPARE(archive().names().size(), 1);
-}
-
 void GameRecordingTest::watchingTakesItsKeysAndNoOther()
 {
     const QList<Board> played = playGame(Floor, Floor, QStringLiteral("t t t t t t t t"));
@@ -300,33 +266,6 @@ void GameRecordingTest::theListShowsTheGamesKept()
     QCOMPARE(shown, (QStringList{QStringLiteral("ab Level 1   150 Punkte   Highscore"),
                                  QStringLiteral("andere Level-Datei")}));
     QVERIFY(window.session().isWatching());
-}
-
-void GameRecordingTest::oldGamesGoAndHighScoreGamesStay()
-{
-    QVERIFY(QDir().mkpath(pathOf(QStringLiteral("data/tarso/replays"))));
-    QList<QByteArray> before;
-    for (int n = 0; n < replay::ReplayArchive::KeptGames + 5; ++n)
-        before.append(QStringLiteral("20000101-0000%1-000.replay").arg(n, 2, 10, QLatin1Char('0')).toLatin1());
-    before.append(QByteArrayLiteral("19990101-000000-000-highscore.replay"));
-    for (const QByteArray &name : before) {
-        QFile file(archive().fileOf(name).text());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-
-    QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), test::decoratedTitleAndTwoLevels()), QString());
-    {
-        TMainForm window(directory.path(), false);
-        QVERIFY(window.session().startGameAt(1));
-    } // left in play: kept as far as it went
-
-    const QList<QByteArray> kept = archive().names();
-    QCOMPARE(kept.size(), replay::ReplayArchive::KeptGames + 1);
-    QVERIFY(kept.first().startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1()));
-    QCOMPARE(kept.last(), before.last());
-    // The oldest six ordinary games went.
-    for (int n = 0; n < 6; ++n)
-        QVERIFY(!kept.contains(before[n]));
 }
 
 QTEST_MAIN(GameRecordingTest)

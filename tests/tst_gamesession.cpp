@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game below its window: every game recorded as the rules took it and played again exactly,
+// kept games watched by their own keys, and the commands around the rules.
+
+#include "cellcodes.h"
+#include "commandkeys.h"
+#include "gamesession.h"
+#include "keycodes.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+#include "replayarchive.h"
+#include "replayplayer.h"
+#include "replayreader.h"
+#include "scriptedsessionview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tarso;
+using namespace tarso::game;
+
+namespace {
+
+// The cell before the worm of level 1 and 2, which heads left.
+constexpr int Front = 262;
+
+using Board = std::array<quint8, CellCount + 1>;
+
+} // namespace
+
+class GameSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void replayPlaysTheGameAsItWasPlayed_data();
+    void replayPlaysTheGameAsItWasPlayed();
+    void oldGamesGoAndHighScoreGamesStay();
+    void watchingPlaysTheGameAgainAndLeavesTheHighScores();
+    void watchingTakesItsKeysAndNoOther();
+    void watchHeldForADialogPlaysOnAsRecorded();
+    void watchRefusesWhatCannotBePlayed_data();
+    void watchRefusesWhatCannotBePlayed();
+    void keptGamesAreListedAsTheyEnded();
+    void commandKeysNeverReachTheRules();
+    void commandsHoldTheStepTimerAroundTheirDialogs_data();
+    void commandsHoldTheStepTimerAroundTheirDialogs();
+    void controllersStartPausesInPlayAndBeginsAGameOtherwise();
+
+private:
+    // Tarso.dat with `front` before the worm of `level` and `behind` after it.
+    void writeLevels(int level, int front, int behind);
+    std::unique_ptr<GameSession> newSession();
+    // Runs "k38 t p t" scripts: kN a key (37..40 the cursor keys, 87 W), t a tick while the step
+    // timer runs, p the window losing the focus, o the settings dialog answered with the letter
+    // keys on. The boards after the start and each tick.
+    QList<Board> play(GameSession &session, const QString &moves);
+    QList<Board> playGame(int level, int front, int behind, const QString &moves);
+    replay::Replay newestReplay() const;
+    QString pathOf(const QString &name) const { return directory.filePath(name); }
+    replay::ReplayArchive archive() const { return replay::ReplayArchive(pathOf(QStringLiteral("replays"))); }
+
+    QTemporaryDir directory;
+    test::ScriptedSessionView view;
+    quint32 nextSeed = 1;
+};
+
+void GameSessionTest::init()
+{
+    view = test::ScriptedSessionView();
+    QDir(pathOf(QStringLiteral("replays"))).removeRecursively();
+    QVERIFY(QDir().mkpath(pathOf(QStringLiteral("replays"))));
+    QFile::remove(pathOf(QStringLiteral("TarsoScore.dat")));
+    QFile::remove(pathOf(QStringLiteral("tarso.ini")));
+}
+
+void GameSessionTest::writeLevels(int level, int front, int behind)
+{
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    levels[std::size_t(level)].cell(Front) = quint8(front);
+    levels[std::size_t(level)].cell(Front - 1) = quint8(behind);
+    QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), levels), QString());
+}
+
+std::unique_ptr<GameSession> GameSessionTest::newSession()
+{
+    auto session = std::make_unique<GameSession>(
+        view, GameSession::Start{.levelFolder = directory.path(),
+                                 .settingsFile = pathOf(QStringLiteral("tarso.ini")),
+                                 .replays = archive(),
+                                 .newSeed = [this] { return nextSeed++; }});
+    if (!session->loadLevels())
+        return nullptr;
+    session->showTitle();
+    session->readHighScores();
+    return session;
+}
+
+QList<Board> GameSessionTest::play(GameSession &session, const QString &moves)
+{
+    QList<Board> played{session.state().Board};
+    for (const QString &move : moves.split(u' ', Qt::SkipEmptyParts)) {
+        if (move == u"t") {
+            if (!view.stepTimerEnabled())
+                continue;
+            session.input(GameInput::tick());
+            played.append(session.state().Board);
+        } else if (move == u"p") {
+            session.input(GameInput::pause());
+        } else if (move == u"o") {
+            GameSettings letters = session.settings();
+            letters.letterKeys = true;
+            view.settingsAnswer = letters;
+            session.command(GameCommand::Settings);
+        } else {
+            const int code = move.mid(1).toInt();
+            const int qtKey = code == 37 ? Qt::Key_Left : code == 38 ? Qt::Key_Up : code == 39 ? Qt::Key_Right
+                            : code == 40 ? Qt::Key_Down : code;
+            session.input(GameInput::pressed(qtKey, Qt::NoModifier));
+        }
+    }
+    return played;
+}
+
+QList<Board> GameSessionTest::playGame(int level, int front, int behind, const QString &moves)
+{
+    writeLevels(level, front, behind);
+    const std::unique_ptr<GameSession> session = newSession();
+    if (!session || !session->startGameAt(level))
+        return {};
+    QList<Board> played = play(*session, moves);
+    session->close();
+    return played;
+}
+
+replay::Replay GameSessionTest::newestReplay() const
+{
+    const QList<QByteArray> kept = archive().names();
+    if (kept.isEmpty())
+        return {};
+    QFile file(archive().fileOf(kept.first()).text());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return replay::readReplay(file.readAll()).replay;
+}
+
+void GameSessionTest::replayPlaysTheGameAsItWasPlayed_data()
+{
+    QTest::addColumn<int>("level");     // the game starts at it: 1, or 2, the last
+    QTest::addColumn<int>("front");     // what the worm meets first, again after each death
+    QTest::addColumn<int>("behind");    // and in the cell after it
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<bool>("highScore");
+
+    QTest::newRow("turns and a pause, left in play") << 1 << int(Floor) << int(Floor)
+                                                     << QStringLiteral("k38 t t k37 t p t k39 t t") << false << false;
+    QTest::newRow("three deaths to the game over") << 1 << int(Poison) << int(Floor) << QStringLiteral("t t t t")
+                                                   << true << false;
+    QTest::newRow("an apple a life, a high score") << 1 << int(Apple) << int(Poison)
+                                                   << QStringLiteral("t t t t t t") << true << true;
+    QTest::newRow("the last level completed, a high score") << 2 << int(Exit) << int(Floor) << QStringLiteral("t t")
+                                                            << true << true;
+    QTest::newRow("the exit, and on at the next level") << 1 << int(Exit) << int(Floor)
+                                                        << QStringLiteral("t t k40 t t") << false << false;
+    // W steers only once the letter keys are chosen, which the replay must know from then on.
+    QTest::newRow("letter keys chosen in the middle of the game")
+        << 1 << int(Floor) << int(Floor) << QStringLiteral("k87 t o t k87 t t") << false << false;
+}
+
+void GameSessionTest::replayPlaysTheGameAsItWasPlayed()
+{
+    QFETCH(int, level);
+    QFETCH(int, front);
+    QFETCH(int, behind);
+    QFETCH(QString, moves);
+    QFETCH(bool, over);
+    QFETCH(bool, highScore);
+
+    writeLevels(level, front, behind);
+    std::unique_ptr<GameSession> session = newSession();
+    QVERIFY(session);
+    QVERIFY(session->startGameAt(level));
+    const QList<Board> played = play(*session, moves);
+    const GameState ended = session->state();
+    QCOMPARE(!ended.GameInPlay, over);
+    session->close();
+    session.reset();
+
+    const QList<QByteArray> kept = archive().names();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(replay::ReplayArchive::isHighScoreGame(kept.first()), highScore);
+    const replay::Replay recorded = newestReplay();
+    QCOMPARE(recorded.header.start, level);
+
+    QList<Board> replayed;
+    const replay::ReplayOutcome outcome = replay::playReplay(
+        test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), recorded,
+        [&](const headless::PlayEvent &event, const GameState &state) {
+            if (event.kind == headless::PlayEvent::Kind::Skipped || event.kind == headless::PlayEvent::Kind::Tick)
+                replayed.append(state.Board);
+        });
+    QCOMPARE(outcome.error, QString());
+    QCOMPARE(outcome.end.level, int(ended.LevelNo));
+    QCOMPARE(outcome.end.score, ended.Score);
+    QCOMPARE(outcome.end.lives, int(ended.Lives));
+    QCOMPARE(outcome.end.state == replay::ReplayEnd::State::Over, over);
+    QCOMPARE(replayed.size(), played.size());
+    for (qsizetype n = 0; n < played.size(); ++n)
+        QVERIFY2(replayed[n] == played[n], qPrintable(QStringLiteral("the board after step %1").arg(n)));
+}
+
+void GameSessionTest::oldGamesGoAndHighScoreGamesStay()
+{
+    QList<QByteArray> before;
+    for (int n = 0; n < replay::ReplayArchive::KeptGames + 5; ++n)
+        before.append(QStringLiteral("20000101-0000%1-000.replay").arg(n, 2, 10, QLatin1Char('0')).toLatin1());
+    before.append(QByteArrayLiteral("19990101-000000-000-highscore.replay"));
+    for (const QByteArray &name : before) {
+        QFile file(archive().fileOf(name).text());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    writeLevels(1, Floor, Floor);
+    {
+        const std::unique_ptr<GameSession> session = newSession();
+        QVERIFY(session->startGameAt(1));
+    } // left in play: kept as far as it went
+
+    const QList<QByteArray> kept = archive().names();
+    QCOMPARE(kept.size(), replay::ReplayArchive::KeptGames + 1);
+    QVERIFY(kept.first().startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+    QCOMPARE(kept.last(), before.last());
+    // The oldest six ordinary games went.
+    for (int n = 0; n < 6; ++n)
+        QVERIFY(!kept.contains(before[n]));
+}
+
+// The watched game shows the board the played one showed at every step, passes its dialogs by,
+// and leaves the high-score table as it is.
+void GameSessionTest::watchingPlaysTheGameAgainAndLeavesTheHighScores()
+{
+    const QList<Board> played = playGame(1, Apple, Poison, QStringLiteral("t t t t t t"));
+    QCOMPARE(played.size(), 7);
+    QVERIFY(view.shown.contains(QStringLiteral("highscore:1")));
+    const replay::Replay recorded = newestReplay();
+    QVERIFY(!recorded.events.empty());
+
+    view = test::ScriptedSessionView();
+    const std::unique_ptr<GameSession> session = newSession();
+    const THighScoreList scoresBefore = session->highScores().list();
+    QCOMPARE(session->watch(recorded), replay::ReplayRefusal::None);
+    QVERIFY(session->isWatching());
+    QCOMPARE(view.watchingAt, 1);
+    QList<Board> watched{session->state().Board};
+    while (session->isWatching()) {
+        QVERIFY(view.stepTimerEnabled());
+        session->input(GameInput::tick());
+        watched.append(session->state().Board);
+    }
+    QCOMPARE(watched, played);
+    QCOMPARE(session->state().Score, 150);
+    QVERIFY(!session->state().GameInPlay);
+    QCOMPARE(view.panel.banner, Banner::GameOver);
+    QCOMPARE(view.watchingAt, std::nullopt);
+    QCOMPARE(view.shown, QStringList());
+    QVERIFY(session->highScores().list() == scoresBefore);
+    QVERIFY(!QFile::exists(pathOf(QStringLiteral("TarsoScore.dat"))));
+    // Watching records nothing.
+    session->close();
+    QCOMPARE(archive().names().size(), 1);
+}
+
+void GameSessionTest::watchingTakesItsKeysAndNoOther()
+{
+    const QList<Board> played = playGame(1, Floor, Floor, QStringLiteral("t t t t t t t t"));
+    const std::unique_ptr<GameSession> session = newSession();
+    QCOMPARE(session->watch(newestReplay()), replay::ReplayRefusal::None);
+    QCOMPARE(view.interval, 250);
+    QList<Board> watched{session->state().Board};
+    for (const Qt::Key key : {Qt::Key_2, Qt::Key_Up, Qt::Key_4, Qt::Key_Left, Qt::Key_1, Qt::Key_Down}) {
+        session->input(GameInput::pressed(key, Qt::NoModifier));
+        session->input(GameInput::tick());
+        watched.append(session->state().Board);
+    }
+    // A controller steers nothing either.
+    session->input(GameInput::gameKey(KeyUp));
+    session->input(GameInput::tick());
+    watched.append(session->state().Board);
+    // The steering keys steered nothing: the worm went on as it was played.
+    QCOMPARE(watched, played.first(8));
+    QCOMPARE(session->watchSpeed(), 1);
+    session->input(GameInput::pressed(Qt::Key_4, Qt::NoModifier));
+    QCOMPARE(view.interval, 62);
+    QCOMPARE(view.watchingAt, 4);
+    session->input(GameInput::pressed(Qt::Key_Space, Qt::NoModifier));
+    QVERIFY(!view.stepTimerEnabled());
+    QCOMPARE(view.panel.banner, Banner::Pause);
+    session->input(GameInput::pressed(Qt::Key_Space, Qt::NoModifier));
+    QVERIFY(view.stepTimerEnabled());
+    QCOMPARE(view.panel.banner, Banner::Hidden);
+    session->input(GameInput::pressed(Qt::Key_Escape, Qt::NoModifier));
+    QVERIFY(!session->isWatching());
+    QCOMPARE(view.watchingAt, std::nullopt);
+    QCOMPARE(view.interval, 250);
+    QVERIFY(!session->state().GameInPlay);
+    QCOMPARE(int(session->state().LevelNo), 0);
+    QVERIFY(!view.stepTimerEnabled());
+}
+
+// The menu opened during a watch holds it; a dialog opened from the menu then must not take the
+// watched game's own step timer with it.
+void GameSessionTest::watchHeldForADialogPlaysOnAsRecorded()
+{
+    const QList<Board> played = playGame(1, Floor, Floor, QStringLiteral("t t t t t t"));
+    const std::unique_ptr<GameSession> session = newSession();
+    QCOMPARE(session->watch(newestReplay()), replay::ReplayRefusal::None);
+    QList<Board> watched{session->state().Board};
+    session->input(GameInput::tick());
+    watched.append(session->state().Board);
+    session->input(GameInput::pause());
+    QVERIFY(!view.stepTimerEnabled());
+    session->command(GameCommand::HighScores);
+    session->command(GameCommand::Info);
+    QVERIFY(!view.stepTimerEnabled());
+    session->input(GameInput::pressed(Qt::Key_Space, Qt::NoModifier));
+    // The last step of a game left in play leaves the watch for the title picture.
+    while (watched.size() < played.size() - 1) {
+        QVERIFY(view.stepTimerEnabled());
+        session->input(GameInput::tick());
+        watched.append(session->state().Board);
+    }
+    QCOMPARE(watched, played.first(played.size() - 1));
+}
+
+void GameSessionTest::watchRefusesWhatCannotBePlayed_data()
+{
+    QTest::addColumn<bool>("otherFile");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("refusal");
+
+    QTest::newRow("another level file") << true << 1 << int(replay::ReplayRefusal::OtherLevelFile);
+    QTest::newRow("a level the file lacks") << false << 3 << int(replay::ReplayRefusal::StartLevelMissing);
+    QTest::newRow("no level 0") << false << 0 << int(replay::ReplayRefusal::StartLevelMissing);
+}
+
+void GameSessionTest::watchRefusesWhatCannotBePlayed()
+{
+    QFETCH(bool, otherFile);
+    QFETCH(int, start);
+    QFETCH(int, refusal);
+    playGame(1, Floor, Floor, QStringLiteral("t"));
+    replay::Replay recorded = newestReplay();
+    recorded.header.start = start;
+    if (otherFile)
+        writeLevels(1, Apple, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    QCOMPARE(int(session->watch(recorded)), refusal);
+    QVERIFY(!session->isWatching());
+    QVERIFY(!session->state().GameInPlay);
+    QVERIFY(!view.stepTimerEnabled());
+}
+
+void GameSessionTest::keptGamesAreListedAsTheyEnded()
+{
+    playGame(1, Floor, Floor, QStringLiteral("t"));
+    // Named as older than any game played now, however fast the next one follows.
+    const QByteArray otherFileGame = "20100101-000000-000.replay";
+    QVERIFY(QFile::rename(archive().fileOf(archive().names().first()).text(), archive().fileOf(otherFileGame).text()));
+    playGame(1, Apple, Poison, QStringLiteral("t t t t t t")); // another Tarso.dat now
+    QFile damaged(archive().fileOf("20000101-000000-000.replay").text());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    QVERIFY(damaged.write("no replay\n") > 0);
+    damaged.close();
+
+    view = test::ScriptedSessionView();
+    const std::unique_ptr<GameSession> session = newSession();
+    view.keptGameChosen = false;
+    session->command(GameCommand::WatchReplay);
+    QCOMPARE(view.shown, QStringList{QStringLiteral("kept:3")});
+    QCOMPARE(view.keptGames.size(), 3u);
+    const KeptGame &newest = view.keptGames[0];
+    QCOMPARE(newest.kind, KeptGame::Kind::Watchable);
+    QCOMPARE(newest.start, 1);
+    QCOMPARE(newest.score, 150);
+    QVERIFY(newest.highScore);
+    QCOMPARE(newest.began.date(), QDate::currentDate());
+    QCOMPARE(view.keptGames[1].name, otherFileGame);
+    QCOMPARE(view.keptGames[1].kind, KeptGame::Kind::OtherLevelFile);
+    QCOMPARE(view.keptGames[2].kind, KeptGame::Kind::Damaged);
+    QVERIFY(!session->isWatching());
+
+    view.keptGameChosen = true;
+    session->command(GameCommand::WatchReplay);
+    QVERIFY(session->isWatching());
+}
+
+// Every key of the command table, pressed during a pause: the window's shortcut answers it, and
+// the rules never see it, so the pause holds and nothing is recorded.
+void GameSessionTest::commandKeysNeverReachTheRules()
+{
+    writeLevels(1, Floor, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    QVERIFY(session->startGameAt(1));
+    play(*session, QStringLiteral("k32 t"));
+    QCOMPARE(view.panel.banner, Banner::Pause);
+    for (const CommandKey &command : commandKeys()) {
+        session->input(GameInput::pressed(command.keys.key(), command.keys.keyboardModifiers()));
+        QVERIFY(!view.stepTimerEnabled());
+        // From the keypad's Enter or digits the command is the same.
+        session->input(GameInput::pressed(command.keys.key(), command.keys.keyboardModifiers() | Qt::KeypadModifier));
+        QVERIFY(!view.stepTimerEnabled());
+    }
+    session->close();
+    const replay::Replay recorded = newestReplay();
+    QCOMPARE(recorded.events.size(), 2u); // the space bar and the tick that paused
+}
+
+void GameSessionTest::commandsHoldTheStepTimerAroundTheirDialogs_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("Highscores") << int(GameCommand::HighScores) << QStringLiteral("table");
+    QTest::newRow("Info") << int(GameCommand::Info) << QStringLiteral("info");
+    QTest::newRow("Einstellungen") << int(GameCommand::Settings) << QStringLiteral("settings");
+    QTest::newRow("Wiederholung ansehen") << int(GameCommand::WatchReplay) << QStringLiteral("kept:1");
+}
+
+void GameSessionTest::commandsHoldTheStepTimerAroundTheirDialogs()
+{
+    QFETCH(int, command);
+    QFETCH(QString, dialog);
+    writeLevels(1, Floor, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    view.keptGameChosen = false;
+    QVERIFY(session->startGameAt(1));
+    session->command(GameCommand(command));
+    // The game in play, recorded all along, runs on afterwards; a paused one stays so.
+    play(*session, QStringLiteral("k32 t"));
+    session->command(GameCommand(command));
+    QCOMPARE(view.shown, (QStringList{dialog, dialog}));
+    QCOMPARE(view.timerDuringDialogs, (QList<bool>{false, false}));
+    QVERIFY(!view.stepTimerEnabled());
+    QCOMPARE(view.panel.banner, Banner::Pause);
+    session->input(GameInput::pressed(Qt::Key_Up, Qt::NoModifier));
+    QVERIFY(view.stepTimerEnabled());
+}
+
+void GameSessionTest::controllersStartPausesInPlayAndBeginsAGameOtherwise()
+{
+    writeLevels(1, Floor, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    session->command(GameCommand::PadStart);
+    // The password dialog must wait until the controller's report is done.
+    QCOMPARE(view.laterCommands, QList<GameCommand>{GameCommand::NewGame});
+    QCOMPARE(view.shown, QStringList());
+    session->command(GameCommand::NewGame);
+    QVERIFY(session->state().GameInPlay);
+    session->command(GameCommand::PadStart);
+    QCOMPARE(session->state().Direction, PauseRequest);
+    QCOMPARE(view.laterCommands.size(), 1);
+}
+
+QTEST_MAIN(GameSessionTest)
+#include "tst_gamesession.moc"
