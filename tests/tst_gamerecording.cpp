@@ -12,6 +12,7 @@
 #include "replayarchive.h"
 #include "replayplayer.h"
 #include "replayreader.h"
+#include "replayedboards.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,7 +35,7 @@ namespace {
 
 constexpr int Front = 262;
 
-using Board = std::array<quint8, CellCount + 1>;
+using test::Board;
 
 } // namespace
 
@@ -53,7 +54,6 @@ private:
     // A game played on level 1 with `front` and `behind` before the worm, `moves` as in the
     // table above; the boards after its start and each step.
     QList<Board> playGame(int front, int behind, const QString &moves);
-    replay::Replay lastReplay() const;
     QString pathOf(const QString &name) const { return directory.filePath(name); }
     replay::ReplayArchive archive() const { return replay::ReplayArchive(pathOf(QStringLiteral("data/tarso/replays"))); }
 
@@ -135,28 +135,17 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
     const QList<QByteArray> kept = archive().names();
     QCOMPARE(kept.size(), 1);
     QCOMPARE(replay::ReplayArchive::isHighScoreGame(kept.first()), highScore);
-    QFile file(archive().fileOf(kept.first()).text());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const replay::ReplayReading reading = replay::readReplay(file.readAll());
-    QCOMPARE(reading.error, QString());
-    QCOMPARE(reading.replay.header.start, level);
+    const replay::Replay recorded = test::newestReplay(archive());
+    QCOMPARE(recorded.header.start, level);
 
-    QFile levelFile(pathOf(QStringLiteral("Tarso.dat")));
-    QVERIFY(levelFile.open(QIODevice::ReadOnly));
-    QList<Board> replayed;
-    const replay::ReplayOutcome outcome = replay::playReplay(
-        levelFile.readAll(), reading.replay, [&](const headless::PlayEvent &event, const GameState &state) {
-            if (event.kind == headless::PlayEvent::Kind::Skipped || event.kind == headless::PlayEvent::Kind::Tick)
-                replayed.append(state.Board);
-        });
-    QCOMPARE(outcome.error, QString());
-    QCOMPARE(outcome.end.level, int(ended.LevelNo));
-    QCOMPARE(outcome.end.score, ended.Score);
-    QCOMPARE(outcome.end.lives, int(ended.Lives));
-    QCOMPARE(outcome.end.state == replay::ReplayEnd::State::Over, over);
-    QCOMPARE(replayed.size(), played.size());
-    for (qsizetype n = 0; n < played.size(); ++n)
-        QVERIFY2(replayed[n] == played[n], qPrintable(QStringLiteral("the board after step %1").arg(n)));
+    const test::ReplayedBoards replayed =
+        test::replayBoards(test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), recorded);
+    QCOMPARE(replayed.outcome.error, QString());
+    QCOMPARE(replayed.outcome.end.level, int(ended.LevelNo));
+    QCOMPARE(replayed.outcome.end.score, ended.Score);
+    QCOMPARE(replayed.outcome.end.lives, int(ended.Lives));
+    QCOMPARE(replayed.outcome.end.state == replay::ReplayEnd::State::Over, over);
+    QCOMPARE(replayed.boards, played);
 }
 
 QList<Board> GameRecordingTest::playGame(int front, int behind, const QString &moves)
@@ -187,17 +176,6 @@ QList<Board> GameRecordingTest::playGame(int front, int behind, const QString &m
     return played;
 }
 
-replay::Replay GameRecordingTest::lastReplay() const
-{
-    const QList<QByteArray> kept = archive().names();
-    if (kept.isEmpty())
-        return {};
-    QFile file(archive().fileOf(kept.first()).text());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return replay::readReplay(file.readAll()).replay;
-}
-
 void GameRecordingTest::watchingTakesItsKeysAndNoOther()
 {
     const QList<Board> played = playGame(Floor, Floor, QStringLiteral("t t t t t t t t"));
@@ -206,7 +184,7 @@ void GameRecordingTest::watchingTakesItsKeysAndNoOther()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QString why;
-    QVERIFY(window.watchReplay(lastReplay(), why));
+    QVERIFY(window.watchReplay(test::newestReplay(archive()), why));
     QCOMPARE(window.Schritt->interval(), 250);
     QList<Board> watched{window.session().state().Board};
     for (const Qt::Key key : {Qt::Key_2, Qt::Key_Up, Qt::Key_4, Qt::Key_Left, Qt::Key_1, Qt::Key_Down}) {
@@ -238,7 +216,7 @@ void GameRecordingTest::watchingTakesItsKeysAndNoOther()
 void GameRecordingTest::replayOfAnotherLevelFileIsNotWatched()
 {
     playGame(Floor, Floor, QStringLiteral("t"));
-    const replay::Replay recorded = lastReplay();
+    const replay::Replay recorded = test::newestReplay(archive());
     playGame(Apple, Floor, QStringLiteral("t")); // another Tarso.dat now
     TMainForm window(directory.path(), false);
     QString why;

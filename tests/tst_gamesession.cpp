@@ -10,8 +10,7 @@
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "replayarchive.h"
-#include "replayplayer.h"
-#include "replayreader.h"
+#include "replayedboards.h"
 #include "scriptedsessionview.h"
 
 #include <QDir>
@@ -29,7 +28,7 @@ namespace {
 // The cell before the worm of level 1 and 2, which heads left.
 constexpr int Front = 262;
 
-using Board = std::array<quint8, CellCount + 1>;
+using test::Board;
 
 } // namespace
 
@@ -61,7 +60,6 @@ private:
     // keys on. The boards after the start and each tick.
     QList<Board> play(GameSession &session, const QString &moves);
     QList<Board> playGame(int level, int front, int behind, const QString &moves);
-    replay::Replay newestReplay() const;
     QString pathOf(const QString &name) const { return directory.filePath(name); }
     replay::ReplayArchive archive() const { return replay::ReplayArchive(pathOf(QStringLiteral("replays"))); }
 
@@ -138,17 +136,6 @@ QList<Board> GameSessionTest::playGame(int level, int front, int behind, const Q
     return played;
 }
 
-replay::Replay GameSessionTest::newestReplay() const
-{
-    const QList<QByteArray> kept = archive().names();
-    if (kept.isEmpty())
-        return {};
-    QFile file(archive().fileOf(kept.first()).text());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return replay::readReplay(file.readAll()).replay;
-}
-
 void GameSessionTest::replayPlaysTheGameAsItWasPlayed_data()
 {
     QTest::addColumn<int>("level");     // the game starts at it: 1, or 2, the last
@@ -195,24 +182,17 @@ void GameSessionTest::replayPlaysTheGameAsItWasPlayed()
     const QList<QByteArray> kept = archive().names();
     QCOMPARE(kept.size(), 1);
     QCOMPARE(replay::ReplayArchive::isHighScoreGame(kept.first()), highScore);
-    const replay::Replay recorded = newestReplay();
+    const replay::Replay recorded = test::newestReplay(archive());
     QCOMPARE(recorded.header.start, level);
 
-    QList<Board> replayed;
-    const replay::ReplayOutcome outcome = replay::playReplay(
-        test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), recorded,
-        [&](const headless::PlayEvent &event, const GameState &state) {
-            if (event.kind == headless::PlayEvent::Kind::Skipped || event.kind == headless::PlayEvent::Kind::Tick)
-                replayed.append(state.Board);
-        });
-    QCOMPARE(outcome.error, QString());
-    QCOMPARE(outcome.end.level, int(ended.LevelNo));
-    QCOMPARE(outcome.end.score, ended.Score);
-    QCOMPARE(outcome.end.lives, int(ended.Lives));
-    QCOMPARE(outcome.end.state == replay::ReplayEnd::State::Over, over);
-    QCOMPARE(replayed.size(), played.size());
-    for (qsizetype n = 0; n < played.size(); ++n)
-        QVERIFY2(replayed[n] == played[n], qPrintable(QStringLiteral("the board after step %1").arg(n)));
+    const test::ReplayedBoards replayed =
+        test::replayBoards(test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), recorded);
+    QCOMPARE(replayed.outcome.error, QString());
+    QCOMPARE(replayed.outcome.end.level, int(ended.LevelNo));
+    QCOMPARE(replayed.outcome.end.score, ended.Score);
+    QCOMPARE(replayed.outcome.end.lives, int(ended.Lives));
+    QCOMPARE(replayed.outcome.end.state == replay::ReplayEnd::State::Over, over);
+    QCOMPARE(replayed.boards, played);
 }
 
 void GameSessionTest::oldGamesGoAndHighScoreGamesStay()
@@ -248,7 +228,7 @@ void GameSessionTest::watchingPlaysTheGameAgainAndLeavesTheHighScores()
     const QList<Board> played = playGame(1, Apple, Poison, QStringLiteral("t t t t t t"));
     QCOMPARE(played.size(), 7);
     QVERIFY(view.shown.contains(QStringLiteral("highscore:1")));
-    const replay::Replay recorded = newestReplay();
+    const replay::Replay recorded = test::newestReplay(archive());
     QVERIFY(!recorded.events.empty());
 
     view = test::ScriptedSessionView();
@@ -280,7 +260,7 @@ void GameSessionTest::watchingTakesItsKeysAndNoOther()
 {
     const QList<Board> played = playGame(1, Floor, Floor, QStringLiteral("t t t t t t t t"));
     const std::unique_ptr<GameSession> session = newSession();
-    QCOMPARE(session->watch(newestReplay()), replay::ReplayRefusal::None);
+    QCOMPARE(session->watch(test::newestReplay(archive())), replay::ReplayRefusal::None);
     QCOMPARE(view.interval, 250);
     QList<Board> watched{session->state().Board};
     for (const Qt::Key key : {Qt::Key_2, Qt::Key_Up, Qt::Key_4, Qt::Key_Left, Qt::Key_1, Qt::Key_Down}) {
@@ -319,7 +299,7 @@ void GameSessionTest::watchHeldForADialogPlaysOnAsRecorded()
 {
     const QList<Board> played = playGame(1, Floor, Floor, QStringLiteral("t t t t t t"));
     const std::unique_ptr<GameSession> session = newSession();
-    QCOMPARE(session->watch(newestReplay()), replay::ReplayRefusal::None);
+    QCOMPARE(session->watch(test::newestReplay(archive())), replay::ReplayRefusal::None);
     QList<Board> watched{session->state().Board};
     session->input(GameInput::tick());
     watched.append(session->state().Board);
@@ -355,7 +335,7 @@ void GameSessionTest::watchRefusesWhatCannotBePlayed()
     QFETCH(int, start);
     QFETCH(int, refusal);
     playGame(1, Floor, Floor, QStringLiteral("t"));
-    replay::Replay recorded = newestReplay();
+    replay::Replay recorded = test::newestReplay(archive());
     recorded.header.start = start;
     if (otherFile)
         writeLevels(1, Apple, Floor);
@@ -417,7 +397,7 @@ void GameSessionTest::commandKeysNeverReachTheRules()
         QVERIFY(!view.stepTimerEnabled());
     }
     session->close();
-    const replay::Replay recorded = newestReplay();
+    const replay::Replay recorded = test::newestReplay(archive());
     QCOMPARE(recorded.events.size(), 2u); // the space bar and the tick that paused
 }
 
