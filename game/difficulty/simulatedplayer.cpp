@@ -4,6 +4,7 @@
 
 #include "boardgeometry.h"
 #include "cellcodes.h"
+#include "cellflood.h"
 #include "gamerules.h"
 #include "keycodes.h"
 #include "notedgame.h"
@@ -22,6 +23,7 @@ namespace {
 using game::GameState;
 using game::Outcome;
 using headless::NotedGame;
+using proof::CellFlood;
 
 // A player steers by the cursor keys alone, tried in this order where headings tie.
 constexpr std::array<int, 4> CursorKeys{game::KeyLeft, game::KeyRight, game::KeyUp, game::KeyDown};
@@ -57,45 +59,20 @@ bool survivesStep(const GameState &state, int heading)
            && game::effectOf(state.Board[std::size_t(state.HeadCell + heading)], heading).outcome != Outcome::Die;
 }
 
-// Whether the worm could go on onto a cell holding `code` from one side or another: the cells
-// the way to food runs over.
-bool openFromSomeSide(quint8 code)
-{
-    return std::any_of(Steps.begin(), Steps.end(), [code](Step heading) {
-        const Outcome outcome = game::effectOf(code, heading).outcome;
-        return outcome == Outcome::Move || outcome == Outcome::Grow;
-    });
-}
-
 // For every cell, the steps from it to the nearest apple or cherries over cells the worm could
-// go on onto, -1 where no way leads there. The worm's own body stands in the way as it lies now.
-std::array<int, CellCount + 1> stepsToFood(const GameState &state)
+// go on onto from some side, -1 where no way leads there. The worm's own body stands in the way
+// as it lies now. Any side will do, so the way is counted out from the food; a cell that the worm
+// cannot go onto has none.
+CellFlood stepsToFood(const GameState &state)
 {
-    std::array<int, CellCount + 1> distance;
-    distance.fill(-1);
-    std::array<int, CellCount> queue;
-    int begin = 0;
-    int end = 0;
+    CellFlood flood(CellFlood::Way::Out, CellFlood::Entry::FromSomeSide);
     for (int n = 1; n <= CellCount; ++n) {
         const quint8 code = state.Board[std::size_t(n)];
-        if (code == Apple || code == Cherries) {
-            distance[std::size_t(n)] = 0;
-            queue[std::size_t(end++)] = n;
-        }
+        if (code == Apple || code == Cherries)
+            flood.startAt(n);
     }
-    while (begin != end) {
-        const int cell = queue[std::size_t(begin++)];
-        for (const Step step : Steps) {
-            if (game::leavesBoard(cell, step))
-                continue;
-            const int next = cell + step;
-            if (distance[std::size_t(next)] < 0 && openFromSomeSide(state.Board[std::size_t(next)])) {
-                distance[std::size_t(next)] = distance[std::size_t(cell)] + 1;
-                queue[std::size_t(end++)] = next;
-            }
-        }
-    }
-    return distance;
+    flood.spread(state.Board);
+    return flood;
 }
 
 // The play of one tick: the key pressed before it, then the step.
@@ -178,13 +155,13 @@ int cautiousKey(const std::vector<JudgedMove> &judged, std::mt19937 &random)
 // to food, the first of them where they tie; none where no food is in reach of one.
 std::optional<int> greedyKey(const GameState &state, const std::vector<JudgedMove> &judged)
 {
-    const auto distance = stepsToFood(state);
+    const CellFlood wayToFood = stepsToFood(state);
     std::optional<int> key;
     int nearest = 0;
     for (const JudgedMove &candidate : judged) {
         if (candidate.survived < LookAheadSteps)
             continue;
-        const int toFood = distance[std::size_t(state.HeadCell + candidate.move.heading)];
+        const int toFood = wayToFood.steps(state.HeadCell + candidate.move.heading);
         if (toFood >= 0 && (!key || toFood < nearest)) {
             key = candidate.move.key;
             nearest = toFood;

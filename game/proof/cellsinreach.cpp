@@ -3,6 +3,7 @@
 #include "cellsinreach.h"
 
 #include "cellcodes.h"
+#include "cellflood.h"
 #include "wormeffect.h"
 
 #include <algorithm>
@@ -35,8 +36,7 @@ bool enterable(quint8 code, int heading, OpenDoors open)
 {
     if (isDoorCode(code))
         return (open & doorBit(code)) != 0;
-    const game::Outcome outcome = game::effectOf(code, heading).outcome;
-    return outcome == game::Outcome::Move || outcome == game::Outcome::Grow || code == WormCell;
+    return goesOnto(code, heading) || code == WormCell;
 }
 
 std::size_t headingIndex(int heading)

@@ -4,6 +4,7 @@
 
 #include "boardgeometry.h"
 #include "cellcodes.h"
+#include "cellflood.h"
 #include "keycodes.h"
 #include "notedgame.h"
 #include "wormeffect.h"
@@ -19,7 +20,6 @@ namespace tarso::proof {
 namespace {
 
 using game::GameState;
-using game::Outcome;
 using headless::NotedGame;
 
 // A move's score. What the goal wants, in reach, outranks all else, the nearer the better; then a
@@ -46,106 +46,45 @@ struct Candidate {
     int score; // higher is tried first
 };
 
-// Whether an effect lets the worm go on: it moves or grows onto the cell, rather than dying
-// there or waiting in front of it.
-bool goesOn(game::Effect effect)
-{
-    return effect.outcome == Outcome::Move || effect.outcome == Outcome::Grow;
-}
-
 // Whether the rules let the worm step from `cell` in `heading` and go on.
 bool canStep(const GameState &state, int cell, int heading)
 {
-    return !game::leavesBoard(cell, heading)
-           && goesOn(game::effectOf(state.Board[std::size_t(cell + heading)], heading));
+    return !game::leavesBoard(cell, heading) && goesOnto(state.Board[std::size_t(cell + heading)], heading);
 }
 
-// Whether the worm could go on onto a cell holding `code` from one side or another. The room
-// ahead and the way to the exit are measured over such cells: an arrow counts whichever side
-// the measure reaches it from, as the worm may yet come round to its open side.
-bool openFromSomeSide(quint8 code)
-{
-    return std::any_of(Steps.begin(), Steps.end(),
-                       [code](Step heading) { return goesOn(game::effectOf(code, heading)); });
-}
-
-// Cells waiting to be visited, nearest first; no cell joins it twice.
-class CellQueue {
-public:
-    void push(int cell) { cells[std::size_t(end++)] = cell; }
-    int pop() { return cells[std::size_t(begin++)]; }
-    bool empty() const { return begin == end; }
-
-private:
-    std::array<int, CellCount> cells;
-    int begin = 0;
-    int end = 0;
-};
-
-// Visits the cells open to the worm from `start` as the board stands, nearest first, with
-// their distance in steps, until `visit` returns false.
-template <typename Visit>
-void spreadFrom(const GameState &state, int start, Visit visit)
-{
-    std::array<int, CellCount + 1> distance;
-    distance.fill(-1);
-    CellQueue open;
-    open.push(start);
-    distance[std::size_t(start)] = 0;
-    while (!open.empty()) {
-        const int cell = open.pop();
-        if (!visit(cell, distance[std::size_t(cell)]))
-            return;
-        for (const Step step : Steps) {
-            if (game::leavesBoard(cell, step))
-                continue;
-            const int next = cell + step;
-            if (distance[std::size_t(next)] < 0 && openFromSomeSide(state.Board[std::size_t(next)])) {
-                distance[std::size_t(next)] = distance[std::size_t(cell)] + 1;
-                open.push(next);
-            }
-        }
-    }
-}
-
-// How many cells the head could still reach from `start`, up to `cap`.
+// How many cells the head could still reach from `start`, up to `cap`. The room ahead is
+// measured as the board stands, an arrow counting whichever side the measure reaches it from.
 int roomFrom(const GameState &state, int start, int cap)
 {
-    int room = 0;
-    spreadFrom(state, start, [&room, cap](int, int) { return ++room < cap; });
-    return room;
+    CellFlood room(CellFlood::Way::Out, CellFlood::Entry::FromSomeSide);
+    room.startAt(start);
+    return room.spread(state.Board, cap);
 }
 
-// For every cell, the steps from it to the nearest cell that `wanted` takes, -1 where none
-// leads there: the way counted backwards from the wanted cells, once for all the moves of a
-// position. A step may enter a cell when `enters` takes its code and the step's heading.
-using Distances = std::array<int, CellCount + 1>;
-
-template <typename Wanted, typename Enters>
-Distances stepsTo(const GameState &state, Wanted wanted, Enters enters)
+// For every cell, the steps from it to the nearest cell that `wanted` takes: the way counted
+// backwards from the wanted cells, once for all the moves of a position.
+template <typename Wanted>
+CellFlood floodTowards(const GameState &state, CellFlood::Entry entry, Wanted wanted)
 {
-    Distances distance;
-    distance.fill(-1);
-    CellQueue open;
+    CellFlood flood(CellFlood::Way::In, entry);
     for (int n = 1; n <= CellCount; ++n) {
-        if (wanted(n)) {
-            distance[std::size_t(n)] = 0;
-            open.push(n);
-        }
+        if (wanted(n))
+            flood.startAt(n);
     }
-    while (!open.empty()) {
-        const int cell = open.pop();
-        const quint8 code = state.Board[std::size_t(cell)];
-        for (const Step step : Steps) {
-            // The step that leads from `from` into this cell.
-            const int from = cell - step;
-            if (game::leavesBoard(cell, -step) || distance[std::size_t(from)] >= 0 || !enters(code, step))
-                continue;
-            distance[std::size_t(from)] = distance[std::size_t(cell)] + 1;
-            open.push(from);
-        }
+    flood.spread(state.Board);
+    return flood;
+}
+
+// The way to what `goal` wants: to an exit over arrows from any side, to the goal's cell entering
+// arrows only along them.
+CellFlood wayToGoal(const GameState &state, RouteGoal goal)
+{
+    if (goal.headOn == 0) {
+        const auto isExit = [&state](int n) { return state.Board[std::size_t(n)] == Exit; };
+        return floodTowards(state, CellFlood::Entry::FromSomeSide, isExit);
     }
-    return distance;
+    const auto isGoal = [&goal](int n) { return n == goal.headOn; };
+    return floodTowards(state, CellFlood::Entry::WithTheStep, isGoal);
 }
 
 // How strongly a move onto a cell draws the worm towards the goal. The level is completed soonest
@@ -157,16 +96,11 @@ Distances stepsTo(const GameState &state, Wanted wanted, Enters enters)
 class Pull {
 public:
     Pull(const GameState &state, RouteGoal goal)
+        : toGoal(wayToGoal(state, goal))
     {
-        const auto board = [&state](int n) { return state.Board[std::size_t(n)]; };
-        if (goal.headOn == 0) {
-            const auto isExit = [&board](int n) { return board(n) == Exit; };
-            toGoal = stepsTo(state, isExit, [](quint8 code, int) { return openFromSomeSide(code); });
+        if (goal.headOn == 0)
             return;
-        }
-        const auto enters = [](quint8 code, int heading) { return goesOn(game::effectOf(code, heading)); };
-        const auto isGoal = [&goal](int n) { return n == goal.headOn; };
-        toGoal = stepsTo(state, isGoal, enters);
+        const auto board = [&state](int n) { return state.Board[std::size_t(n)]; };
         std::bitset<256> standingDoors;
         for (int n = 1; n <= CellCount; ++n) {
             if (isDoorCode(board(n)))
@@ -175,21 +109,21 @@ public:
         const auto opensStandingDoors = [&](int n) {
             return isKeyCode(board(n)) && standingDoors[doorOpenedBy(board(n))];
         };
-        toKey = stepsTo(state, opensStandingDoors, enters);
+        toKey = floodTowards(state, CellFlood::Entry::WithTheStep, opensStandingDoors);
     }
 
     int from(int cell) const
     {
-        if (toGoal[std::size_t(cell)] >= 0)
-            return GoalInReach - PerStepToTheGoal * toGoal[std::size_t(cell)];
-        if (toKey && (*toKey)[std::size_t(cell)] >= 0)
-            return KeyInReach - PerStepToTheGoal * (*toKey)[std::size_t(cell)];
+        if (toGoal.steps(cell) >= 0)
+            return GoalInReach - PerStepToTheGoal * toGoal.steps(cell);
+        if (toKey && toKey->steps(cell) >= 0)
+            return KeyInReach - PerStepToTheGoal * toKey->steps(cell);
         return 0;
     }
 
 private:
-    Distances toGoal;
-    std::optional<Distances> toKey;
+    CellFlood toGoal;
+    std::optional<CellFlood> toKey;
 };
 
 // A route steers by the cursor keys alone.
