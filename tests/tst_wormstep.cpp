@@ -33,8 +33,8 @@ private slots:
     void cellInFrontDecidesTheStep();
     void ordinaryStepRedrawsTailNeckAndHead();
     void growingKeepsTheTailWhereItIs();
-    void turnDrawsTheCornerJoiningWayInAndWayOut_data();
-    void turnDrawsTheCornerJoiningWayInAndWayOut();
+    void turnDrawsTheCornerAndTheTailTurnsThere_data();
+    void turnDrawsTheCornerAndTheTailTurnsThere();
     void steppingIntoTheTailKills();
     void arrowComesBackUnderTheTail();
     void keyOpensEveryDoorOfItsColour();
@@ -152,31 +152,34 @@ void WormStepTest::growingKeepsTheTailWhereItIs()
     QCOMPARE(game.view.drawn.first(), (Drawn{265, floorTile(), true}));
 }
 
-void WormStepTest::turnDrawsTheCornerJoiningWayInAndWayOut_data()
+void WormStepTest::turnDrawsTheCornerAndTheTailTurnsThere_data()
 {
     QTest::addColumn<int>("entered");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("corner");
     QTest::addColumn<int>("head");
     QTest::addColumn<int>("tail");
+    // The tail piece once the tail has reached the corner: it looks the new way.
+    QTest::addColumn<int>("tailOnTheCorner");
 
-    QTest::newRow("up, then right") << -25 << 39 << 9 << 2 << 13;
-    QTest::newRow("left, then down") << -1 << 40 << 9 << 3 << 16;
-    QTest::newRow("right, then down") << 1 << 40 << 10 << 3 << 14;
-    QTest::newRow("up, then left") << -25 << 37 << 10 << 4 << 13;
-    QTest::newRow("down, then left") << 25 << 37 << 11 << 4 << 15;
-    QTest::newRow("right, then up") << 1 << 38 << 11 << 1 << 14;
-    QTest::newRow("left, then up") << -1 << 38 << 12 << 1 << 16;
-    QTest::newRow("down, then right") << 25 << 39 << 12 << 2 << 15;
+    QTest::newRow("up, then right") << -25 << 39 << 9 << 2 << 13 << 14;
+    QTest::newRow("left, then down") << -1 << 40 << 9 << 3 << 16 << 15;
+    QTest::newRow("right, then down") << 1 << 40 << 10 << 3 << 14 << 15;
+    QTest::newRow("up, then left") << -25 << 37 << 10 << 4 << 13 << 16;
+    QTest::newRow("down, then left") << 25 << 37 << 11 << 4 << 15 << 16;
+    QTest::newRow("right, then up") << 1 << 38 << 11 << 1 << 14 << 13;
+    QTest::newRow("left, then up") << -1 << 38 << 12 << 1 << 16 << 13;
+    QTest::newRow("down, then right") << 25 << 39 << 12 << 2 << 15 << 14;
 }
 
-void WormStepTest::turnDrawsTheCornerJoiningWayInAndWayOut()
+void WormStepTest::turnDrawsTheCornerAndTheTailTurnsThere()
 {
     QFETCH(int, entered);
     QFETCH(int, key);
     QFETCH(int, corner);
     QFETCH(int, head);
     QFETCH(int, tail);
+    QFETCH(int, tailOnTheCorner);
 
     GameFixture game({NewLevelTemplate(), test::levelWithWorm(263, entered)});
     game.playWithoutFood();
@@ -188,6 +191,12 @@ void WormStepTest::turnDrawsTheCornerJoiningWayInAndWayOut()
                                 {263, wurm(corner), true},
                                 {263 + turned, wurm(head), true}};
     QCOMPARE(game.view.drawn, expected);
+
+    // The next step takes the tail onto the corner, where it turns with the worm.
+    game.view.drawn.clear();
+    game.run(QStringLiteral("t"));
+    const QList<Drawn> tailDrawn{{263 - entered, floorTile(), true}, {263, wurm(tailOnTheCorner), true}};
+    QCOMPARE(game.view.drawn.mid(0, 2), tailDrawn);
 }
 
 void WormStepTest::steppingIntoTheTailKills()
