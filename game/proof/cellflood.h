@@ -16,7 +16,8 @@ namespace tarso::proof {
 // still shut, an arrow against its way, poison and the worm's own body kill it, and a code
 // without a meaning holds it in front while the clock runs. The route search takes only steps
 // the worm goes on with, and every way that the search and the simulated players measure over
-// the board runs over such cells.
+// the board runs over such cells; the cells in reach take the worm's own cells and the doors
+// its keys opened besides.
 bool goesOnto(quint8 code, int heading);
 
 // Whether the worm goes on onto a cell that holds `code` with one heading or another: every cell
@@ -27,9 +28,9 @@ bool goesOntoFromSomeSide(quint8 code);
 
 // A flood fill over a board: the steps between each cell and the nearest of the cells it starts
 // from, counted nearest first, along steps the worm goes on with. It looks at the cell codes
-// alone: the worm's body counts where it lies, while its length, its heading and the worm's way
-// of never turning back are left out, so a way counted here is one the board leaves open, not
-// one the worm can always take.
+// alone: the worm's body stands in the way where it lies, while its length, its heading and the
+// worm's way of never turning back are left out, so a way counted here is one the board leaves
+// open, not one the worm can always take.
 class CellFlood {
 public:
     // Cell codes by cell number, as the game's board holds them (index 0 unused).

@@ -95,8 +95,7 @@ CellFlood wayToGoal(const GameState &state, RouteGoal goal)
 // them may bring it in reach.
 class Pull {
 public:
-    Pull(const GameState &state, RouteGoal goal)
-        : toGoal(wayToGoal(state, goal))
+    Pull(const GameState &state, RouteGoal goal) : toGoal(wayToGoal(state, goal))
     {
         if (goal.headOn == 0)
             return;
