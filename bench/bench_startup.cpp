@@ -9,6 +9,8 @@
 // The programs are not changed for measuring: libstartupprobe.so is preloaded into them and
 // reports their first paint through a pipe (see startupprobe.cpp).
 
+#include "privatedisplay.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,12 +23,11 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using namespace tarso::bench;
 
 namespace {
 
@@ -54,60 +55,6 @@ long long monotonicNanoseconds()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-[[noreturn]] void fail(const std::string &message)
-{
-    std::fprintf(stderr, "bench_startup: %s\n", message.c_str());
-    std::exit(1);
-}
-
-// Reads one line from `fd`, waiting at most TimeoutMs; empty when nothing came.
-std::string readLine(int fd)
-{
-    std::string line;
-    char c;
-    while (line.empty() || line.back() != '\n') {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, TimeoutMs) <= 0 || read(fd, &c, 1) != 1)
-            return {};
-        line += c;
-    }
-    line.pop_back();
-    return line;
-}
-
-void stop(pid_t pid, int signal)
-{
-    kill(pid, signal);
-    waitpid(pid, nullptr, 0);
-}
-
-// Starts a private X server on a free display and makes it this process's DISPLAY.
-pid_t startXvfb()
-{
-    int numberPipe[2];
-    if (pipe(numberPipe) != 0)
-        fail("no pipe");
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(numberPipe[0]);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDERR_FILENO);
-        const std::string fd = std::to_string(numberPipe[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(numberPipe[1]);
-    const std::string display = readLine(numberPipe[0]);
-    close(numberPipe[0]);
-    if (display.empty()) {
-        stop(pid, SIGTERM);
-        fail("Xvfb did not start");
-    }
-    setenv("DISPLAY", (":" + display).c_str(), 1);
-    return pid;
-}
-
 // One start of `program` in `folder` until its first paint; nothing when it did not report its
 // window in time.
 std::optional<Sample> measureOnce(const Program &program, const fs::path &folder, const fs::path &probe)
@@ -129,7 +76,7 @@ std::optional<Sample> measureOnce(const Program &program, const fs::path &folder
         _exit(127);
     }
     close(probePipe[1]);
-    const std::string line = readLine(probePipe[0]);
+    const std::string line = readLine(probePipe[0], TimeoutMs);
     close(probePipe[0]);
     // Reporting ends the program; one that never reported is ended here.
     stop(pid, SIGKILL);

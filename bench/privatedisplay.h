@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+// What the benchmarks that start the programs in real windows share: a private X server, and the
+// plumbing of the children they start.
+namespace tarso::bench {
+
+// Says what went wrong, under the benchmark's name, and ends it.
+[[noreturn]] void fail(const std::string &message);
+
+// Reads one line from `fd`, waiting at most `timeoutMs`; empty when nothing came.
+std::string readLine(int fd, int timeoutMs);
+
+// Sends `signal` to the child `pid` and waits for its end.
+void stop(pid_t pid, int signal);
+
+// Starts a private X server on a free display and makes it this process's DISPLAY; its process,
+// which stop(pid, SIGTERM) ends with its socket and lock file.
+pid_t startXvfb();
+
+} // namespace tarso::bench
