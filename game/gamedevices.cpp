@@ -11,15 +11,23 @@ namespace tarso::game {
 namespace {
 
 // Often enough that a press reaches the game well within a step of 250 ms.
-constexpr int PollMilliseconds = 16;
+constexpr int SteeringPollMilliseconds = 16;
+// With no controller the reading only looks for one being plugged in: within a second is soon
+// enough, and the game wakes no more often than that.
+constexpr int LookingPollMilliseconds = 1000;
+// How long the audio device stays open after a sound's end: its last buffers reach the
+// loudspeaker, and a sound of the next step finds the device still open.
+constexpr int RestAfterSoundMilliseconds = 250;
 
 } // namespace
 
 GameDevices::GameDevices(QWidget *window, bool soundOn, int volume)
-    : QObject(window), soundOn(soundOn), volume(volume), pollTimer(new QTimer(this))
+    : QObject(window), soundOn(soundOn), volume(volume), pollTimer(new QTimer(this)),
+      audioRestTimer(new QTimer(this))
 {
-    pollTimer->setInterval(PollMilliseconds);
     connect(pollTimer, &QTimer::timeout, this, &GameDevices::pollControllers);
+    audioRestTimer->setSingleShot(true);
+    connect(audioRestTimer, &QTimer::timeout, this, &GameDevices::restAudio);
 }
 
 GameDevices::~GameDevices()
@@ -47,7 +55,24 @@ void GameDevices::open()
         tellStandardError(tr("Keine Gamepads: %1").arg(QString::fromStdString(problem)));
         return;
     }
-    pollTimer->start();
+    // The controllers plugged in before the start count at once.
+    pollControllers();
+    pollAsOftenAsNeeded();
+}
+
+bool GameDevices::isPollingForSteering() const
+{
+    return pollTimer->isActive() && pollTimer->interval() == SteeringPollMilliseconds;
+}
+
+void GameDevices::pollAsOftenAsNeeded()
+{
+    const bool steering = !attachedControllers.empty();
+    const int interval = steering ? SteeringPollMilliseconds : LookingPollMilliseconds;
+    if (pollTimer->isActive() && pollTimer->interval() == interval)
+        return;
+    pollTimer->setTimerType(steering ? Qt::CoarseTimer : Qt::VeryCoarseTimer);
+    pollTimer->start(interval);
 }
 
 void GameDevices::openAudio()
@@ -61,6 +86,14 @@ void GameDevices::openAudio()
         return;
     }
     sounds = std::make_unique<GameSounds>(*loaded.devices);
+    // Loaded, the sounds wait with the device closed.
+    restAudio();
+}
+
+void GameDevices::restAudio()
+{
+    if (!loaded.devices->restAudio())
+        audioRestTimer->start(RestAfterSoundMilliseconds);
 }
 
 void GameDevices::setSoundOn(bool on)
@@ -79,8 +112,11 @@ void GameDevices::setVolume(int percent)
 
 void GameDevices::announce(GameEvent event)
 {
-    if (soundOn && sounds)
-        sounds->play(event);
+    if (!soundOn || !sounds)
+        return;
+    const int restIn = sounds->play(event) + RestAfterSoundMilliseconds;
+    if (!audioRestTimer->isActive() || audioRestTimer->remainingTime() < restIn)
+        audioRestTimer->start(restIn);
 }
 
 // What a controller does while another program has the player's eyes is read and dropped, so
@@ -90,10 +126,17 @@ void GameDevices::pollControllers()
     if (!loaded.devices)
         return;
     for (const PadEvent &event : loaded.devices->poll()) {
+        if (event.kind == PadEvent::Kind::Attached)
+            attachedControllers.insert(event.controller);
+        if (event.kind == PadEvent::Kind::Detached)
+            attachedControllers.erase(event.controller);
         const std::optional<PadCommand> command = input.take(event);
         if (command && QApplication::activeWindow() != nullptr)
             emit padCommand(*command);
     }
+    // Controllers that could not be opened are never read.
+    if (pollTimer->isActive())
+        pollAsOftenAsNeeded();
 }
 
 void GameDevices::tellStandardError(const QString &what)

@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <memory>
+#include <set>
 
 class QTimer;
 class QWidget;
@@ -39,8 +40,12 @@ public:
     // Plays the event's sound, while sound is on.
     void announce(GameEvent event);
 
-    // Reads what the controllers reported; a timer calls it while the game runs.
+    // Reads what the controllers reported; a timer calls it while the game runs: as often as
+    // steering needs while a controller is plugged in, and with none only once a second, to
+    // notice one being plugged in, so that a game nobody plays sleeps.
     void pollControllers();
+    // Whether the timer reads them as often as steering needs.
+    bool isPollingForSteering() const;
 
 signals:
     // A controller's command, while a window of the game has the player's eyes.
@@ -48,6 +53,8 @@ signals:
 
 private:
     void openAudio();
+    void restAudio();
+    void pollAsOftenAsNeeded();
     void tellStandardError(const QString &what);
 
     bool soundOn;
@@ -57,7 +64,10 @@ private:
     LoadedDevices loaded;
     std::unique_ptr<GameSounds> sounds;
     GamepadInput input;
+    std::set<int> attachedControllers;
     QTimer *pollTimer;
+    // Runs from a sound's start until the audio device has been closed after the last one.
+    QTimer *audioRestTimer;
 };
 
 } // namespace tarso::game

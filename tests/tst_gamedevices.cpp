@@ -59,6 +59,18 @@ double peakOf(const QByteArray &output)
     return peak / 32768.0;
 }
 
+// Whether the disk driver has its output file open, as it has while the audio device is open:
+// SDL's audio thread then mixes and hands over sound, or silence, at a loudspeaker's pace.
+bool outputIsOpen(const QString &output)
+{
+    const QString file = QFileInfo(output).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (QFileInfo(descriptors.filePath(descriptor)).symLinkTarget() == file)
+            return true;
+    return false;
+}
+
 QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
@@ -150,6 +162,7 @@ private slots:
     void cleanup();
     void soundOfAStepPlaysInItsTick_data();
     void soundOfAStepPlaysInItsTick();
+    void audioDeviceIsOpenOnlyWhileASoundPlays();
     void volumeScalesEverySound();
     void gameWithoutAnAudioDeviceStartsAndPlays();
     void dpadSteersAsTheCursorKeysDo_data();
@@ -160,6 +173,8 @@ private slots:
     void bClosesTheDeathDialogAsEscapeDoes();
     void controllerCountsOnlyWhileTheWindowIsActive();
     void controllerPluggedInAndOutWhileTheGameRuns();
+    void controllersAreReadForSteeringWhileOneIsPluggedIn_data();
+    void controllersAreReadForSteeringWhileOneIsPluggedIn();
 
 private:
     // A shown game window on a level whose worm has `front` before its head, its sound and
@@ -225,8 +240,10 @@ void GameDevicesTest::soundOfAStepPlaysInItsTick_data()
     QTest::newRow("a death with --mute") << int(Poison) << QStringLiteral("mute") << false;
 }
 
-// The disk driver writes the mixed output to a file at the pace a loudspeaker would play it:
-// all that was written before the step is silence, and the step's sound follows it at once.
+// The disk driver writes the mixed output to a file at the pace a loudspeaker would play it, and
+// begins the file anew each time the device opens. The game opens the device to load its sounds,
+// closes it until the first one plays and again once that has ended: before the step the file
+// holds silence, after it the step's sound or nothing.
 void GameDevicesTest::soundOfAStepPlaysInItsTick()
 {
     QFETCH(int, front);
@@ -244,9 +261,6 @@ void GameDevicesTest::soundOfAStepPlaysInItsTick()
     startStepByStep(*window);
     // Muted from the start, the game never opens the device.
     QCOMPARE(QFile::exists(output), sound != u"mute");
-    if (sound != u"mute")
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= OneSecondOfOutput / 10, 20000);
-    const qint64 before = QFileInfo(output).size();
     QVERIFY(!soundFrom(contentsOf(output), 0));
 
     if (front == Poison)
@@ -261,8 +275,33 @@ void GameDevicesTest::soundOfAStepPlaysInItsTick()
         QVERIFY(!QFile::exists(output));
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= before + OneSecondOfOutput, 20000);
-    QCOMPARE(soundFrom(contentsOf(output), before), heard);
+    QTRY_VERIFY_WITH_TIMEOUT(!outputIsOpen(output), 20000);
+    QCOMPARE(soundFrom(contentsOf(output), 0), heard);
+}
+
+void GameDevicesTest::audioDeviceIsOpenOnlyWhileASoundPlays()
+{
+    const QString output = pathOf(QStringLiteral("output-open.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+    const std::unique_ptr<TMainForm> window = openWindow(Apple);
+    QVERIFY(window);
+    GameDevices &devices = window->gameDevices();
+    startStepByStep(*window);
+    // Open to load the sounds, closed since.
+    QVERIFY(QFile::exists(output));
+    QTRY_VERIFY_WITH_TIMEOUT(!outputIsOpen(output), 20000);
+    step(*window);
+    QVERIFY(outputIsOpen(output));
+    QTRY_VERIFY_WITH_TIMEOUT(!outputIsOpen(output), 20000);
+    // Sound off leaves the device closed; on again, the next sound opens it.
+    window->Ton->trigger();
+    devices.announce(GameEvent::FoodEaten);
+    QVERIFY(!outputIsOpen(output));
+    window->Ton->trigger();
+    devices.announce(GameEvent::FoodEaten);
+    QVERIFY(outputIsOpen(output));
+    QTRY_VERIFY_WITH_TIMEOUT(!outputIsOpen(output), 20000);
 }
 
 // The settings' volume from 0 to 100: half of it is half as loud, none is silence.
@@ -279,10 +318,9 @@ void GameDevicesTest::volumeScalesEverySound()
         const std::unique_ptr<TMainForm> window = openWindow(Apple);
         QVERIFY(window);
         startStepByStep(*window);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= OneSecondOfOutput / 10, 20000);
-        const qint64 before = QFileInfo(output).size();
         step(*window);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() >= before + OneSecondOfOutput, 20000);
+        // Opened again for the sound, the device keeps the volume.
+        QTRY_VERIFY_WITH_TIMEOUT(!outputIsOpen(output), 20000);
         peaks[volume] = peakOf(contentsOf(output));
     }
     // The food sound peaks at -3 dBFS as recorded.
@@ -488,6 +526,41 @@ void GameDevicesTest::controllerPluggedInAndOutWhileTheGameRuns()
     QVERIFY(another.isPlugged());
     another.press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     QCOMPARE(window->session().state().Direction, -1);
+}
+
+void GameDevicesTest::controllersAreReadForSteeringWhileOneIsPluggedIn_data()
+{
+    QTest::addColumn<QString>("plugging"); // a+ plugs pad a in, a- pulls it out
+    QTest::addColumn<QString>("steering"); // after each: s read for steering, - only looked for
+
+    QTest::newRow("none") << QString() << QString();
+    QTest::newRow("one in and out") << QStringLiteral("a+ a-") << QStringLiteral("s -");
+    QTest::newRow("the second out, the first still in") << QStringLiteral("a+ b+ b- a-") << QStringLiteral("s s s -");
+    QTest::newRow("the first out, the second still in") << QStringLiteral("a+ b+ a- b-") << QStringLiteral("s s s -");
+}
+
+// With no controller the game only looks once a second for one plugged in, and sleeps between.
+void GameDevicesTest::controllersAreReadForSteeringWhileOneIsPluggedIn()
+{
+    QFETCH(QString, plugging);
+    QFETCH(QString, steering);
+    const std::unique_ptr<TMainForm> window = openWindow();
+    QVERIFY(window);
+    GameDevices &devices = window->gameDevices();
+    QVERIFY(!devices.isPollingForSteering());
+    std::map<QChar, std::unique_ptr<VirtualPad>> pads;
+    QStringList seen;
+    for (const QString &change : plugging.split(u' ', Qt::SkipEmptyParts)) {
+        if (change[1] == u'+') {
+            pads[change[0]] = std::make_unique<VirtualPad>(devices);
+            QVERIFY(pads[change[0]]->isPlugged());
+        } else {
+            pads.erase(change[0]);
+            devices.pollControllers();
+        }
+        seen.append(devices.isPollingForSteering() ? QStringLiteral("s") : QStringLiteral("-"));
+    }
+    QCOMPARE(seen.join(u' '), steering);
 }
 
 QTEST_MAIN(GameDevicesTest)

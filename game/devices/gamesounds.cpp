@@ -59,9 +59,9 @@ GameSounds::GameSounds(SdlDevices &devices) : devices(devices)
     }
 }
 
-void GameSounds::play(GameEvent event)
+int GameSounds::play(GameEvent event)
 {
-    devices.play(sounds[std::size_t(event)]);
+    return devices.play(sounds[std::size_t(event)]);
 }
 
 } // namespace tarso::game

@@ -25,7 +25,8 @@ public:
     // whose sound cannot be loaded stays silent. `devices` outlives this.
     explicit GameSounds(SdlDevices &devices);
 
-    void play(GameEvent event);
+    // How many milliseconds the sound lasts, 0 when it did not start.
+    int play(GameEvent event);
 
 private:
     SdlDevices &devices;

@@ -38,10 +38,15 @@ public:
 
     // Opens the audio device for mixing several sounds at once; empty, or why it could not.
     virtual std::string openAudio() = 0;
-    // A sound from the bytes of a WAV file, for play(); -1 when it cannot be read.
+    // Closes the audio device while no sound plays, so that nothing runs for it until the next
+    // sound; false while one still plays.
+    virtual bool restAudio() = 0;
+    // A sound from the bytes of a WAV file, for play(), while the audio is open; -1 when it
+    // cannot be read.
     virtual int loadSound(const void *wav, std::size_t size) = 0;
-    // Starts a sound at once, beside any still playing.
-    virtual void play(int sound) = 0;
+    // Starts a sound at once, beside any still playing, opening a resting device again; how many
+    // milliseconds it lasts, 0 when it did not start.
+    virtual int play(int sound) = 0;
     // The loudness of every sound, 0 (silent) to 100 (as recorded).
     virtual void setVolume(int percent) = 0;
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace tarso::game {
@@ -55,6 +56,12 @@ std::optional<PadAxis> padAxis(Uint8 sdl)
 constexpr int MixingChannels = 16;
 // A small buffer, so that a sound starts within a few milliseconds of its step.
 constexpr int ChunkFrames = 512;
+// The mixer's format, the same at every opening: the sounds are converted to it once, as they
+// are loaded, and stay valid while the device rests and is opened again.
+constexpr int MixingFrequency = MIX_DEFAULT_FREQUENCY;
+constexpr Uint16 MixingFormat = MIX_DEFAULT_FORMAT;
+constexpr int MixingSpeakers = 2;
+constexpr int BytesPerSecond = MixingFrequency * MixingSpeakers * int(sizeof(Sint16));
 
 class SdlDevicesModule : public SdlDevices {
 public:
@@ -66,10 +73,14 @@ public:
         // No window of SDL's own: controllers count whatever SDL thinks of the focus, and the
         // game decides whether its window has the player's eyes.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // Audio devices come and go with each opening; nobody reads of them.
+        SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+        SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     }
 
     ~SdlDevicesModule() override
     {
+        finishClosing();
         for (const auto &[id, controller] : controllers)
             SDL_GameControllerClose(controller);
         for (Mix_Chunk *chunk : sounds)
@@ -84,9 +95,12 @@ public:
     {
         if (audioOpen)
             return {};
+        finishClosing();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return SDL_GetError();
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, ChunkFrames) != 0) {
+        // No change of format allowed: SDL converts to the device's own, so that the sounds,
+        // converted to this format as they were loaded, fit every later opening.
+        if (Mix_OpenAudioDevice(MixingFrequency, MixingFormat, MixingSpeakers, ChunkFrames, nullptr, 0) != 0) {
             std::string why = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return why;
@@ -95,6 +109,25 @@ public:
         Mix_Volume(-1, volume);
         audioOpen = true;
         return {};
+    }
+
+    // SDL's audio thread mixes and hands over silence as long as the device is open, paused or
+    // not, and some drivers keep a thread of their own that looks for devices while the audio
+    // subsystem runs (ALSA's, every 100 ms): only closing both lets the process sleep. Closing
+    // waits for those threads to notice, tens of milliseconds, and ALSA's device lets its last
+    // buffers play out first: a thread of its own does it, so that the game's steps never wait.
+    bool restAudio() override
+    {
+        if (!audioOpen)
+            return true;
+        if (Mix_Playing(-1) != 0)
+            return false;
+        audioOpen = false;
+        closing = std::thread([] {
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        });
+        return true;
     }
 
     int loadSound(const void *wav, std::size_t size) override
@@ -108,12 +141,16 @@ public:
         return int(sounds.size()) - 1;
     }
 
-    void play(int sound) override
+    int play(int sound) override
     {
-        if (sound < 0 || std::size_t(sound) >= sounds.size())
-            return;
+        // Only a device that opened once has sounds; resting, it opens again.
+        if (sound < 0 || std::size_t(sound) >= sounds.size() || !openAudio().empty())
+            return 0;
+        Mix_Chunk *chunk = sounds[std::size_t(sound)];
         // With every channel busy the sound is left out rather than cutting another short.
-        Mix_PlayChannel(-1, sounds[std::size_t(sound)], 0);
+        if (Mix_PlayChannel(-1, chunk, 0) < 0)
+            return 0;
+        return int(Sint64(chunk->alen) * 1000 / BytesPerSecond) + 1;
     }
 
     void setVolume(int percent) override
@@ -145,6 +182,13 @@ public:
     }
 
 private:
+    // Nothing else of SDL's audio runs while the device closes.
+    void finishClosing()
+    {
+        if (closing.joinable())
+            closing.join();
+    }
+
     void take(const SDL_Event &event, std::vector<PadEvent> &events)
     {
         switch (event.type) {
@@ -185,6 +229,7 @@ private:
     }
 
     bool audioOpen = false;
+    std::thread closing;
     bool controllersOpen = false;
     int volume = MIX_MAX_VOLUME;
     std::vector<Mix_Chunk *> sounds;
