@@ -18,8 +18,9 @@
 // cursor key a second sent to its window, so that it lives through the measurement; paused, it
 // sent the space bar once before. Each state is measured with the audio driver SDL chooses and
 // with SDL_AUDIODRIVER=dummy, which plays to nowhere at a sound card's pace, and with --mute; what
-// the game said on standard error stands beside its figures. The programs are not changed for
-// measuring.
+// the game said on standard error stands beside its figures, and how many windows it showed at
+// the end: more than one in play means the worm died after all. The programs are not changed
+// for measuring.
 
 #include "privatedisplay.h"
 
@@ -71,6 +72,10 @@ const std::vector<Case> Cases{
     {"play", "Tarso", {"--level", "1", "--mute"}, "dummy", Drive::Steer},
     {"paused", "Tarso", {"--level", "1"}, nullptr, Drive::Pause},
     {"paused", "Tarso", {"--level", "1"}, "dummy", Drive::Pause},
+    // Unsteered, the worm meets the wall within the settling time: its death sound plays while
+    // the measuring begins, and the death dialog stays open.
+    {"death, dialog", "Tarso", {"--level", "1"}, nullptr, Drive::Nothing},
+    {"death, dialog", "Tarso", {"--level", "1"}, "dummy", Drive::Nothing},
 };
 
 constexpr int SamplingMs = 20;
@@ -88,7 +93,7 @@ struct Figures {
     long long wakeups = 0;
     double processorMs = 0;
     int keysSent = 0;
-    bool dialogOpened = false;
+    std::size_t windows = 0;
     std::string said;
 };
 
@@ -292,7 +297,7 @@ std::optional<Figures> measure(const Case &run, const fs::path &bin, const fs::p
     count->read();
     figures.wakeups = count->sum().switches;
     figures.processorMs = double(count->sum().ranNanoseconds) / 1e6;
-    figures.dialogOpened = windowsOf(display, pid).size() > 1;
+    figures.windows = windowsOf(display, pid).size();
     stop(pid, SIGKILL);
     figures.said = gameLinesOf(readAll(errorPipe[0]));
     close(errorPipe[0]);
@@ -323,7 +328,8 @@ int main(int argc, char *argv[])
         fail("no connection to Xvfb");
     }
 
-    std::printf("over %d s        audio driver        wakeups/s  processor (ms/s)  keys  the game said\n", seconds);
+    std::printf("over %d s        audio driver        wakeups/s  processor (ms/s)  keys  windows  the game said\n",
+                seconds);
     bool ok = true;
     for (const Case &run : Cases) {
         const std::optional<Figures> figures = measure(run, bin, folder, display, seconds);
@@ -337,10 +343,9 @@ int main(int argc, char *argv[])
                 driver += ", --mute";
         if (std::strcmp(run.program, "Tarso") != 0)
             driver = "-";
-        std::printf("%-16s %-19s %10.1f %17.1f %5d  %s%s\n", run.state, driver.c_str(),
+        std::printf("%-16s %-19s %10.1f %17.1f %5d %8zu  %s\n", run.state, driver.c_str(),
                     double(figures->wakeups) / seconds, figures->processorMs / seconds, figures->keysSent,
-                    figures->dialogOpened ? "(a dialog opened: not in that state throughout) " : "",
-                    figures->said.c_str());
+                    figures->windows, figures->said.c_str());
         std::fflush(stdout);
     }
     XCloseDisplay(display);

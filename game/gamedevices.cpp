@@ -3,6 +3,8 @@
 #include "gamedevices.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTextStream>
 #include <QTimer>
 
@@ -15,6 +17,10 @@ constexpr int SteeringPollMilliseconds = 16;
 // With no controller the reading only looks for one being plugged in: within a second is soon
 // enough, and the game wakes no more often than that.
 constexpr int LookingPollMilliseconds = 1000;
+// Where the system makes a device file for each controller plugged in, and how long after that
+// SDL may still be waiting to hear of it from the device manager.
+const QString InputDeviceFolder = QStringLiteral("/dev/input");
+constexpr int DeviceManagerMilliseconds = 250;
 // How long the audio device stays open after a sound's end: its last buffers reach the
 // loudspeaker, and a sound of the next step finds the device still open.
 constexpr int RestAfterSoundMilliseconds = 250;
@@ -55,9 +61,17 @@ void GameDevices::open()
         tellStandardError(tr("Keine Gamepads: %1").arg(QString::fromStdString(problem)));
         return;
     }
-    // The controllers plugged in before the start count at once.
+    // The controllers plugged in before the start count at once, and where the system tells of
+    // a device plugged in or out, so does that one.
     pollControllers();
     pollAsOftenAsNeeded();
+    if (QFileInfo(InputDeviceFolder).isDir()) {
+        auto *deviceFiles = new QFileSystemWatcher({InputDeviceFolder}, this);
+        connect(deviceFiles, &QFileSystemWatcher::directoryChanged, this, [this] {
+            pollControllers();
+            QTimer::singleShot(DeviceManagerMilliseconds, this, &GameDevices::pollControllers);
+        });
+    }
 }
 
 bool GameDevices::isPollingForSteering() const

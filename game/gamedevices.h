@@ -42,7 +42,8 @@ public:
 
     // Reads what the controllers reported; a timer calls it while the game runs: as often as
     // steering needs while a controller is plugged in, and with none only once a second, to
-    // notice one being plugged in, so that a game nobody plays sleeps.
+    // notice one being plugged in, so that a game nobody plays sleeps. A change of the system's
+    // input devices calls it at once.
     void pollControllers();
     // Whether the timer reads them as often as steering needs.
     bool isPollingForSteering() const;
