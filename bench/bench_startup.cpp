@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -118,22 +117,13 @@ double median(const Program &program, double Sample::*figure)
 
 int main(int argc, char *argv[])
 {
-    int runs = 15;
-    if (argc == 3 && std::strcmp(argv[1], "--runs") == 0)
-        runs = std::max(1, std::atoi(argv[2]));
-    else if (argc != 1)
-        fail("usage: bench_startup [--runs N]");
-
+    const int runs = numberOption(argc, argv, "--runs", 15);
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path probe = bin / "libstartupprobe.so";
     Program game{"Tarso", bin / "Tarso", "Tarso", {}};
     Program bare{"bare QMainWindow", bin / "bench_bare_window", "Bare", {}};
 
-    char folderTemplate[] = "/tmp/tarso-startup-XXXXXX";
-    if (!mkdtemp(folderTemplate))
-        fail("no scratch folder");
-    const fs::path folder = folderTemplate;
-    fs::copy_file(bin / "Tarso.dat", folder / "Tarso.dat");
+    const fs::path folder = scratchFolderWithStockLevels(bin);
 
     const pid_t xvfb = startXvfb();
     // The first start of each fills the caches both share (disk, fonts, the X server); the

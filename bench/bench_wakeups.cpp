@@ -308,18 +308,9 @@ std::optional<Figures> measure(const Case &run, const fs::path &bin, const fs::p
 
 int main(int argc, char *argv[])
 {
-    int seconds = 10;
-    if (argc == 3 && std::strcmp(argv[1], "--seconds") == 0)
-        seconds = std::max(1, std::atoi(argv[2]));
-    else if (argc != 1)
-        fail("usage: bench_wakeups [--seconds N]");
-
+    const int seconds = numberOption(argc, argv, "--seconds", 10);
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
-    char folderTemplate[] = "/tmp/tarso-wakeups-XXXXXX";
-    if (!mkdtemp(folderTemplate))
-        fail("no scratch folder");
-    const fs::path folder = folderTemplate;
-    fs::copy_file(bin / "Tarso.dat", folder / "Tarso.dat");
+    const fs::path folder = scratchFolderWithStockLevels(bin);
 
     const pid_t xvfb = startXvfb();
     Display *display = XOpenDisplay(nullptr);

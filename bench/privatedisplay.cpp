@@ -2,9 +2,11 @@
 
 #include "privatedisplay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,6 +20,24 @@ void fail(const std::string &message)
 {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
     std::exit(1);
+}
+
+int numberOption(int argc, char *argv[], const char *option, int fallback)
+{
+    if (argc == 3 && std::strcmp(argv[1], option) == 0)
+        return std::max(1, std::atoi(argv[2]));
+    if (argc != 1)
+        fail(std::string("usage: ") + program_invocation_short_name + " [" + option + " N]");
+    return fallback;
+}
+
+std::filesystem::path scratchFolderWithStockLevels(const std::filesystem::path &bin)
+{
+    std::string folderTemplate = std::string("/tmp/") + program_invocation_short_name + "-XXXXXX";
+    if (!mkdtemp(folderTemplate.data()))
+        fail("no scratch folder");
+    std::filesystem::copy_file(bin / "Tarso.dat", std::filesystem::path(folderTemplate) / "Tarso.dat");
+    return folderTemplate;
 }
 
 std::string readLine(int fd, int timeoutMs)

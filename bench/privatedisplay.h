@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include <sys/types.h>
@@ -12,6 +13,14 @@ namespace tarso::bench {
 
 // Says what went wrong, under the benchmark's name, and ends it.
 [[noreturn]] void fail(const std::string &message);
+
+// The number given as `option N`, the only arguments, or `fallback` when there are none; fails with
+// the usage otherwise.
+int numberOption(int argc, char *argv[], const char *option, int fallback);
+
+// A new scratch folder under /tmp, named after the benchmark, holding a copy of the stock
+// Tarso.dat that lies beside the programs in `bin`.
+std::filesystem::path scratchFolderWithStockLevels(const std::filesystem::path &bin);
 
 // Reads one line from `fd`, waiting at most `timeoutMs`; empty when nothing came.
 std::string readLine(int fd, int timeoutMs);
