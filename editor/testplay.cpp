@@ -41,7 +41,9 @@ QString TestPlay::start(const QString &program, const QByteArray &levelFile, int
     const QString written = writeFileAtomically(folder.filePath(QString::fromLatin1(LevelFileName)), levelFile);
     if (!written.isEmpty())
         return written;
-    QStringList arguments{QStringLiteral("--language"), platform::languageCode(platform::spokenLanguage())};
+    // A level tried is no game of the player's: it enters no high score.
+    QStringList arguments{QStringLiteral("--language"), platform::languageCode(platform::spokenLanguage()),
+                          QStringLiteral("--test-game")};
     if (replay.isEmpty()) {
         arguments << QStringLiteral("--level") << QString::number(level);
     } else {

@@ -28,7 +28,7 @@ QLabel *centredLabel(QWidget *parent, const QString &name, const QString &text, 
 
 } // namespace
 
-TAswForm::TAswForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(130, 140), parent)
+TAswForm::TAswForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(130, 140), Escape::DoesNothing, parent)
 {
     setObjectName(QStringLiteral("AswForm"));
     setWindowTitle(tr("Auswertung"));

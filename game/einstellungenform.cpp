@@ -34,12 +34,12 @@ QCheckBox *option(QWidget *parent, const QString &caption, const QString &explan
 } // namespace
 
 TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *parent)
-    : GameDialog(windowCorner, QPoint(120, 110), parent)
+    : GameDialog(windowCorner, QPoint(120, 110), Escape::Cancels, parent)
 {
     setObjectName(QStringLiteral("EinstellungenForm"));
     setWindowTitle(tr("Einstellungen"));
     platform::removeBorderIcons(this);
-    setFixedSize(302, 319);
+    setFixedSize(302, 419);
     platform::setBackground(this, platform::Silver);
     setFont(uiFont(FontFace::MsSansSerif, 11));
 
@@ -51,44 +51,64 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     Buchstabentasten = option(this, tr("Buchstabentasten"),
                               tr("W, A, S und D lenken wie die Pfeiltasten, P hält das Spiel an wie die Leertaste."),
                               128);
+    Fokuspause = option(this, tr("Pause, wenn das Fenster den Fokus verliert"),
+                        tr("Ein offenes Menü, die Hilfe oder ein anderes Programm hält das laufende Spiel an."), 186);
 
-    platform::bevelLine(this, QRect(10, 188, 282, 2));
+    platform::bevelLine(this, QRect(10, 246, 282, 2));
     auto *groesse = new QLabel(tr("Größe"), this);
-    groesse->setGeometry(16, 202, 70, 20);
+    groesse->setGeometry(16, 260, 70, 20);
     groesse->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     auto *sizes = new QButtonGroup(this);
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale) {
         QRadioButton *&button = Groesse[std::size_t(scale - 1)];
         button = new QRadioButton(tr("%1×").arg(scale), this);
-        button->setGeometry(96 + 64 * (scale - 1), 202, 56, 20);
+        button->setGeometry(96 + 64 * (scale - 1), 260, 56, 20);
         sizes->addButton(button, scale);
     }
 
     auto *lautstaerke = new QLabel(tr("Lautstärke"), this);
-    lautstaerke->setGeometry(16, 234, 78, 20);
+    lautstaerke->setGeometry(16, 292, 78, 20);
     lautstaerke->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     Lautstaerke = new QSlider(Qt::Horizontal, this);
-    Lautstaerke->setGeometry(96, 234, 186, 20);
+    Lautstaerke->setGeometry(96, 292, 186, 20);
     Lautstaerke->setRange(0, GameSettings::LargestVolume);
     Lautstaerke->setPageStep(10);
     Lautstaerke->setToolTip(tr("Wie laut der Ton spielt; an und aus im Menü Spiel > Ton"));
 
-    OKButton = platform::okButton(this, QRect(46, 278, 95, 25));
+    auto *sprache = new QLabel(tr("Sprache"), this);
+    sprache->setGeometry(16, 324, 78, 20);
+    sprache->setFont(uiFont(FontFace::MsSansSerif, 13, true));
+    auto *languages = new QButtonGroup(this);
+    // Each language by its own name; the desktop's is the one the desktop asks for.
+    const std::array<QString, 3> languageNames{QStringLiteral("Deutsch"), QStringLiteral("English"), tr("Desktop")};
+    for (std::size_t n = 0; n < Sprache.size(); ++n) {
+        Sprache[n] = new QRadioButton(languageNames[n], this);
+        Sprache[n]->setGeometry(96 + 64 * int(n), 324, 64, 20);
+        languages->addButton(Sprache[n]);
+    }
+    auto *nextStart = new QLabel(tr("Gilt ab dem nächsten Start, auch für den Editor."), this);
+    nextStart->setGeometry(96, 344, 196, 20);
+
+    OKButton = platform::okButton(this, QRect(46, 378, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(161, 278, 95, 25));
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(161, 378, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(Abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &current)
+std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &current, int largestScale)
 {
     Startpause->setChecked(current.startPause);
     Tastenpuffer->setChecked(current.keyBuffer);
     Buchstabentasten->setChecked(current.letterKeys);
-    Groesse[std::size_t(current.scale - 1)]->setChecked(true);
+    Fokuspause->setChecked(current.pauseOnFocusLoss);
+    for (int scale = 1; scale <= GameSettings::LargestScale; ++scale)
+        Groesse[std::size_t(scale - 1)]->setEnabled(scale <= largestScale);
+    Groesse[std::size_t(std::min(current.scale, largestScale) - 1)]->setChecked(true);
     Lautstaerke->setValue(current.volume);
+    Sprache[std::size_t(current.language)]->setChecked(true);
     OKButton->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
@@ -96,6 +116,10 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     chosen.startPause = Startpause->isChecked();
     chosen.keyBuffer = Tastenpuffer->isChecked();
     chosen.letterKeys = Buchstabentasten->isChecked();
+    chosen.pauseOnFocusLoss = Fokuspause->isChecked();
+    for (std::size_t n = 0; n < Sprache.size(); ++n)
+        if (Sprache[n]->isChecked())
+            chosen.language = LanguageChoice(n);
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale)
         if (Groesse[std::size_t(scale - 1)]->isChecked())
             chosen.scale = scale;

@@ -22,18 +22,22 @@ class TEinstellungenForm : public GameDialog {
 public:
     TEinstellungenForm(const QPoint &windowCorner, QWidget *parent);
 
-    // Shows the dialog on `current`; what the player chose, or none for Abbruch. Closing the
-    // window by other means counts as Abbruch. Full screen and sound on or off are not chosen
-    // here and stay.
-    std::optional<GameSettings> askSettings(const GameSettings &current);
+    // Shows the dialog on `current`, offering the scales up to `largestScale`, the largest at
+    // which the window fits on its screen; what the player chose, or none for Abbruch. Closing
+    // the window by other means counts as Abbruch. Full screen and sound on or off are not
+    // chosen here and stay.
+    std::optional<GameSettings> askSettings(const GameSettings &current, int largestScale);
 
     QCheckBox *Startpause;
     QCheckBox *Tastenpuffer;
     QCheckBox *Buchstabentasten;
+    QCheckBox *Fokuspause;
     // 1×, 2×, 3×.
     std::array<QRadioButton *, GameSettings::LargestScale> Groesse{};
     // 0 to 100.
     QSlider *Lautstaerke;
+    // German, English, the desktop's, in the order of LanguageChoice.
+    std::array<QRadioButton *, 3> Sprache{};
     QPushButton *OKButton;
     QPushButton *Abbruch;
 };

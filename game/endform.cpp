@@ -12,7 +12,7 @@
 
 namespace tarso::game {
 
-TEndForm::TEndForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(135, 200), parent)
+TEndForm::TEndForm(const QPoint &windowCorner, QWidget *parent) : GameDialog(windowCorner, QPoint(135, 200), Escape::DoesNothing, parent)
 {
     setObjectName(QStringLiteral("EndForm"));
     setWindowTitle(tr("Auswertung"));

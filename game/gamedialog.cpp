@@ -4,11 +4,22 @@
 
 #include "windowplacement.h"
 
+#include <QKeyEvent>
+
 namespace tarso::game {
 
-GameDialog::GameDialog(const QPoint &windowCorner, QPoint offset, QWidget *parent)
-    : QDialog(parent), windowCorner(windowCorner), offset(offset)
+GameDialog::GameDialog(const QPoint &windowCorner, QPoint offset, Escape escape, QWidget *parent)
+    : QDialog(parent), windowCorner(windowCorner), offset(offset), escape(escape)
 {
+}
+
+void GameDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (escape == Escape::DoesNothing && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // Placed before it shows, the window's position is taken as its frame's once the window

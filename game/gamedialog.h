@@ -14,15 +14,23 @@ class GameDialog : public QDialog {
     Q_OBJECT
 
 public:
-    GameDialog(const QPoint &windowCorner, QPoint offset, QWidget *parent);
+    // What Escape does: nothing in the game's own dialogs, which have no way out but their
+    // buttons; Abbruch in the dialogs the game adds.
+    enum class Escape { DoesNothing, Cancels };
+
+    GameDialog(const QPoint &windowCorner, QPoint offset, Escape escape, QWidget *parent);
 
     void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void place();
 
     const QPoint &windowCorner;
     QPoint offset;
+    Escape escape;
 };
 
 } // namespace tarso::game

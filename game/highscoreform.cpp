@@ -38,7 +38,7 @@ QLabel *tableLabel(QWidget *parent, const QString &name, const QString &text, co
 } // namespace
 
 THighScoreForm::THighScoreForm(HighScoreTable &table, const QPoint &windowCorner, QWidget *parent)
-    : GameDialog(windowCorner, QPoint(110, 110), parent), table(table)
+    : GameDialog(windowCorner, QPoint(110, 110), Escape::DoesNothing, parent), table(table)
 {
     setObjectName(QStringLiteral("HighScoreForm"));
     setWindowTitle(tr("Highscores"));

@@ -48,6 +48,10 @@ int main(int argc, char *argv[])
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Zeigt das Spiel, das <file> aufgenommen hat, noch einmal im Fenster.")),
         QStringLiteral("file"));
     commandLine.addOption(replayOption);
+    const QCommandLineOption testGameOption(
+        QStringLiteral("test-game"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Ein Testspiel aus dem Editor: es trägt nichts in die Highscores ein.")));
+    commandLine.addOption(testGameOption);
     if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
         return *answered;
 
@@ -73,7 +77,8 @@ int main(int argc, char *argv[])
     err.flush();
     tarso::platform::showStartProblem(folder.problem);
 
-    tarso::game::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path));
+    tarso::game::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path),
+                                    !commandLine.isSet(testGameOption));
     if (!mainForm.levelFileLoaded())
         return 1;
     if (commandLine.isSet(muteOption))

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
@@ -133,9 +134,10 @@ std::optional<replay::ReplayArchive> replayArchiveAtStart()
 
 } // namespace
 
-TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom)
+TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom, bool entersHighScores)
     : game(*this, {.levelFolder = levelFolder,
                    .fromCdRom = fromCdRom,
+                   .entersHighScores = entersHighScores,
                    .settingsFile = GameSettings::playerFile(),
                    .replays = replayArchiveAtStart(),
                    .newSeed = [] { return quint32(QDateTime::currentMSecsSinceEpoch()); }})
@@ -244,8 +246,9 @@ void TMainForm::buildWindow()
     connect(devices, &GameDevices::padCommand, this, &TMainForm::takePadCommand);
 
     windowScale = std::make_unique<WindowScale>(client);
-    if (settings.scale != 1)
-        showAtScale(settings.scale);
+    // A scale chosen on a larger screen than this one falls back to the largest that fits.
+    if (const int scale = std::min(settings.scale, largestScaleOnScreen()); scale != 1)
+        scalePicture(scale);
     platform::centreMainWindow(this);
     if (settings.fullScreen)
         showFullScreen(true);
@@ -353,7 +356,7 @@ void TMainForm::fitIntoScreen()
 {
     const int scale = WindowScale::largestFitting(ClientSize, stage->size());
     if (scale != windowScale->scale())
-        showAtScale(scale);
+        scalePicture(scale);
     const QSize picture = windowScale->clientSize();
     client->move((stage->width() - picture.width()) / 2, (stage->height() - picture.height()) / 2);
 }
@@ -492,7 +495,7 @@ void TMainForm::showHelp()
 std::optional<GameSettings> TMainForm::askSettings(const GameSettings &current)
 {
     keepDialogCorner();
-    return EinstellungenForm->askSettings(current);
+    return EinstellungenForm->askSettings(current, largestScaleOnScreen());
 }
 
 std::optional<QByteArray> TMainForm::askKeptGame(const std::vector<KeptGame> &games)
@@ -529,7 +532,29 @@ void TMainForm::showFullScreen(bool on)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// The window at the scale chosen, as far as it fits on its screen, and all of it on the screen.
 void TMainForm::showAtScale(int scale)
+{
+    scalePicture(std::min(scale, largestScaleOnScreen()));
+    if (!isVisible() || game.settings().fullScreen)
+        return;
+    layout()->activate();
+    platform::moveOnScreen(this, platform::outerFrame(this).topLeft());
+}
+
+// The window's frame and menu bar stay as they are at every scale; the picture under them grows.
+int TMainForm::largestScaleOnScreen() const
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return GameSettings::LargestScale;
+    // The frame is known once the window manager has framed the window; the menu bar at once.
+    const QSize chrome = platform::outerFrame(this).size() - size() + QSize(0, menuBar()->sizeHint().height());
+    return WindowScale::largestWindowFitting(ClientSize, chrome, shownOn->availableGeometry().size(),
+                                             GameSettings::LargestScale);
+}
+
+void TMainForm::scalePicture(int scale)
 {
     windowScale->setScale(scale);
     Spielfeld->setBoardScale(scale);

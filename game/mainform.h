@@ -44,9 +44,10 @@ class TMainForm : public QMainWindow, private SessionView {
 
 public:
     // The game plays the levels of Tarso.dat in `levelFolder` and keeps its high scores beside
-    // them. `fromCdRom`: that folder lies on a CD, where high scores are not saved. The
+    // them. `fromCdRom`: that folder lies on a CD, where high scores are not saved;
+    // `entersHighScores` off: a level tried from the editor, whose games enter none. The
     // player's settings come from GameSettings::playerFile() and go back there.
-    TMainForm(const FilePath &levelFolder, bool fromCdRom);
+    TMainForm(const FilePath &levelFolder, bool fromCdRom, bool entersHighScores = true);
     ~TMainForm() override;
 
     // False when the level file could not be read: the fatal message has been shown and the
@@ -124,6 +125,10 @@ private:
     void keepDialogCorner();
     // In full screen the picture takes the largest scale that fits, centred on black.
     void fitIntoScreen();
+    // The game's picture at `scale`: its controls, the board and the side panel's picture.
+    void scalePicture(int scale);
+    // The largest scale the settings offer at which the whole window fits on its screen.
+    int largestScaleOnScreen() const;
     void placeBanner();
 
     // GameView
@@ -151,7 +156,6 @@ private:
     std::optional<QByteArray> askKeptGame(const std::vector<KeptGame> &games) override;
     void refuseKeptGame(const WatchRefusal &why) override;
     void showFullScreen(bool on) override;
-    // The game's picture at `scale`: its controls, the board and the side panel's picture.
     void showAtScale(int scale) override;
     void playSound(bool on, int volume) override;
     void showWatching(std::optional<int> speed) override;

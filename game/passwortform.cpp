@@ -7,7 +7,6 @@
 #include "tlevel.h"
 #include "uppercasevalidator.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +15,7 @@
 namespace tarso::game {
 
 TPasswortForm::TPasswortForm(const QPoint &windowCorner, QWidget *parent)
-    : GameDialog(windowCorner, QPoint(130, 175), parent)
+    : GameDialog(windowCorner, QPoint(130, 175), Escape::DoesNothing, parent)
 {
     setObjectName(QStringLiteral("PasswortForm"));
     setWindowTitle(tr("Eingabe Paßwort"));
@@ -66,15 +65,6 @@ void TPasswortForm::FormShow()
 {
     PasswortEdit->clear();
     PasswortEdit->setFocus();
-}
-
-void TPasswortForm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace tarso::game

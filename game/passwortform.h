@@ -31,8 +31,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Escape does nothing here: there is no cancel button.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormShow();

@@ -12,7 +12,7 @@
 namespace tarso::game {
 
 TWiederholungForm::TWiederholungForm(const QPoint &windowCorner, QWidget *parent)
-    : GameDialog(windowCorner, QPoint(100, 80), parent)
+    : GameDialog(windowCorner, QPoint(100, 80), Escape::Cancels, parent)
 {
     setObjectName(QStringLiteral("WiederholungForm"));
     setWindowTitle(tr("Wiederholung ansehen"));

@@ -32,6 +32,11 @@ int WindowScale::largestFitting(QSize picture, QSize area)
     return std::max(1, std::min(area.width() / picture.width(), area.height() / picture.height()));
 }
 
+int WindowScale::largestWindowFitting(QSize picture, QSize chrome, QSize available, int largest)
+{
+    return std::min(largest, largestFitting(picture, available - chrome));
+}
+
 void WindowScale::setScale(int scale)
 {
     current = scale;

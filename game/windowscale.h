@@ -22,6 +22,10 @@ public:
 
     // The largest whole scale at which a picture of `picture` fits into `area`, at least 1.
     static int largestFitting(QSize picture, QSize area);
+    // The largest scale up to `largest` at which a window showing `picture` within `chrome`
+    // (its frame and menu bar, which do not scale) fits into the screen's `available` area; at
+    // least 1.
+    static int largestWindowFitting(QSize picture, QSize chrome, QSize available, int largest);
 
     int scale() const { return current; }
     QSize clientSize() const { return unscaledClient * current; }

@@ -170,7 +170,7 @@ private slots:
     void startPausesAndPlaysOnAsTheSpaceBarDoes();
     void startBeginsANewGameAndTheDialogAnswersToAAndB_data();
     void startBeginsANewGameAndTheDialogAnswersToAAndB();
-    void bClosesTheDeathDialogAsEscapeDoes();
+    void bLeavesTheDeathDialogOpenAsEscapeDoes();
     void controllerCountsOnlyWhileTheWindowIsActive();
     void controllerPluggedInAndOutWhileTheGameRuns();
     void controllersAreReadForSteeringWhileOneIsPluggedIn_data();
@@ -460,7 +460,8 @@ void GameDevicesTest::startBeginsANewGameAndTheDialogAnswersToAAndB()
     QCOMPARE(int(window->session().state().LevelNo), started ? 2 : 0);
 }
 
-void GameDevicesTest::bClosesTheDeathDialogAsEscapeDoes()
+// The death dialog's one way out is its OK, which A presses.
+void GameDevicesTest::bLeavesTheDeathDialogOpenAsEscapeDoes()
 {
     const std::unique_ptr<TMainForm> window = openWindow(Poison);
     QVERIFY(window);
@@ -468,15 +469,19 @@ void GameDevicesTest::bClosesTheDeathDialogAsEscapeDoes()
     QVERIFY(gamepad.isPlugged());
     startStepByStep(*window);
 
-    bool closed = false;
+    bool openAfterB = false;
+    bool closedByA = false;
     test::whenShown<TEndForm>([&](TEndForm *dialog) {
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         gamepad.press(SDL_CONTROLLER_BUTTON_B);
-        closed = !dialog->isVisible();
+        openAfterB = dialog->isVisible();
+        gamepad.press(SDL_CONTROLLER_BUTTON_A);
+        closedByA = !dialog->isVisible();
     });
     step(*window);
     window->Schritt->stop();
-    QVERIFY(closed);
+    QVERIFY(openAfterB);
+    QVERIFY(closedByA);
     QCOMPARE(int(window->session().state().Lives), 2);
 }
 

@@ -94,6 +94,8 @@ private slots:
     void passwordFieldTakesEightCapitals();
     void abortKeepsTheLevelAndEscapeDoesNothing();
     void passwordWindowClosedOtherwiseCountsAsAbort();
+    void escapeLeavesTheGamesDialogsOpen_data();
+    void escapeLeavesTheGamesDialogsOpen();
 
     void levelResultShowsPointsAndNextPassword_data();
     void levelResultShowsPointsAndNextPassword();
@@ -317,6 +319,32 @@ void GameDialogsTest::passwordWindowClosedOtherwiseCountsAsAbort()
     TPasswortForm form(corner, nullptr);
     whenShown<TPasswortForm>([](TPasswortForm *dialog) { dialog->close(); });
     QCOMPARE(form.askPassword(), std::nullopt);
+}
+
+void GameDialogsTest::escapeLeavesTheGamesDialogsOpen_data()
+{
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("level result") << QStringLiteral("result");
+    QTest::newRow("death reason") << QStringLiteral("death");
+    QTest::newRow("high-score table") << QStringLiteral("highscores");
+}
+
+// Their buttons are the only way out; the window manager's close counts as OK, as ever.
+void GameDialogsTest::escapeLeavesTheGamesDialogsOpen()
+{
+    QFETCH(QString, dialog);
+    HighScoreTable table(directory.path(), false);
+    const std::unique_ptr<QDialog> form = makeDialog(dialog, corner, table);
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        openAfterEscape = form->isVisible();
+        form->close();
+    });
+    form->exec();
+    QVERIFY(openAfterEscape);
+    QVERIFY(!form->isVisible());
 }
 
 void GameDialogsTest::levelResultShowsPointsAndNextPassword_data()

@@ -50,11 +50,14 @@ private slots:
     void commandsHoldTheStepTimerAroundTheirDialogs_data();
     void commandsHoldTheStepTimerAroundTheirDialogs();
     void controllersStartPausesInPlayAndBeginsAGameOtherwise();
+    void focusLossPausesOnlyWhenChosen_data();
+    void focusLossPausesOnlyWhenChosen();
+    void testGameEntersNoHighScore();
 
 private:
     // Tarso.dat with `front` before the worm of `level` and `behind` after it.
     void writeLevels(int level, int front, int behind);
-    std::unique_ptr<GameSession> newSession();
+    std::unique_ptr<GameSession> newSession(bool entersHighScores = true);
     // Runs "k38 t p t" scripts: kN a key (37..40 the cursor keys, 87 W), t a tick while the step
     // timer runs, p the window losing the focus, o the settings dialog answered with the letter
     // keys on. The boards after the start and each tick.
@@ -74,7 +77,10 @@ void GameSessionTest::init()
     QDir(pathOf(QStringLiteral("replays"))).removeRecursively();
     QVERIFY(QDir().mkpath(pathOf(QStringLiteral("replays"))));
     QFile::remove(pathOf(QStringLiteral("TarsoScore.dat")));
-    QFile::remove(pathOf(QStringLiteral("tarso.ini")));
+    // The window's losing the focus (p in the scripts) pauses, as the player may choose.
+    GameSettings pausing;
+    pausing.pauseOnFocusLoss = true;
+    QVERIFY(pausing.write(pathOf(QStringLiteral("tarso.ini"))));
 }
 
 void GameSessionTest::writeLevels(int level, int front, int behind)
@@ -85,10 +91,11 @@ void GameSessionTest::writeLevels(int level, int front, int behind)
     QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Tarso.dat")), levels), QString());
 }
 
-std::unique_ptr<GameSession> GameSessionTest::newSession()
+std::unique_ptr<GameSession> GameSessionTest::newSession(bool entersHighScores)
 {
     auto session = std::make_unique<GameSession>(
         view, GameSession::Start{.levelFolder = directory.path(),
+                                 .entersHighScores = entersHighScores,
                                  .settingsFile = pathOf(QStringLiteral("tarso.ini")),
                                  .replays = archive(),
                                  .newSeed = [this] { return nextSeed++; }});
@@ -445,6 +452,51 @@ void GameSessionTest::controllersStartPausesInPlayAndBeginsAGameOtherwise()
     session->command(GameCommand::PadStart);
     QCOMPARE(session->state().Direction, PauseRequest);
     QCOMPARE(view.laterCommands.size(), 1);
+}
+
+void GameSessionTest::focusLossPausesOnlyWhenChosen_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QByteArrayList>("recorded");
+
+    // As the game always was: it runs on behind a menu, the help or another program.
+    QTest::newRow("not chosen") << false << QByteArrayList{"key 38", "tick", "tick"};
+    QTest::newRow("chosen") << true << QByteArrayList{"key 38", "pause", "tick"};
+}
+
+void GameSessionTest::focusLossPausesOnlyWhenChosen()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QByteArrayList, recorded);
+    GameSettings settings;
+    settings.pauseOnFocusLoss = chosen;
+    QVERIFY(settings.write(pathOf(QStringLiteral("tarso.ini"))));
+    writeLevels(1, Floor, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    QVERIFY(session->startGameAt(1));
+    play(*session, QStringLiteral("k38 p t t"));
+    QCOMPARE(view.panel.banner == Banner::Pause, chosen);
+    QCOMPARE(view.stepTimerEnabled(), !chosen);
+    session->close();
+    QByteArrayList lines;
+    for (const headless::PlayEvent &event : test::newestReplay(archive()).events)
+        lines.append(headless::playEventLine(event));
+    QCOMPARE(lines, recorded);
+}
+
+// A level tried from the editor: completed with a score that would enter the table, it asks
+// for no name and sounds no fanfare.
+void GameSessionTest::testGameEntersNoHighScore()
+{
+    writeLevels(2, Exit, Floor);
+    const std::unique_ptr<GameSession> session = newSession(false);
+    QVERIFY(session->startGameAt(2));
+    play(*session, QStringLiteral("t t"));
+    QVERIFY(!session->state().GameInPlay);
+    QVERIFY(session->state().Score > 0);
+    QCOMPARE(view.shown, QStringList());
+    QVERIFY(!view.heard.contains(GameEvent::NewHighScore));
+    QCOMPARE(session->highScores().lowest(), 0);
 }
 
 QTEST_MAIN(GameSessionTest)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace tarso::game;
+using tarso::LanguageChoice;
 
 Q_DECLARE_METATYPE(GameSettings)
 
@@ -40,6 +41,8 @@ void GameSettingsTest::defaultsAreTheGameAsItAlwaysWas()
     QVERIFY(!settings.fullScreen);
     QVERIFY(settings.soundOn);
     QCOMPARE(settings.volume, 80);
+    QVERIFY(!settings.pauseOnFocusLoss);
+    QCOMPARE(settings.language, LanguageChoice::German);
     QCOMPARE(settings.playOptions(), PlayOptions{});
     QCOMPARE(GameSettings::read(fileNamed(QStringLiteral("missing.ini"))), settings);
 }
@@ -58,6 +61,10 @@ void GameSettingsTest::settingsComeBackAsWritten_data()
     QTest::newRow("sound off") << GameSettings{false, false, false, 1, false, false, 80};
     QTest::newRow("silent but on") << GameSettings{false, false, false, 1, false, true, 0};
     QTest::newRow("loudest") << GameSettings{false, false, false, 1, false, true, 100};
+    QTest::newRow("pause on focus loss") << GameSettings{false, false, false, 1, false, true, 80, true};
+    QTest::newRow("English") << GameSettings{false, false, false, 1, false, true, 80, false, LanguageChoice::English};
+    QTest::newRow("the desktop's language")
+        << GameSettings{false, false, false, 1, false, true, 80, false, LanguageChoice::Desktop};
 }
 
 void GameSettingsTest::settingsComeBackAsWritten()
@@ -100,6 +107,12 @@ void GameSettingsTest::fileContentsGiveTheseSettings_data()
                                 << GameSettings{false, false, false, 1, false, false, 80};
     QTest::newRow("volume -1") << QByteArray("[Sound]\nVolume=-1\n") << GameSettings{};
     QTest::newRow("volume in words") << QByteArray("[Sound]\nVolume=loud\nOn=off\n") << GameSettings{};
+    QTest::newRow("pause on focus loss") << QByteArray("[Play]\nPauseOnFocusLoss=true\n")
+                                         << GameSettings{false, false, false, 1, false, true, 80, true};
+    QTest::newRow("English, written by hand") << QByteArray("[Interface]\nLanguage= EN \n")
+                                              << GameSettings{false, false, false, 1, false, true, 80, false,
+                                                              LanguageChoice::English};
+    QTest::newRow("a language the programs do not speak") << QByteArray("[Interface]\nLanguage=fr\n") << GameSettings{};
     static const char binary[] = "\x00\xff\xfe[[[=\n\x01\x02]]\n=\n";
     QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << GameSettings{};
     QTest::newRow("not INI") << QByteArray("<settings scale=\"3\"/>\n") << GameSettings{};

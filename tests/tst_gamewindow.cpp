@@ -85,8 +85,8 @@ private slots:
     void highscoresHoldTheStepTimer();
     void helpOpensBesideTheGame();
     void newGameFromTheMenuTakesKeysAtTheWindow();
-    void runningGamePausesWhenTheWindowLosesTheFocus_data();
-    void runningGamePausesWhenTheWindowLosesTheFocus();
+    void focusLossPausesOnlyWhenChosen_data();
+    void focusLossPausesOnlyWhenChosen();
     void commandKeysLeaveThePause_data();
     void commandKeysLeaveThePause();
     void waitingWormShowsAHintUntilItsFirstKey_data();
@@ -98,6 +98,8 @@ private slots:
     void pictureShowsAtTheChosenScale();
     void largestWholeScaleFits_data();
     void largestWholeScaleFits();
+    void windowScaleFitsItsScreen_data();
+    void windowScaleFitsItsScreen();
     void fullScreenCentresThePictureAndEscapeLeavesIt();
     void keysRunTheirCommands_data();
     void keysRunTheirCommands();
@@ -438,18 +440,29 @@ void GameWindowTest::newGameFromTheMenuTakesKeysAtTheWindow()
     QVERIFY(!window.Schritt->isActive());
 }
 
-void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus_data()
+void GameWindowTest::focusLossPausesOnlyWhenChosen_data()
 {
     QTest::addColumn<QString>("loss");
+    QTest::addColumn<bool>("chosen"); // "Pause, wenn das Fenster den Fokus verliert"
 
-    QTest::newRow("another window") << QStringLiteral("window");
-    QTest::newRow("the help window") << QStringLiteral("help");
-    QTest::newRow("the game menu opens") << QStringLiteral("menu");
+    QTest::newRow("another window, chosen") << QStringLiteral("window") << true;
+    QTest::newRow("the help window, chosen") << QStringLiteral("help") << true;
+    QTest::newRow("the game menu opens, chosen") << QStringLiteral("menu") << true;
+    // As the game always was: it runs on behind its menu, its help and its dialogs.
+    QTest::newRow("another window") << QStringLiteral("window") << false;
+    QTest::newRow("the help window") << QStringLiteral("help") << false;
+    QTest::newRow("the game menu opened and closed") << QStringLiteral("menu") << false;
+    QTest::newRow("Highscores then OK") << QStringLiteral("highscores") << false;
+    QTest::newRow("Neu then Abbruch") << QStringLiteral("new") << false;
 }
 
-void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus()
+void GameWindowTest::focusLossPausesOnlyWhenChosen()
 {
     QFETCH(QString, loss);
+    QFETCH(bool, chosen);
+    GameSettings settings;
+    settings.pauseOnFocusLoss = chosen;
+    QVERIFY(settings.write(settingsFile()));
     writeLevels(test::decoratedTitleAndTwoLevels());
     TMainForm window(directory.path(), false);
     window.show();
@@ -471,13 +484,25 @@ void GameWindowTest::runningGamePausesWhenTheWindowLosesTheFocus()
     } else if (loss == u"help") {
         window.Hilfe->trigger();
         QTRY_VERIFY(QGuiApplication::focusWindow() != window.windowHandle());
-    } else {
+    } else if (loss == u"menu") {
         spiel->popup(window.mapToGlobal(QPoint(0, 0)));
         spiel->close();
+    } else if (loss == u"highscores") {
+        test::whenShown<THighScoreForm>([](THighScoreForm *dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            dialog->OKButton->click();
+        });
+        window.Highscores->trigger();
+    } else {
+        test::whenShown<TPasswortForm>([](TPasswortForm *dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            dialog->Abbruch->click();
+        });
+        window.NewGame->trigger();
     }
 
-    // The next tick pauses, as after the space bar.
-    QCOMPARE(window.session().state().Direction, 32);
+    // Chosen, the next tick pauses, as after the space bar; else the worm goes on as it heads.
+    QCOMPARE(window.session().state().Direction, chosen ? 32 : -25);
     QVERIFY(window.Schritt->isActive());
     window.close();
 }
@@ -707,6 +732,32 @@ void GameWindowTest::largestWholeScaleFits()
     QFETCH(int, scale);
 
     QCOMPARE(WindowScale::largestFitting(QSize(632, 434), area), scale);
+}
+
+void GameWindowTest::windowScaleFitsItsScreen_data()
+{
+    QTest::addColumn<QSize>("available"); // the screen less its panels
+    QTest::addColumn<int>("scale");
+
+    // A frame of 4 px around, its title 24 px, and a menu bar of 25 px: 8 x 53 px that do not
+    // scale.
+    QTest::newRow("1600 x 1000: 3x would stand off the screen") << QSize(1600, 970) << 2;
+    QTest::newRow("1366 x 768") << QSize(1366, 738) << 1;
+    QTest::newRow("800 x 600") << QSize(800, 600) << 1;
+    QTest::newRow("1920 x 1080: 2x with room") << QSize(1920, 1050) << 2;
+    QTest::newRow("one pixel short of 2x") << QSize(1271, 920) << 1;
+    QTest::newRow("exactly 2x") << QSize(1272, 921) << 2;
+    QTest::newRow("2560 x 1600: 3x") << QSize(2560, 1570) << 3;
+    QTest::newRow("3840 x 2160: no more than the settings offer") << QSize(3840, 2130) << 3;
+}
+
+void GameWindowTest::windowScaleFitsItsScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(int, scale);
+
+    QCOMPARE(WindowScale::largestWindowFitting(QSize(632, 434), QSize(8, 53), available, GameSettings::LargestScale),
+             scale);
 }
 
 void GameWindowTest::fullScreenCentresThePictureAndEscapeLeavesIt()

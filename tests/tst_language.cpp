@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The programs speak the desktop's language where they have a translation for it and German
-// everywhere else; --language decides for one start.
+// The programs speak German unless the settings choose English or the desktop's language, which
+// they speak where they have a translation for it; --language decides for one start.
 
 #include "deathreason.h"
 #include "editor/mainform.h"
@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace tarso {
 
@@ -46,6 +48,9 @@ private slots:
     void languageFollowsTheDesktopUnlessAsked_data();
     void languageFollowsTheDesktopUnlessAsked();
     void languageOfThisDesktop();
+    void germanUnlessTheSettingsChooseAnother_data();
+    void germanUnlessTheSettingsChooseAnother();
+    void settingsThatAreNoFileChooseGerman();
     void gameWindowSpeaksTheLanguage_data();
     void gameWindowSpeaksTheLanguage();
     void editorWindowSpeaksTheLanguage_data();
@@ -96,7 +101,52 @@ void LanguageTest::languageFollowsTheDesktopUnlessAsked()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, desktop);
     QFETCH(Language, expected);
-    QCOMPARE(platform::chosenLanguage(arguments, desktop), expected);
+    QCOMPARE(platform::chosenLanguage(arguments, LanguageChoice::Desktop, desktop), expected);
+}
+
+void LanguageTest::germanUnlessTheSettingsChooseAnother_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("settings"); // the settings file's contents
+    QTest::addColumn<Language>("expected");
+
+    const QStringList none{QStringLiteral("Tarso")};
+    const QStringList english{QStringLiteral("Tarso"), QStringLiteral("--language"), QStringLiteral("en")};
+    // Each on an English desktop.
+    QTest::newRow("no settings file") << none << QByteArray() << Language::German;
+    QTest::newRow("settings without a language") << none << QByteArray("[Play]\nStartPause=1\n") << Language::German;
+    QTest::newRow("English chosen") << none << QByteArray("[Interface]\nLanguage=en\n") << Language::English;
+    QTest::newRow("the desktop's chosen") << none << QByteArray("[Interface]\nLanguage=desktop\n") << Language::English;
+    QTest::newRow("German chosen") << none << QByteArray("[Interface]\nLanguage=de\n") << Language::German;
+    QTest::newRow("a word for no language") << none << QByteArray("[Interface]\nLanguage=klingon\n") << Language::German;
+    QTest::newRow("--language en without a setting") << english << QByteArray() << Language::English;
+    QTest::newRow("--language de over English chosen")
+        << QStringList{QStringLiteral("Tarso"), QStringLiteral("--language=de")}
+        << QByteArray("[Interface]\nLanguage=en\n") << Language::German;
+}
+
+void LanguageTest::germanUnlessTheSettingsChooseAnother()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, settings);
+    QFETCH(Language, expected);
+    const QString file = directory.filePath(QStringLiteral("tarso.ini"));
+    QFile::remove(file);
+    if (!settings.isEmpty())
+        test::writeFileBytes(file, settings);
+    const QStringList englishDesktop{QStringLiteral("en-US"), QStringLiteral("en")};
+    QCOMPARE(platform::chosenLanguage(arguments, readLanguageChoice(file), englishDesktop), expected);
+}
+
+// Read before the program's window exists, a settings file that is no regular file must not
+// hold the start up.
+void LanguageTest::settingsThatAreNoFileChooseGerman()
+{
+    const QString fifo = directory.filePath(QStringLiteral("fifo.ini"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QCOMPARE(readLanguageChoice(fifo), LanguageChoice::German);
+    QCOMPARE(readLanguageChoice(directory.path()), LanguageChoice::German);
+    QFile::remove(fifo);
 }
 
 // The test runs under several LANG settings (see CMakeLists.txt), each with the language it
@@ -104,8 +154,13 @@ void LanguageTest::languageFollowsTheDesktopUnlessAsked()
 void LanguageTest::languageOfThisDesktop()
 {
     const QString expected = qEnvironmentVariable("TARSO_EXPECTED_LANGUAGE", QStringLiteral("de"));
-    QCOMPARE(platform::languageCode(platform::chosenLanguage({QStringLiteral("Tarso")}, platform::desktopLanguages())),
+    const QStringList noArguments{QStringLiteral("Tarso")};
+    QCOMPARE(platform::languageCode(
+                 platform::chosenLanguage(noArguments, LanguageChoice::Desktop, platform::desktopLanguages())),
              expected);
+    // Without a setting, German whatever the desktop's language.
+    QCOMPARE(platform::chosenLanguage(noArguments, readLanguageChoice(settingsFile()), platform::desktopLanguages()),
+             Language::German);
 }
 
 QString LanguageTest::writtenLevelFolder()

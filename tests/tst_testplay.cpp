@@ -73,11 +73,11 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt_data()
     QTest::addColumn<QByteArray>("options");
     QTest::addColumn<QByteArray>("replay");
 
-    QTest::newRow("German") << platform::Language::German << QByteArray("--language de --level 2\n") << QByteArray();
-    QTest::newRow("English") << platform::Language::English << QByteArray("--language en --level 2\n") << QByteArray();
+    QTest::newRow("German") << platform::Language::German << QByteArray("--language de --test-game --level 2\n") << QByteArray();
+    QTest::newRow("English") << platform::Language::English << QByteArray("--language en --test-game --level 2\n") << QByteArray();
     // FOLDER stands for the private folder.
     QTest::newRow("a solution shown") << platform::Language::German
-                                      << QByteArray("--language de --replay FOLDER/solution.replay\n")
+                                      << QByteArray("--language de --test-game --replay FOLDER/solution.replay\n")
                                       << QByteArray("tarso-replay 1\n");
 }
 

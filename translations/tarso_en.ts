@@ -111,6 +111,10 @@ new level file, which the first save creates.</translation>
         <source>Zeigt das Spiel, das &lt;file&gt; aufgenommen hat, noch einmal im Fenster.</source>
         <translation>Shows the game recorded in &lt;file&gt; again in the window.</translation>
     </message>
+    <message>
+        <source>Ein Testspiel aus dem Editor: es trägt nichts in die Highscores ein.</source>
+        <translation>A test game from the editor: it enters nothing into the high scores.</translation>
+    </message>
 </context>
 <context>
     <name>DeathReason</name>
@@ -573,6 +577,26 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Wie laut der Ton spielt; an und aus im Menü Spiel &gt; Ton</source>
         <translation>How loud the sound plays; on and off in the menu Game &gt; Sound</translation>
+    </message>
+    <message>
+        <source>Pause, wenn das Fenster den Fokus verliert</source>
+        <translation>Pause when the window loses the focus</translation>
+    </message>
+    <message>
+        <source>Ein offenes Menü, die Hilfe oder ein anderes Programm hält das laufende Spiel an.</source>
+        <translation>An open menu, the help or another program pauses the running game.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start, auch für den Editor.</source>
+        <translation>From the next start on, for the editor too.</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,16 @@ std::optional<Language> languageNamed(const QString &code)
     return std::nullopt;
 }
 
-Language chosenLanguage(const QStringList &arguments, const QStringList &desktopLanguages)
+Language chosenLanguage(const QStringList &arguments, LanguageChoice choice, const QStringList &desktopLanguages)
 {
     if (const std::optional<QString> asked = languageArgument(arguments)) {
         if (const std::optional<Language> language = languageNamed(*asked))
             return *language;
+    }
+    switch (choice) {
+    case LanguageChoice::German: return Language::German;
+    case LanguageChoice::English: return Language::English;
+    case LanguageChoice::Desktop: break;
     }
     // "en-GB" and "en" alike are English; the first language the programs speak wins, so that
     // a desktop asking for French before English gets English.
@@ -84,7 +89,7 @@ Language languageAtStart(int argc, char *argv[])
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
-    return chosenLanguage(arguments, desktopLanguages());
+    return chosenLanguage(arguments, readLanguageChoice(settingsFile()), desktopLanguages());
 }
 
 ProgramLanguage::ProgramLanguage(Language language) : spoken(language)

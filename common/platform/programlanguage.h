@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "languagechoice.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -14,11 +16,13 @@ namespace tarso::platform {
 // one is a translation of it.
 enum class Language { German, English };
 
-// The language named by --language (de or en), else the first of the desktop's languages
-// that the programs speak; German where neither names one, as for the C/POSIX locale.
-Language chosenLanguage(const QStringList &arguments, const QStringList &desktopLanguages);
+// The language named by --language (de or en), else the one the settings choose; where they
+// choose the desktop's, the first of the desktop's languages that the programs speak, German
+// where none is, as for the C/POSIX locale.
+Language chosenLanguage(const QStringList &arguments, LanguageChoice choice, const QStringList &desktopLanguages);
 
-// The language of a program started with these arguments on this desktop.
+// The language of a program started with these arguments, by the settings file and this
+// desktop.
 Language languageAtStart(int argc, char *argv[]);
 
 // The desktop's languages in the order the person prefers them; none for the C/POSIX locale.

@@ -8,7 +8,7 @@ namespace tarso::game {
 
 // What reaches the game between its commands (GameSession::input): a key pressed on the
 // keyboard, a key of the rules' own that a controller gives, a tick of the step timer, or the
-// window losing the player's eyes.
+// window losing the player's eyes, which pauses a running game where the player chose so.
 struct GameInput {
     enum class Kind : quint8 { Key, GameKey, Tick, Pause };
 

@@ -7,6 +7,8 @@
 #include "keycodes.h"
 #include "levelfile.h"
 
+#include <limits>
+
 namespace tarso::game {
 
 using headless::PlayEvent;
@@ -43,7 +45,7 @@ void GameSession::showTitle()
 QString GameSession::readHighScores()
 {
     const QString error = scores.read();
-    gameState.LowestHighScore = scores.lowest();
+    takeLowestHighScore();
     return error;
 }
 
@@ -109,7 +111,10 @@ void GameSession::input(const GameInput &input)
         else
             step();
         break;
-    case GameInput::Kind::Pause: requestPause(); break;
+    case GameInput::Kind::Pause:
+        if (chosen.pauseOnFocusLoss)
+            requestPause();
+        break;
     }
 }
 
@@ -163,7 +168,13 @@ void GameSession::holdStepTimerDuring(const std::function<void()> &showDialog)
 void GameSession::showHighScores()
 {
     holdStepTimerDuring([this] { view.showHighScoreTable(); });
-    gameState.LowestHighScore = scores.lowest();
+    takeLowestHighScore();
+}
+
+// No score beats the highest there is: the game of a test ends as a game that entered none.
+void GameSession::takeLowestHighScore()
+{
+    gameState.LowestHighScore = start.entersHighScores ? scores.lowest() : std::numeric_limits<qint32>::max();
 }
 
 void GameSession::chooseSettings()

@@ -37,6 +37,8 @@ public:
     struct Start {
         FilePath levelFolder;  // of Tarso.dat, and of TarsoScore.dat beside it
         bool fromCdRom = false; // high scores are not saved there
+        // A level tried from the editor enters no score into the table and asks for no name.
+        bool entersHighScores = true;
         QString settingsFile;   // read now, written with every change
         // Where the games are recorded; none records nothing.
         std::optional<replay::ReplayArchive> replays;
@@ -90,6 +92,8 @@ private:
     // game (or a watched one) goes on and a paused or ended one stays so.
     void holdStepTimerDuring(const std::function<void()> &showDialog);
     void showHighScores();
+    // The score a final score must beat to enter the table, as the rules ask it.
+    void takeLowestHighScore();
     void chooseSettings();
     void watchKeptGame();
     void toggleFullScreen();

@@ -3,7 +3,6 @@
 #include "gamesettings.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace tarso::game {
 
@@ -16,6 +15,7 @@ const QString ScaleKey = QStringLiteral("Window/Scale");
 const QString FullScreenKey = QStringLiteral("Window/FullScreen");
 const QString SoundOnKey = QStringLiteral("Sound/On");
 const QString VolumeKey = QStringLiteral("Sound/Volume");
+const QString PauseOnFocusLossKey = QStringLiteral("Play/PauseOnFocusLoss");
 
 // QVariant takes every word but "false" and "0" for true; here only what was written counts.
 bool readSwitch(const QSettings &file, const QString &key, bool fallback)
@@ -39,12 +39,6 @@ int readNumber(const QSettings &file, const QString &key, int smallest, int larg
 
 } // namespace
 
-QString GameSettings::playerFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/tarso/tarso.ini");
-}
-
 GameSettings GameSettings::read(const QString &file)
 {
     const QSettings stored(file, QSettings::IniFormat);
@@ -60,6 +54,8 @@ GameSettings GameSettings::read(const QString &file)
     settings.fullScreen = readSwitch(stored, FullScreenKey, defaults.fullScreen);
     settings.soundOn = readSwitch(stored, SoundOnKey, defaults.soundOn);
     settings.volume = readNumber(stored, VolumeKey, 0, GameSettings::LargestVolume, defaults.volume);
+    settings.pauseOnFocusLoss = readSwitch(stored, PauseOnFocusLossKey, defaults.pauseOnFocusLoss);
+    settings.language = languageChoiceIn(stored);
     return settings;
 }
 
@@ -73,6 +69,8 @@ bool GameSettings::write(const QString &file) const
     stored.setValue(FullScreenKey, fullScreen);
     stored.setValue(SoundOnKey, soundOn);
     stored.setValue(VolumeKey, volume);
+    stored.setValue(PauseOnFocusLossKey, pauseOnFocusLoss);
+    stored.setValue(languageChoiceKey(), languageChoiceWord(language));
     stored.sync();
     return stored.status() == QSettings::NoError;
 }

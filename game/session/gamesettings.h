@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "languagechoice.h"
 #include "playoptions.h"
 
 #include <QString>
@@ -25,9 +26,14 @@ struct GameSettings {
     // Sound plays at a volume from 0 to 100, unless it is off.
     bool soundOn = true;
     int volume = 80;
+    // A running game pauses when a menu opens, or the help window or another program takes the
+    // keys; off, it runs on behind them, as the game always did.
+    bool pauseOnFocusLoss = false;
+    // From the next start of the game and the editor on.
+    LanguageChoice language = LanguageChoice::German;
 
     // $XDG_CONFIG_HOME/tarso/tarso.ini, by default ~/.config/tarso/tarso.ini.
-    static QString playerFile();
+    static QString playerFile() { return settingsFile(); }
 
     // The settings in `file`. A file that is missing or cannot be read gives the defaults, and a
     // value that makes no sense gives its own default, leaving the others as they were chosen.
