@@ -2,6 +2,10 @@
 
 #include "helpwindow.h"
 
+#include "windowplacement.h"
+
+#include <QAction>
+#include <QKeySequence>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -22,8 +26,14 @@ void HelpWindow::showContents()
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser);
+        auto *closing = new QAction(this);
+        closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+        connect(closing, &QAction::triggered, this, &QWidget::close);
+        addAction(closing);
     }
     browser->setSource(contents);
+    if (!isVisible() && parentWidget())
+        centreOver(this, parentWidget()->window());
     show();
     raise();
     activateWindow();

@@ -9,14 +9,17 @@ class QTextBrowser;
 
 namespace tarso::platform {
 
-// The program's help: an HTML document compiled in, in a window of its own beside the program.
+// The program's help: an HTML document compiled in, in a window of its own over the program
+// window that asks for it, its parent. Escape and Ctrl+W close it, as they close such a window
+// elsewhere on the desktop.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
     HelpWindow(const QString &title, const QUrl &contents, QWidget *parent = nullptr);
 
-    // Shows the window (again) at the contents page and brings it to the front.
+    // Shows the window (again) at the contents page and brings it to the front: a window that
+    // opens is centred over its parent; one open already stays where the user has it.
     void showContents();
 
 private:

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -44,16 +45,18 @@ std::optional<QMargins> frameMargins(const QWidget *window)
     return std::nullopt;
 }
 
-void centreNow(QWidget *window)
+// Centres a window's frame over the outer frame of `over`, or over its screen without one.
+void centreNow(QWidget *window, const QWidget *over)
 {
-    QScreen *screen = window->screen();
-    if (!screen)
+    QRect area;
+    if (over)
+        area = outerFrame(over);
+    else if (const QScreen *screen = window->screen())
+        area = screen->availableGeometry();
+    else
         return;
-    const QRect available = screen->availableGeometry();
     const QSize frame = window->size().grownBy(frameMargins(window).value_or(QMargins()));
-    moveOnScreen(window,
-                 available.topLeft()
-                     + QPoint((available.width() - frame.width()) / 2, (available.height() - frame.height()) / 2));
+    moveOnScreen(window, area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2));
 }
 
 // Centres a window again once the window manager has framed it: that is done by the time the
@@ -61,7 +64,10 @@ void centreNow(QWidget *window)
 // moved since it showed stays where it was put.
 class CentringOnceFramed : public QObject {
 public:
-    explicit CentringOnceFramed(QWidget *window) : QObject(window), window(window) { window->installEventFilter(this); }
+    CentringOnceFramed(QWidget *window, const QWidget *over) : QObject(window), window(window), over(over)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -76,7 +82,7 @@ protected:
             window->removeEventFilter(this);
             watched->removeEventFilter(this);
             if (!movedByTheProgram)
-                centreNow(window);
+                centreNow(window, over);
             deleteLater();
         }
         return false;
@@ -84,6 +90,7 @@ protected:
 
 private:
     QWidget *window;
+    QPointer<const QWidget> over;
     bool shown = false;
     bool movedByTheProgram = false;
 };
@@ -114,8 +121,14 @@ void moveOnScreen(QWidget *window, QPoint topLeft)
 
 void centreOnScreen(QWidget *window)
 {
-    centreNow(window);
-    new CentringOnceFramed(window);
+    centreNow(window, nullptr);
+    new CentringOnceFramed(window, nullptr);
+}
+
+void centreOver(QWidget *window, const QWidget *over)
+{
+    centreNow(window, over);
+    new CentringOnceFramed(window, over);
 }
 
 } // namespace tarso::platform

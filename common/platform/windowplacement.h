@@ -26,4 +26,8 @@ void moveOnScreen(QWidget *window, QPoint topLeft);
 // again once the window manager has framed the shown window, unless it has been moved by then.
 void centreOnScreen(QWidget *window);
 
+// Centres a top-level window's frame over the outer frame of `over`, as near as keeps it on the
+// screen, in the same two steps.
+void centreOver(QWidget *window, const QWidget *over);
+
 } // namespace tarso::platform
