@@ -44,7 +44,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     setFont(uiFont(FontFace::MsSansSerif, 11));
 
     Startpause = option(this, tr("Startpause"),
-                        tr("Nach dem Paßwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste."), 12);
+                        tr("Nach dem Passwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste."), 12);
     Tastenpuffer = option(this, tr("Tastenpuffer"),
                           tr("Eine zweite Richtungstaste während eines Schritts gilt für den nächsten Schritt."), 70);
 

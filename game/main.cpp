@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
                        "TarsoScore.dat neben Tarso.dat.")));
     const QCommandLineOption levelOption(
         QStringLiteral("level"),
-        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Beginnt sofort ein neues Spiel bei Level <n>, ohne nach dem Paßwort zu fragen.")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Beginnt sofort ein neues Spiel bei Level <n>, ohne nach dem Passwort zu fragen.")),
         QStringLiteral("n"));
     commandLine.addOption(levelOption);
     const QCommandLineOption playerFolderOption(

@@ -72,7 +72,7 @@ where the first start copies the stock levels. The high scores are kept in
 TarsoScore.dat beside Tarso.dat.</translation>
     </message>
     <message>
-        <source>Beginnt sofort ein neues Spiel bei Level &lt;n&gt;, ohne nach dem Paßwort zu fragen.</source>
+        <source>Beginnt sofort ein neues Spiel bei Level &lt;n&gt;, ohne nach dem Passwort zu fragen.</source>
         <translation>Starts a new game at level &lt;n&gt; at once, without asking for the password.</translation>
     </message>
     <message>
@@ -539,7 +539,7 @@ The level files stay in the current folder %3.</translation>
         <translation>Start pause</translation>
     </message>
     <message>
-        <source>Nach dem Paßwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste.</source>
+        <source>Nach dem Passwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste.</source>
         <translation>After the password and after each death the worm waits for the first direction key.</translation>
     </message>
     <message>
