@@ -102,7 +102,8 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
 // this level file.
 TWiederholungForm::Entry listEntry(const KeptGame &game)
 {
-    const QString when = game.began.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    // The date as the language writes it: the English form cannot be read as another day.
+    const QString when = game.began.toString(TMainForm::tr("dd.MM.yyyy HH:mm"));
     switch (game.kind) {
     case KeptGame::Kind::Damaged: return {game.name, TMainForm::tr("%1   beschädigt").arg(when), false};
     case KeptGame::Kind::OtherLevelFile: return {game.name, TMainForm::tr("%1   andere Level-Datei").arg(when), false};

@@ -100,8 +100,8 @@ new level file, which the first save creates.</translation>
         <translation>Always edits the Tarso.dat in ~/.local/share/tarso, which the game plays when started from the menu; the first start copies the stock levels there (this is how the application menu starts the editor).</translation>
     </message>
     <message>
-        <source>Spricht Deutsch (xx = de) oder Englisch (en) statt der Sprache des Desktops.</source>
-        <translation>Speaks German (xx = de) or English (en) instead of the desktop&apos;s language.</translation>
+        <source>Spricht diesmal Deutsch (xx = de) oder Englisch (en), was auch die Einstellungen wählen.</source>
+        <translation>Speaks German (xx = de) or English (en) this time, whatever the settings choose.</translation>
     </message>
     <message>
         <source>Spielt diesmal ohne Ton; &quot;Ton&quot; im Menü Spiel schaltet ihn wieder an.</source>
@@ -738,6 +738,10 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Wiederholung %1× – 1, 2, 4: Tempo, Leertaste: halten, Esc: beenden</source>
         <translation>Replay %1× – 1, 2, 4: speed, space: hold, Esc: end</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>d MMM yyyy, HH:mm</translation>
     </message>
 </context>
 <context>

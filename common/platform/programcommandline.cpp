@@ -62,7 +62,7 @@ ProgramCommandLine::ProgramCommandLine(const ProgramLanguage &language, QString 
                     QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Zeigt die Version und endet."))),
       languageOption(QStringLiteral("language"),
                      QString::fromUtf8(QT_TRANSLATE_NOOP(
-                         "CommandLine", "Spricht Deutsch (xx = de) oder Englisch (en) statt der Sprache des Desktops.")),
+                         "CommandLine", "Spricht diesmal Deutsch (xx = de) oder Englisch (en), was auch die Einstellungen wählen.")),
                      QStringLiteral("xx"))
 {
     // Qt's own options take one dash and long names (-platform, -style); read that way, none
