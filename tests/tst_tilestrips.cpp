@@ -413,7 +413,9 @@ void TileStripsTest::committedPicturesAreWhatTilegenDraws_data()
         QTest::addRow("Rahmen %dx", scale) << game.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Game, scale);
         QTest::addRow("editor Rahmen %dx", scale)
             << editor.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Editor, scale);
-        QTest::addRow("Things %dx", scale) << game.strip(Strip::Things) << drawThings(scale);
+        for (const auto &[language, name] : {std::pair{TileLanguage::German, "Things"}, std::pair{TileLanguage::English, "English Things"}})
+            QTest::addRow("%s %dx", name, scale)
+                << TileStrips::load(TileSet::Game, scale, language).strip(Strip::Things) << drawThings(language, scale);
         QTest::addRow("Wurm %dx", scale) << game.strip(Strip::Wurm) << drawWurm(scale);
         QTest::addRow("IWurm %dx", scale) << sidePanelPicture(scale) << drawIWurm(scale);
         for (const ToolGlyphFiles &files : ToolGlyphTable) {

@@ -3,6 +3,7 @@
 #include "boardpaintbox.h"
 
 #include "boardgeometry.h"
+#include "programlanguage.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -11,9 +12,19 @@
 
 namespace tarso::platform {
 
+namespace {
+
+TileLanguage tileLanguageOf(Language language)
+{
+    return language == Language::English ? TileLanguage::English : TileLanguage::German;
+}
+
+} // namespace
+
 BoardPaintBox::BoardPaintBox(TileSet set, QWidget *parent)
-    : PaintBox(Kopie, parent), tileSet(set), screenRatio(parent->devicePixelRatioF()),
-      tileStrips(TileStrips::load(set, screenRatio)), Kopie(tileStrips.newBoardCanvas())
+    : PaintBox(Kopie, parent), tileSet(set), tileLanguage(tileLanguageOf(spokenLanguage())),
+      screenRatio(parent->devicePixelRatioF()), tileStrips(TileStrips::load(set, screenRatio, tileLanguage)),
+      Kopie(tileStrips.newBoardCanvas())
 {
     resize(BoardWidth, BoardHeight);
 }
@@ -39,7 +50,7 @@ void BoardPaintBox::setBoardScale(int scale)
 {
     setScale(scale);
     resize(BoardWidth * scale, BoardHeight * scale);
-    TileStrips scaled = TileStrips::load(tileSet, scale * screenRatio);
+    TileStrips scaled = TileStrips::load(tileSet, scale * screenRatio, tileLanguage);
     if (scaled.scale() != tileStrips.scale()) {
         tileStrips = std::move(scaled);
         Kopie = tileStrips.newBoardCanvas();

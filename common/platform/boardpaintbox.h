@@ -20,7 +20,8 @@ class BoardPaintBox : public PaintBox {
     Q_OBJECT
 
 public:
-    // Takes the strips of `set` at the density of the screen `parent` stands on.
+    // Takes the strips of `set` at the density of the screen `parent` stands on, in the language
+    // the program speaks.
     BoardPaintBox(TileSet set, QWidget *parent);
 
     const QImage &kopie() const { return Kopie; }
@@ -44,6 +45,7 @@ protected:
 
 private:
     TileSet tileSet;
+    TileLanguage tileLanguage;
     qreal screenRatio;
     TileStrips tileStrips;
     QImage Kopie;

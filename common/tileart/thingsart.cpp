@@ -150,11 +150,33 @@ void paintGift(QPainter &painter, QPoint origin, const QColor &colour)
     }
 }
 
+// Two bones crossed under the skull, the mark of poison that needs no word. A word for it in
+// English, five-unit capitals like GIFT, would not fit inside the banner's rim; the knobs at the
+// bones' ends keep clear of it.
+void paintCrossbones(QPainter &painter, const QColor &colour)
+{
+    constexpr qreal Left = 4, Top = 13.4, Bottom = 17.2; // the ends of the bones' shafts
+    constexpr qreal KnobRadius = 0.95, KnobsApart = 0.85;
+    const std::array<QLineF, 2> bones{QLineF(Left, Top, Unit - Left, Bottom), QLineF(Unit - Left, Top, Left, Bottom)};
+    painter.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::FlatCap));
+    for (const QLineF &shaft : bones)
+        painter.drawLine(shaft);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (const QLineF &shaft : bones) {
+        for (const QPointF end : {shaft.p1(), shaft.p2()}) {
+            painter.drawEllipse(end + QPointF(0, -KnobsApart), KnobRadius, KnobRadius);
+            painter.drawEllipse(end + QPointF(0, KnobsApart), KnobRadius, KnobRadius);
+        }
+    }
+}
+
 // The deadliest thing on the board must be the first the eye finds on the olive floor: a white
 // skull on the board's only black shape, a badge with a glaring magenta rim, the word GIFT on
-// its banner. The rim, the jaw and the word lie on whole and half units, so that at 20 pixels
-// they stay sharp rather than fade to grey.
-void paintPoison(QPainter &painter)
+// its banner, or crossed bones for readers who take that word for a present. The rim, the jaw
+// and the word lie on whole and half units, so that at 20 pixels they stay sharp rather than
+// fade to grey; the bones run aslant and cannot, but white on black they read even blurred.
+void paintPoison(QPainter &painter, TileLanguage language)
 {
     const QColor bone(Qt::white);
     const QColor ink(20, 0, 30);
@@ -178,7 +200,10 @@ void paintPoison(QPainter &painter)
     for (const int x : {8, 11})
         painter.drawRect(QRect(x, 10, 1, 2));
 
-    paintGift(painter, QPoint(4, 13), bone);
+    if (language == TileLanguage::English)
+        paintCrossbones(painter, bone);
+    else
+        paintGift(painter, QPoint(4, 13), bone);
 }
 
 void paintExit(QPainter &painter)
@@ -251,15 +276,15 @@ void paintKey(QPainter &painter, const DoorColours &colours)
 
 } // namespace
 
-QImage drawThings(int scale)
+QImage drawThings(TileLanguage language, int scale)
 {
-    return paintStrip(12, scale, Olive, [](QPainter &painter, int tile) {
+    return paintStrip(12, scale, Olive, [language](QPainter &painter, int tile) {
         switch (tile) {
         case 1: paintApple(painter); break;
         case 2: paintCherries(painter); break;
         case 3: paintAlarmClock(painter); break;
         case 4: paintHeart(painter); break;
-        case 5: paintPoison(painter); break;
+        case 5: paintPoison(painter, language); break;
         case 6: paintExit(painter); break;
         default: {
             const DoorColours &colours = Doors[std::size_t((tile - 7) / 2)];

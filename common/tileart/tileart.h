@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "tilelanguage.h"
 #include "toolglyphs.h"
 
 #include <QImage>
@@ -17,7 +18,7 @@ enum class RahmenVariant { Game, Editor };
 enum class Program { Game, Editor };
 
 QImage drawRahmen(RahmenVariant variant, int scale); // 240 x 20 (the editor's 241 x 20), times scale
-QImage drawThings(int scale);                        // 240 x 20, times scale
+QImage drawThings(TileLanguage language, int scale); // 240 x 20, times scale
 QImage drawWurm(int scale);                          // 320 x 20, times scale
 QImage drawIWurm(int scale);                         // 90 x 90, times scale
 QImage drawProgramIcon(Program program, int size);   // size x size, with a transparent surround

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cellcodes.h"
+#include "tilelanguage.h"
 
 #include <QIcon>
 #include <QImage>
@@ -15,14 +16,16 @@ namespace tarso {
 // The game's floor tile is plain; the editor's carries a grid border.
 enum class TileSet { Game, Editor };
 
-// The three tile strips of one program, at the pixel density of its screen, and the one way
-// pictures on the board are made: whole tiles copied unscaled onto whole cells.
+// The three tile strips of one program, at the pixel density of its screen and in the language
+// it speaks, and the one way pictures on the board are made: whole tiles copied unscaled onto
+// whole cells.
 class TileStrips {
 public:
     // The strips drawn at twice the size are taken on screens with a device pixel ratio above
     // 1, so that a tile is copied pixel for pixel in device pixels; at 3, 5, ... the strips at
-    // their own size are, each pixel becoming a whole square.
-    static TileStrips load(TileSet set, qreal devicePixelRatio);
+    // their own size are, each pixel becoming a whole square. The language picks the Things
+    // strip, for the word on the poison tile; the described German one unless told.
+    static TileStrips load(TileSet set, qreal devicePixelRatio, TileLanguage language = TileLanguage::German);
 
     int scale() const { return pixelScale; }
     const QImage &strip(Strip strip) const { return pictures[std::size_t(strip)]; }

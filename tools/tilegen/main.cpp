@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
         const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
         save(drawRahmen(RahmenVariant::Game, scale), QStringLiteral("rahmen") + suffix);
         save(drawRahmen(RahmenVariant::Editor, scale), QStringLiteral("rahmen-editor") + suffix);
-        save(drawThings(scale), QStringLiteral("things") + suffix);
+        for (const TileLanguage language : {TileLanguage::German, TileLanguage::English})
+            save(drawThings(language, scale), thingsPictureName(language) + suffix);
         save(drawWurm(scale), QStringLiteral("wurm") + suffix);
         save(drawIWurm(scale), QStringLiteral("iwurm") + suffix);
         for (const ToolGlyphFiles &files : ToolGlyphTable) {
