@@ -5,11 +5,14 @@
 
 #include "deathreason.h"
 #include "editor/mainform.h"
+#include "editor/rules/palette.h"
 #include "game/mainform.h"
 #include "helpwindow.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "paintbox.h"
 #include "programlanguage.h"
+#include "tilestrips.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,6 +40,25 @@ QStringList shownHelp(const QWidget &window)
         return {};
     const auto *browser = help->findChild<QTextBrowser *>();
     return {help->windowTitle(), browser ? browser->documentTitle() : QString()};
+}
+
+// The cell of the written levels' title and first level that holds poison.
+constexpr int PoisonCell = 88;
+
+// The poison tile of the strips a board of `set` takes in a language, as a board picture holds it.
+QImage poisonTile(TileSet set, Language language)
+{
+    const TileLanguage tiles = language == Language::English ? TileLanguage::English : TileLanguage::German;
+    const TileStrips strips = TileStrips::load(set, 1, tiles);
+    const Tile poison = codeRow(Poison).tile.value();
+    return strips.strip(poison.strip)
+        .copy(tileSourceRect(poison.number, CellSize))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage cellOf(const QImage &board, int cell)
+{
+    return board.copy(cellRect(cell)).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -166,8 +188,12 @@ void LanguageTest::languageOfThisDesktop()
 QString LanguageTest::writtenLevelFolder()
 {
     const QString path = directory.filePath(QStringLiteral("Tarso.dat"));
-    if (!QFile::exists(path))
-        [&] { QCOMPARE(writeLevelFile(path, test::decoratedTitleAndTwoLevels()), QString()); }();
+    if (!QFile::exists(path)) {
+        std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+        levels[0].cell(PoisonCell) = Poison;
+        levels[1].cell(PoisonCell) = Poison;
+        [&] { QCOMPARE(writeLevelFile(path, levels), QString()); }();
+    }
     return directory.path();
 }
 
@@ -223,6 +249,7 @@ void LanguageTest::gameWindowSpeaksTheLanguage()
     QCOMPARE((QStringList{window.LZeit->text(), window.LLevel->text(), window.LLeben->text(), window.LPunkte->text()}),
              captions);
     QCOMPARE(game::deathSentence(game::HitWall), std::optional<QString>(wallDeath));
+    QCOMPARE(cellOf(window.kopie(), PoisonCell), poisonTile(TileSet::Game, language));
     window.Hilfe->trigger();
     QCOMPARE(shownHelp(window), (QStringList{helpTitle, helpTitle}));
 }
@@ -252,6 +279,13 @@ void LanguageTest::editorWindowSpeaksTheLanguage()
 
     QCOMPARE(window.NewLevel->toolTip(), newLevelHint);
     QCOMPARE(window.LPasswort->text(), passwordLabel);
+    // The board shows poison in the language, and the palette the very same tile.
+    QCOMPARE(cellOf(window.kopie(), PoisonCell), poisonTile(TileSet::Editor, language));
+    const int poisonEntry = *codeRow(Poison).selectedCode - editor::FirstAuswahl1Selection;
+    const QImage palette = window.Auswahl1->grab().toImage();
+    QCOMPARE(palette.copy(QRect(QPoint(0, editor::PaletteEntryPitch * poisonEntry), QSize(CellSize, CellSize)))
+                 .convertToFormat(QImage::Format_RGB32),
+             poisonTile(TileSet::Editor, language));
     window.HilfeButton->click();
     QCOMPARE(shownHelp(window), help);
 }

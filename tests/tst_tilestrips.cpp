@@ -128,6 +128,8 @@ private slots:
     void wurmPairsArePixelIdentical_data();
     void wurmPairsArePixelIdentical();
     void floorIsPlainInTheGameAndGriddedInTheEditor();
+    void englishThingsDifferFromTheGermanOnlyInThePoison_data();
+    void englishThingsDifferFromTheGermanOnlyInThePoison();
     void wormPiecesMeetWithoutSeams_data();
     void wormPiecesMeetWithoutSeams();
     void windingWormJoinsExactlyItsNeighbours_data();
@@ -207,6 +209,39 @@ void TileStripsTest::floorIsPlainInTheGameAndGriddedInTheEditor()
         QCOMPARE(editor.pixel(last - scale, last - scale), OliveFloor);
         QCOMPARE(editor.pixel(last / 2, last / 2), OliveFloor);
     }
+}
+
+void TileStripsTest::englishThingsDifferFromTheGermanOnlyInThePoison_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("tile");
+
+    for (const int scale : {1, 2})
+        for (int tile = 1; tile <= ThingsTileCount; ++tile)
+            QTest::addRow("tile %d at %dx", tile, scale) << scale << tile;
+}
+
+// GIFT is German for poison and English for a present: the English strip gives the poison a
+// banner of its own, and only the poison. Its skull is the German one, so that the tile is
+// known at once by anyone who has seen the other.
+void TileStripsTest::englishThingsDifferFromTheGermanOnlyInThePoison()
+{
+    QFETCH(int, scale);
+    QFETCH(int, tile);
+
+    const QImage german = tileImage(TileStrips::load(TileSet::Game, scale), Strip::Things, tile);
+    const QImage english =
+        tileImage(TileStrips::load(TileSet::Game, scale, TileLanguage::English), Strip::Things, tile);
+    const Tile poison = codeRow(Poison).tile.value();
+    if (tile != poison.number) {
+        QCOMPARE(english, german);
+        return;
+    }
+    // The skull's face down to its teeth, and the banner below it.
+    const QRect face(QPoint(6, 0) * scale, QSize(8, 12) * scale);
+    const QRect banner(QPoint(0, 12) * scale, QSize(CellSize, CellSize - 12) * scale);
+    QCOMPARE(english.copy(face), german.copy(face));
+    QVERIFY(english.copy(banner) != german.copy(banner));
 }
 
 void TileStripsTest::wormPiecesMeetWithoutSeams_data()
@@ -413,7 +448,8 @@ void TileStripsTest::committedPicturesAreWhatTilegenDraws_data()
         QTest::addRow("Rahmen %dx", scale) << game.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Game, scale);
         QTest::addRow("editor Rahmen %dx", scale)
             << editor.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Editor, scale);
-        for (const auto &[language, name] : {std::pair{TileLanguage::German, "Things"}, std::pair{TileLanguage::English, "English Things"}})
+        for (const auto &[language, name] :
+             {std::pair{TileLanguage::German, "Things"}, std::pair{TileLanguage::English, "English Things"}})
             QTest::addRow("%s %dx", name, scale)
                 << TileStrips::load(TileSet::Game, scale, language).strip(Strip::Things) << drawThings(language, scale);
         QTest::addRow("Wurm %dx", scale) << game.strip(Strip::Wurm) << drawWurm(scale);

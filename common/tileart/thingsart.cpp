@@ -155,8 +155,8 @@ void paintGift(QPainter &painter, QPoint origin, const QColor &colour)
 // bones' ends keep clear of it.
 void paintCrossbones(QPainter &painter, const QColor &colour)
 {
-    constexpr qreal Left = 4, Top = 13.4, Bottom = 17.2; // the ends of the bones' shafts
-    constexpr qreal KnobRadius = 0.95, KnobsApart = 0.85;
+    constexpr qreal Left = 4.6, Top = 13.3, Bottom = 17.5; // the ends of the bones' shafts
+    constexpr qreal KnobRadius = 0.85, KnobsApart = 0.75;
     const std::array<QLineF, 2> bones{QLineF(Left, Top, Unit - Left, Bottom), QLineF(Unit - Left, Top, Left, Bottom)};
     painter.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::FlatCap));
     for (const QLineF &shaft : bones)
