@@ -73,6 +73,7 @@ private slots:
     void germanUnlessTheSettingsChooseAnother_data();
     void germanUnlessTheSettingsChooseAnother();
     void settingsThatAreNoFileChooseGerman();
+    void germanIsSpokenUntilALanguageIsInstalled();
     void gameWindowSpeaksTheLanguage_data();
     void gameWindowSpeaksTheLanguage();
     void editorWindowSpeaksTheLanguage_data();
@@ -183,6 +184,13 @@ void LanguageTest::languageOfThisDesktop()
     // Without a setting, German whatever the desktop's language.
     QCOMPARE(platform::chosenLanguage(noArguments, readLanguageChoice(settingsFile()), platform::desktopLanguages()),
              Language::German);
+}
+
+// A board built before the program's language is installed, as by a tool that installs none,
+// shows the described German tiles on an English desktop too.
+void LanguageTest::germanIsSpokenUntilALanguageIsInstalled()
+{
+    QCOMPARE(platform::spokenLanguage(), Language::German);
 }
 
 QString LanguageTest::writtenLevelFolder()

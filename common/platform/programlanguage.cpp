@@ -12,6 +12,10 @@ namespace {
 
 const QString LanguageOption = QStringLiteral("language");
 
+// The language the last install() made the application's. The default locale cannot tell:
+// before any install it is the desktop's, whatever the program has been asked to speak.
+std::optional<Language> installedLanguage;
+
 // The value of --language as written among the arguments: "--language en", "--language=en",
 // or with one dash, as Qt's own options are written.
 std::optional<QString> languageArgument(const QStringList &arguments)
@@ -81,7 +85,7 @@ QStringList desktopLanguages()
 
 Language spokenLanguage()
 {
-    return languageNamed(QLocale().name().section(u'_', 0, 0)).value_or(Language::German);
+    return installedLanguage.value_or(Language::German);
 }
 
 Language languageAtStart(int argc, char *argv[])
@@ -104,6 +108,7 @@ ProgramLanguage::ProgramLanguage(Language language) : spoken(language)
 
 void ProgramLanguage::install()
 {
+    installedLanguage = spoken;
     QLocale::setDefault(QLocale(languageCode(spoken)));
     if (!qtTexts.isEmpty())
         QCoreApplication::installTranslator(&qtTexts);
