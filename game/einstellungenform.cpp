@@ -22,10 +22,10 @@ using platform::uiFont;
 QCheckBox *option(QWidget *parent, const QString &caption, const QString &explanation, int top)
 {
     auto *box = new QCheckBox(caption, parent);
-    box->setGeometry(16, top, 250, 20);
+    box->setGeometry(16, top, 310, 20);
     box->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     auto *text = new QLabel(explanation, parent);
-    text->setGeometry(36, top + 21, 250, 34);
+    text->setGeometry(36, top + 21, 290, 34);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return box;
@@ -39,9 +39,15 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     setObjectName(QStringLiteral("EinstellungenForm"));
     setWindowTitle(tr("Einstellungen"));
     platform::removeBorderIcons(this);
-    setFixedSize(302, 419);
+    setFixedSize(340, 419);
     platform::setBackground(this, platform::Silver);
     setFont(uiFont(FontFace::MsSansSerif, 11));
+    // A scale that does not fit on the screen is offered greyed, still to be read on silver.
+    QPalette greyed = palette();
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, Qt::darkGray);
+    greyed.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::darkGray);
+    greyed.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGray);
+    setPalette(greyed);
 
     Startpause = option(this, tr("Startpause"),
                         tr("Nach dem Passwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste."), 12);
@@ -54,7 +60,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     Fokuspause = option(this, tr("Pause, wenn das Fenster den Fokus verliert"),
                         tr("Ein offenes Menü, die Hilfe oder ein anderes Programm hält das laufende Spiel an."), 186);
 
-    platform::bevelLine(this, QRect(10, 246, 282, 2));
+    platform::bevelLine(this, QRect(10, 246, 320, 2));
     auto *groesse = new QLabel(tr("Größe"), this);
     groesse->setGeometry(16, 260, 70, 20);
     groesse->setFont(uiFont(FontFace::MsSansSerif, 13, true));
@@ -70,7 +76,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     lautstaerke->setGeometry(16, 292, 78, 20);
     lautstaerke->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     Lautstaerke = new QSlider(Qt::Horizontal, this);
-    Lautstaerke->setGeometry(96, 292, 186, 20);
+    Lautstaerke->setGeometry(96, 292, 224, 20);
     Lautstaerke->setRange(0, GameSettings::LargestVolume);
     Lautstaerke->setPageStep(10);
     Lautstaerke->setToolTip(tr("Wie laut der Ton spielt; an und aus im Menü Spiel > Ton"));
@@ -83,15 +89,15 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     const std::array<QString, 3> languageNames{QStringLiteral("Deutsch"), QStringLiteral("English"), tr("Desktop")};
     for (std::size_t n = 0; n < Sprache.size(); ++n) {
         Sprache[n] = new QRadioButton(languageNames[n], this);
-        Sprache[n]->setGeometry(96 + 64 * int(n), 324, 64, 20);
+        Sprache[n]->setGeometry(96 + 76 * int(n), 324, 76, 20);
         languages->addButton(Sprache[n]);
     }
     auto *nextStart = new QLabel(tr("Gilt ab dem nächsten Start, auch für den Editor."), this);
-    nextStart->setGeometry(96, 344, 196, 20);
+    nextStart->setGeometry(96, 344, 234, 20);
 
-    OKButton = platform::okButton(this, QRect(46, 378, 95, 25));
+    OKButton = platform::okButton(this, QRect(65, 378, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(161, 378, 95, 25));
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(180, 378, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
@@ -362,11 +363,14 @@ void TMainForm::fitIntoScreen()
     client->move((stage->width() - picture.width()) / 2, (stage->height() - picture.height()) / 2);
 }
 
+// A window grown to another scale keeps all of itself on the screen.
 void TMainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (game.settings().fullScreen)
         fitIntoScreen();
+    else if (isVisible() && event->oldSize().isValid() && event->size() != event->oldSize())
+        platform::moveOnScreen(this, platform::outerFrame(this).topLeft());
 }
 
 void TMainForm::keyPressEvent(QKeyEvent *event)
@@ -533,14 +537,10 @@ void TMainForm::showFullScreen(bool on)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// The window at the scale chosen, as far as it fits on its screen, and all of it on the screen.
+// The window at the scale chosen, as far as it fits on its screen.
 void TMainForm::showAtScale(int scale)
 {
     scalePicture(std::min(scale, largestScaleOnScreen()));
-    if (!isVisible() || game.settings().fullScreen)
-        return;
-    layout()->activate();
-    platform::moveOnScreen(this, platform::outerFrame(this).topLeft());
 }
 
 // The window's frame and menu bar stay as they are at every scale; the picture under them grows.
