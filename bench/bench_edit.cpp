@@ -49,12 +49,11 @@ public:
     void focusNumberEntry() override {}
     void focusPasswordField() override {}
     void movePfeil(const QString &, int) override {}
-    void showTitleMarks(bool, bool) override {}
-    void beep() override {}
     void startTestGame(const QByteArray &, int) override {}
     void startProof() override {}
     void showMessage(Icon, const QString &, std::optional<QPoint>) override {}
     Answer ask(const QString &, bool, QPoint) override { return Answer::Abort; }
+    void tellStandardError(const QString &) override {}
 
     TileStrips strips;
     QImage kopie;

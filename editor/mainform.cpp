@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QShortcut>
+#include <QTextStream>
 #include <QToolButton>
 #include <QWindow>
 
@@ -74,8 +75,6 @@ bool isCommandKey(const QKeySequence &keys)
     return std::any_of(CommandShortcuts.begin(), CommandShortcuts.end(),
                        [&keys](const CommandKeys &shortcut) { return shortcut.keys.contains(keys); });
 }
-
-const QString WindowTitle = QStringLiteral("Tarso - Editor");
 
 // The rules tell a left, a right and any other button apart; with several held, the left one
 // counts first.
@@ -146,7 +145,7 @@ const QImage &TMainForm::kopie() const
 
 void TMainForm::buildWindow()
 {
-    QWidget *client = platform::setUpMainWindow(this, WindowTitle + QStringLiteral("[*]"), ClientSize);
+    QWidget *client = platform::setUpMainWindow(this, QStringLiteral("Tarso - Editor"), ClientSize);
 
     buildToolBar();
 
@@ -223,20 +222,16 @@ void TMainForm::buildToolBar()
 
     NewLevel = speedButton(MenuPanel, 8, 23, toolGlyphIcon(ToolGlyph::NewLevel), tr("Neuer Level"));
     EditLevel = speedButton(MenuPanel, 40, 23, toolGlyphIcon(ToolGlyph::EditLevel), tr("Level bearbeiten"));
-    LevelBack = speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack),
-                            tr("Änderungen zurücknehmen (alle seit dem letzten Speichern)"));
+    LevelBack = speedButton(MenuPanel, 72, 23, toolGlyphIcon(ToolGlyph::LevelBack), tr("Änderungen zurücknehmen"));
     EraseLevel = speedButton(MenuPanel, 104, 23, toolGlyphIcon(ToolGlyph::EraseLevel), tr("Level löschen"));
-    SaveLevel =
-        speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), tr("Speichern Level (Strg+S)"));
+    SaveLevel = speedButton(MenuPanel, 136, 23, toolGlyphIcon(ToolGlyph::SaveLevel), tr("Speichern Level"));
     // The buttons the editor has beyond its first tool bar share its two gaps, two narrow ones
-    // in each, so that no control of the first moves.
-    UndoButton = speedButton(MenuPanel, 160, 17, toolGlyphIcon(ToolGlyph::Undo), tr("Rückgängig (Strg+Z)"));
-    RedoButton =
-        speedButton(MenuPanel, 177, 17, toolGlyphIcon(ToolGlyph::Redo), tr("Wiederholen (Strg+Y)"));
-    TestLevel =
-        speedButton(MenuPanel, 378, 18, toolGlyphIcon(ToolGlyph::TestLevel), tr("Level testen (F9)"));
-    ProveLevel =
-        speedButton(MenuPanel, 397, 18, toolGlyphIcon(ToolGlyph::ProveLevel), tr("Level prüfen (F8)"));
+    // in each, so that no control of the first moves. Their hints name them as the first ones'
+    // do; the keys are in the help.
+    UndoButton = speedButton(MenuPanel, 160, 17, toolGlyphIcon(ToolGlyph::Undo), tr("Rückgängig"));
+    RedoButton = speedButton(MenuPanel, 177, 17, toolGlyphIcon(ToolGlyph::Redo), tr("Wiederholen"));
+    TestLevel = speedButton(MenuPanel, 378, 18, toolGlyphIcon(ToolGlyph::TestLevel), tr("Level testen"));
+    ProveLevel = speedButton(MenuPanel, 397, 18, toolGlyphIcon(ToolGlyph::ProveLevel), tr("Level prüfen"));
     InfoButton = speedButton(MenuPanel, 416, 23, toolGlyphIcon(ToolGlyph::Info), tr("Info"));
     HilfeButton = speedButton(MenuPanel, 448, 23, toolGlyphIcon(ToolGlyph::Hilfe), tr("Hilfe"));
     BeendenButton = speedButton(MenuPanel, 480, 22, toolGlyphIcon(ToolGlyph::Beenden), tr("Beenden"));
@@ -474,17 +469,6 @@ void TMainForm::focusPasswordField()
     EditPasswort->setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::showTitleMarks(bool modified, bool readOnly)
-{
-    setWindowTitle(WindowTitle + (readOnly ? tr(" (schreibgeschützt)") : QString()) + QStringLiteral("[*]"));
-    setWindowModified(modified);
-}
-
-void TMainForm::beep()
-{
-    QApplication::beep();
-}
-
 void TMainForm::movePfeil(const QString &text, int top)
 {
     Pfeil->setText(text);
@@ -497,6 +481,11 @@ void TMainForm::showMessage(Icon icon, const QString &text, std::optional<QPoint
     if (offset)
         topLeft = platform::outerFrame(this).topLeft() + *offset;
     platform::showMessage(this, messageIcon(icon), translatedMessage(text), QMessageBox::Ok, topLeft);
+}
+
+void TMainForm::tellStandardError(const QString &line)
+{
+    QTextStream(stderr) << "TarsoEdit: " << line << '\n';
 }
 
 EditorDialogs::Answer TMainForm::ask(const QString &text, bool withAbort, QPoint offset)

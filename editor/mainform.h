@@ -99,14 +99,13 @@ private:
     void focusNumberEntry() override;
     void focusPasswordField() override;
     void movePfeil(const QString &text, int top) override;
-    void showTitleMarks(bool modified, bool readOnly) override;
-    void beep() override;
     void startTestGame(const QByteArray &levelFile, int level) override;
     void startProof() override;
 
     // EditorDialogs
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override;
     Answer ask(const QString &text, bool withAbort, QPoint offset) override;
+    void tellStandardError(const QString &line) override;
 
     EditorState state;
     EditorRules rules;

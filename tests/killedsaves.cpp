@@ -80,10 +80,12 @@ QByteArray bytesOf(const game::THighScoreList &list)
     return QByteArray(reinterpret_cast<const char *>(&list), game::HighScoreFileSize);
 }
 
-// The errors among the boxes the editor showed; its questions and warnings are no failure.
+// The errors among the boxes the editor showed, with the reasons it gave on standard error;
+// its questions and warnings are no failure.
 QString errorsShown(const ScriptedEditorDialogs &dialogs)
 {
-    return dialogs.shown.filter(QRegularExpression(QStringLiteral("^Error: "))).join(u'\n');
+    const QStringList errors = dialogs.shown.filter(QRegularExpression(QStringLiteral("^Error: ")));
+    return errors.isEmpty() ? QString() : (errors + dialogs.standardError).join(u'\n');
 }
 
 QString eraseLevel(const QString &folder, const std::function<void()> &readyToSave)

@@ -418,8 +418,9 @@ void EditingSurfaceTest::wormPlacement()
     const TLevel &after = editor.state.CurLevel;
     QCOMPARE(int(after.HeadCell), head);
     QVERIFY(editor.state.Modified);
-    // A refused worm is not reported, but the desktop beeps.
-    QCOMPARE(editor.view.beeps, head == before.HeadCell ? 1 : 0);
+    // Nothing is reported, of a refused worm either.
+    QCOMPARE(editor.dialogs.shown, QStringList());
+    QCOMPARE(editor.dialogs.standardError, QStringList());
     if (head == before.HeadCell) {
         QVERIFY(after == before);
         QVERIFY(editor.view.drawn.isEmpty());

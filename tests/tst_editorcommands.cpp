@@ -52,8 +52,6 @@ private slots:
     void failedSaveKeepsTheTableAndTheChangeFlagTrue();
     void cleanStateFollowsUndoAndSave_data();
     void cleanStateFollowsUndoAndSave();
-    void titleMarksTellChangesAndProtection_data();
-    void titleMarksTellChangesAndProtection();
 };
 
 void EditorCommandsTest::disabledCommandDoesNothing_data()
@@ -285,43 +283,8 @@ void EditorCommandsTest::cleanStateFollowsUndoAndSave()
             editor.rules.command(line == u"undo" ? EditorCommand::Undo : EditorCommand::Redo);
     }
     QTEST(editor.state.Modified, "modified");
-    QTEST(editor.view.titleModified, "modified");
     QTEST(editor.rules.isEnabled(Control::LevelBack), "modified");
     QCOMPARE(editor.state.CurLevel != editor.state.Levels[1], editor.state.Modified);
-}
-
-void EditorCommandsTest::titleMarksTellChangesAndProtection_data()
-{
-    QTest::addColumn<bool>("protectedSet");
-    QTest::addColumn<bool>("cdRom");
-    QTest::addColumn<int>("levelNo");
-    QTest::addColumn<bool>("readOnly");
-
-    QTest::newRow("a level") << false << false << 1 << false;
-    QTest::newRow("a protected level") << true << false << 1 << true;
-    QTest::newRow("the protected title") << true << false << 0 << true;
-    QTest::newRow("a level from a CD") << false << true << 1 << true;
-}
-
-void EditorCommandsTest::titleMarksTellChangesAndProtection()
-{
-    QFETCH(bool, protectedSet);
-    QFETCH(bool, cdRom);
-    QFETCH(int, levelNo);
-    std::vector<TLevel> set = levels();
-    if (protectedSet)
-        set[0].Password.assign(ProtectionMarker);
-    EditorFixture editor;
-    editor.state.LastLevel = loadLevelTable(editor.state.Levels, set);
-    editor.state.SavedLastLevel = editor.state.LastLevel;
-    editor.state.LevelNo = quint16(levelNo);
-    editor.state.ReadOnlyMedium = cdRom;
-    editor.rules.LevelAnsicht();
-
-    QTEST(editor.view.titleReadOnly, "readOnly");
-    QVERIFY(!editor.view.titleModified);
-    editor.press(MouseButton::Left, 212);
-    QCOMPARE(editor.view.titleModified, editor.state.Modified);
 }
 
 QTEST_GUILESS_MAIN(EditorCommandsTest)

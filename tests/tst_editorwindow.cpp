@@ -80,7 +80,9 @@ private slots:
     void storedPasswordShowsAsStoredAndIsNoChange();
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
     void passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation();
-    void saveKeyAndTheTitleMarks();
+    void saveUndoAndRedoKeys();
+    void captionIsTheEditorsNameAlone_data();
+    void captionIsTheEditorsNameAlone();
     void numberEntryCoversTheLabelsDigitsInAnyFont_data();
     void numberEntryCoversTheLabelsDigitsInAnyFont();
     void levelMadeInTheWindowPlaysToItsExit();
@@ -113,16 +115,15 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem_data()
     QTest::newRow("MenuPanel") << menu << window << QRect(10, 7, 510, 30) << none;
     QTest::newRow("NewLevel") << "NewLevel" << menu << QRect(8, 4, 23, 22) << "Neuer Level";
     QTest::newRow("EditLevel") << "EditLevel" << menu << QRect(40, 4, 23, 22) << "Level bearbeiten";
-    QTest::newRow("LevelBack") << "LevelBack" << menu << QRect(72, 4, 23, 22)
-                               << "Änderungen zurücknehmen (alle seit dem letzten Speichern)";
+    QTest::newRow("LevelBack") << "LevelBack" << menu << QRect(72, 4, 23, 22) << "Änderungen zurücknehmen";
     QTest::newRow("EraseLevel") << "EraseLevel" << menu << QRect(104, 4, 23, 22) << "Level löschen";
-    QTest::newRow("SaveLevel") << "SaveLevel" << menu << QRect(136, 4, 23, 22) << "Speichern Level (Strg+S)";
-    QTest::newRow("UndoButton") << "UndoButton" << menu << QRect(160, 4, 17, 22) << "Rückgängig (Strg+Z)";
+    QTest::newRow("SaveLevel") << "SaveLevel" << menu << QRect(136, 4, 23, 22) << "Speichern Level";
+    QTest::newRow("UndoButton") << "UndoButton" << menu << QRect(160, 4, 17, 22) << "Rückgängig";
     QTest::newRow("LPasswort") << "LPasswort" << menu << QRect(195, 8, 55, 13) << none;
     QTest::newRow("EditPasswort") << "EditPasswort" << menu << QRect(255, 4, 121, 21) << none;
-    QTest::newRow("RedoButton") << "RedoButton" << menu << QRect(177, 4, 17, 22) << "Wiederholen (Strg+Y)";
-    QTest::newRow("TestLevel") << "TestLevel" << menu << QRect(378, 4, 18, 22) << "Level testen (F9)";
-    QTest::newRow("ProveLevel") << "ProveLevel" << menu << QRect(397, 4, 18, 22) << "Level prüfen (F8)";
+    QTest::newRow("RedoButton") << "RedoButton" << menu << QRect(177, 4, 17, 22) << "Wiederholen";
+    QTest::newRow("TestLevel") << "TestLevel" << menu << QRect(378, 4, 18, 22) << "Level testen";
+    QTest::newRow("ProveLevel") << "ProveLevel" << menu << QRect(397, 4, 18, 22) << "Level prüfen";
     QTest::newRow("InfoButton") << "InfoButton" << menu << QRect(416, 4, 23, 22) << "Info";
     QTest::newRow("HilfeButton") << "HilfeButton" << menu << QRect(448, 4, 23, 22) << "Hilfe";
     QTest::newRow("BeendenButton") << "BeendenButton" << menu << QRect(480, 4, 22, 22) << "Beenden";
@@ -156,7 +157,7 @@ void EditorWindowTest::controlsStandWhereTheLayoutPutsThem()
     QCOMPARE(widget->parentWidget(), parent.isEmpty() ? window.centralWidget() : window.findChild<QWidget *>(parent));
     QCOMPARE(widget->toolTip(), hint);
     QCOMPARE(window.centralWidget()->size(), QSize(634, 465));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor[*]"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor"));
     QVERIFY(!window.isWindowModified());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 }
@@ -440,7 +441,7 @@ void EditorWindowTest::storedPasswordShowsAsStoredAndIsNoChange()
 
     window.EditPasswort->setFocus();
     QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!window.isWindowModified());
+    QVERIFY(!window.editorState().Modified);
     QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), file);
 
     window.EditPasswort->end(false);
@@ -508,37 +509,67 @@ void EditorWindowTest::passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation
     QCOMPARE(window.editorState().EntryMode, OpenEntry::None);
 }
 
-// Ctrl+S saves as the button does; the title marks unsaved changes until a save, or an undo
-// back to the state saved; a protected record says so in the title.
-void EditorWindowTest::saveKeyAndTheTitleMarks()
+// Ctrl+S saves as the button does; Ctrl+Z and Ctrl+Y step away from the state saved and back.
+void EditorWindowTest::saveUndoAndRedoKeys()
 {
     const test::ScratchFolder folder;
     QByteArray expected = writeLevels(folder, test::decoratedTitleAndTwoLevels());
-    // Gone before the next window opens, which would else say that this one has the file open.
-    std::optional<TMainForm> shown(std::in_place, folder.path(), false);
-    TMainForm &window = *shown;
+    TMainForm window(folder.path(), false);
     showActive(window);
-    QVERIFY(!window.isWindowModified());
 
     QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
-    QVERIFY(window.isWindowModified());
+    QVERIFY(window.editorState().Modified);
     QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
     expected[RecordSize + 211] = char(WallHorizontal);
     QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), expected);
-    QVERIFY(!window.isWindowModified());
+    QVERIFY(!window.editorState().Modified);
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(window.isWindowModified());
+    QVERIFY(window.editorState().Modified);
     QTest::keyClick(window.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor[*]"));
-    shown.reset();
+    QVERIFY(!window.editorState().Modified);
+}
 
-    std::vector<TLevel> stock = test::decoratedTitleAndTwoLevels();
-    stock[0].Password.assign(ProtectionMarker);
-    writeLevels(folder, stock);
-    TMainForm protectedWindow(folder.path(), false);
-    QCOMPARE(protectedWindow.windowTitle(), QStringLiteral("Tarso - Editor (schreibgeschützt)[*]"));
+void EditorWindowTest::captionIsTheEditorsNameAlone_data()
+{
+    QTest::addColumn<bool>("protectedSet");
+    QTest::addColumn<bool>("cdRom");
+    QTest::addColumn<int>("levelNo");
+
+    QTest::newRow("a level") << false << false << 1;
+    QTest::newRow("a protected level") << true << false << 1;
+    QTest::newRow("the protected title") << true << false << 0;
+    QTest::newRow("a level from a CD") << false << true << 1;
+}
+
+// Neither a change nor a record that cannot be changed marks the caption.
+void EditorWindowTest::captionIsTheEditorsNameAlone()
+{
+    QFETCH(bool, protectedSet);
+    QFETCH(bool, cdRom);
+    QFETCH(int, levelNo);
+    const test::ScratchFolder folder;
+    std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    if (protectedSet)
+        levels[0].Password.assign(ProtectionMarker);
+    writeLevels(folder, levels);
+    if (cdRom)
+        test::whenShown<QMessageBox>([](QMessageBox *notice) { notice->button(QMessageBox::Ok)->click(); });
+    TMainForm window(folder.path(), cdRom);
+    if (levelNo != 1) {
+        window.EditLevel->click();
+        QTest::keyClicks(window.EditNr, QString::number(levelNo));
+        QTest::keyClick(window.EditNr, Qt::Key_Return);
+    }
+    QCOMPARE(int(window.editorState().LevelNo), levelNo);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor"));
+
+    window.LevelNr->setFocus();
+    const bool boardEditable = window.SpielFeldPanel->isEnabled();
+    QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
+    QCOMPARE(window.editorState().Modified, boardEditable);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tarso - Editor"));
+    QVERIFY(!window.isWindowModified());
 }
 
 void EditorWindowTest::numberEntryCoversTheLabelsDigitsInAnyFont_data()

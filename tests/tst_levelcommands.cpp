@@ -335,11 +335,11 @@ void LevelCommandsTest::eraseThatCannotBeWrittenKeepsTheTableErased()
         editor.rules.EraseLevelClick();
     }
 
-    QCOMPARE(
-        editor.dialogs.shown,
-        (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error,
-                                                  cannotCreate(QStringLiteral("Tarso.dat"), qt_error_string(EFBIG)),
-                                                  CannotCreateAt)}));
+    QCOMPARE(editor.dialogs.shown,
+             (QStringList{AskToErase, Dialogs::message(EditorDialogs::Icon::Error, QStringLiteral("Kann Datei Tarso.dat nicht erstellen."),
+                                                       CannotCreateAt)}));
+    QCOMPARE(editor.dialogs.standardError,
+             QStringList{cannotCreateBecause(QStringLiteral("Tarso.dat"), qt_error_string(EFBIG))});
     QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), old);
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(passwords(editor.state), (QStringList{"STUFE 0", "STUFE 1", "STUFE 2"}));

@@ -41,8 +41,10 @@ using Dialogs = test::ScriptedEditorDialogs;
 using Icon = EditorDialogs::Icon;
 // A write beyond the limit of the file's size: the system's reason, in the C library's words.
 const QString TooLarge = qt_error_string(EFBIG);
+// The box says what it always said; the system's reason goes to standard error.
 const QString CannotSave =
-    Dialogs::message(Icon::Error, cannotCreate(QStringLiteral("Tarso.dat"), TooLarge), CannotCreateAt);
+    Dialogs::message(Icon::Error, QStringLiteral("Kann Datei Tarso.dat nicht erstellen."), CannotCreateAt);
+const QString CannotSaveReason = cannotCreateBecause(QStringLiteral("Tarso.dat"), TooLarge);
 const QString AskToSave = Dialogs::question(ChangePrompt, true, ChangePromptAt);
 const QString NoWorm = Dialogs::message(Icon::Error, MissingWorm, MissingWormAt);
 const QString AskToOverwrite = Dialogs::question(FileChangedQuestion, true, FileChangedQuestionAt);
@@ -98,8 +100,8 @@ private slots:
     void closing_data();
     void closing();
     void newLevelComesOnlyOnce();
-    void cannotCreateGivesTheSystemsReason_data();
-    void cannotCreateGivesTheSystemsReason();
+    void cannotCreateNamesTheFileAndTheReasonGoesToStandardError_data();
+    void cannotCreateNamesTheFileAndTheReasonGoesToStandardError();
     void fileThatCannotBeReadIsSaidAndNeverReplaced_data();
     void fileThatCannotBeReadIsSaidAndNeverReplaced();
     void secondEditorOnTheFileSaysAnotherHasItOpen();
@@ -215,8 +217,9 @@ void LevelStoreTest::failedBackupIsReportedAndTheEditorGoesOn()
     editor.rules.FormCreate(false);
 
     QCOMPARE(editor.dialogs.shown,
-             QStringList{Dialogs::message(
-                 Icon::Error, cannotCreate(Bak, QStringLiteral("Tarso.bak is no regular file")), CannotCreateAt)});
+             QStringList{Dialogs::message(Icon::Error, QStringLiteral("Kann Datei Tarso.bak nicht erstellen."), CannotCreateAt)});
+    QCOMPARE(editor.dialogs.standardError,
+             QStringList{cannotCreateBecause(Bak, QStringLiteral("Tarso.bak is no regular file"))});
     QCOMPARE(editor.state.LastLevel, 2);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 1/2"));
 }
@@ -274,6 +277,7 @@ void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
     }
 
     QCOMPARE(editor.dialogs.shown, QStringList{CannotSave});
+    QCOMPARE(editor.dialogs.standardError, QStringList{CannotSaveReason});
     QCOMPARE(test::fileBytes(folder.file(Dat)), old);
     QVERIFY(editor.state.SaveFailed);
     QVERIFY(editor.state.Modified);
@@ -290,6 +294,7 @@ void LevelStoreTest::failedSaveKeepsTheOldFileAndTheChangeMark()
     }
     QVERIFY(!closes);
     QCOMPARE(editor.dialogs.shown, (QStringList{AskToSave, CannotSave}));
+    QCOMPARE(editor.dialogs.standardError, (QStringList{CannotSaveReason, CannotSaveReason}));
     QCOMPARE(test::fileBytes(folder.file(Dat)), old);
 }
 
@@ -386,7 +391,7 @@ void LevelStoreTest::newLevelComesOnlyOnce()
     QVERIFY(!QFile::exists(folder.file(Dat)));
 }
 
-void LevelStoreTest::cannotCreateGivesTheSystemsReason_data()
+void LevelStoreTest::cannotCreateNamesTheFileAndTheReasonGoesToStandardError_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("file");
@@ -396,8 +401,9 @@ void LevelStoreTest::cannotCreateGivesTheSystemsReason_data()
     QTest::newRow("a read-only folder at the save") << "read-only folder" << Dat << qt_error_string(EACCES);
 }
 
-// The message names the file, and on its second line the system's reason.
-void LevelStoreTest::cannotCreateGivesTheSystemsReason()
+// The message names the file alone, in the words it always had; the system's reason goes to
+// standard error.
+void LevelStoreTest::cannotCreateNamesTheFileAndTheReasonGoesToStandardError()
 {
     QFETCH(QString, fault);
     QFETCH(QString, file);
@@ -422,7 +428,9 @@ void LevelStoreTest::cannotCreateGivesTheSystemsReason()
     }
 
     QCOMPARE(editor.dialogs.shown,
-             QStringList{Dialogs::message(Icon::Error, cannotCreate(file, reason), CannotCreateAt)});
+             QStringList{Dialogs::message(Icon::Error, QStringLiteral("Kann Datei %1 nicht erstellen.").arg(file),
+                                          CannotCreateAt)});
+    QCOMPARE(editor.dialogs.standardError, QStringList{cannotCreateBecause(file, reason)});
     QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
@@ -438,9 +446,10 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced_data()
                                          << "it is no regular file";
 }
 
-// Only a missing file is an empty set without a word. One that is there and cannot be read is
-// an empty set too, but the start says so, and a save never puts the new set in its place: the
-// work stays in the editor, marked as changed, and closing asks.
+// A missing file and one that is there and cannot be read both start an empty set without a box;
+// the second is told on standard error, and a save never puts the new set in its place: it fails
+// as one that cannot create the file, the work stays in the editor, marked as changed, and
+// closing asks.
 void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
 {
     QFETCH(QString, standing);
@@ -465,14 +474,17 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
 
     EditorFixture editor(folder.path());
     editor.rules.FormCreate(false);
-    QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Warning, cannotRead(reason), std::nullopt)});
+    QCOMPARE(editor.dialogs.shown, QStringList());
+    QCOMPARE(editor.dialogs.standardError, QStringList{cannotRead(reason)});
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 0/0"));
     QVERIFY(!QFile::exists(folder.file(Bak)));
 
-    editor.dialogs.shown.clear();
+    const QString cannotSave = Dialogs::message(Icon::Error, QStringLiteral("Kann Datei Tarso.dat nicht erstellen."), CannotCreateAt);
+    editor.dialogs.standardError.clear();
     editor.press(MouseButton::Left, 212);
     editor.rules.SaveLevelClick();
-    QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(Icon::Error, cannotRead(reason), CannotCreateAt)});
+    QCOMPARE(editor.dialogs.shown, QStringList{cannotSave});
+    QCOMPARE(editor.dialogs.standardError, QStringList{cannotRead(reason)});
     QVERIFY(editor.state.SaveFailed);
     QVERIFY(editor.state.Modified);
     QCOMPARE(editor.state.SavedLastLevel, -1);
@@ -480,8 +492,7 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
     editor.dialogs.shown.clear();
     editor.dialogs.answers = {Answer::Yes};
     QVERIFY(!editor.rules.FormCloseQuery());
-    QCOMPARE(editor.dialogs.shown,
-             (QStringList{AskToSave, Dialogs::message(Icon::Error, cannotRead(reason), CannotCreateAt)}));
+    QCOMPARE(editor.dialogs.shown, (QStringList{AskToSave, cannotSave}));
 
     user.reset();
     const QFileInfo stands(folder.file(Dat));

@@ -154,7 +154,6 @@ void UndoRedoTest::editSequences()
         QVERIFY2(k < edited.size(), qPrintable(line));
         QCOMPARE(editor.state.Modified, k != 0);
         QCOMPARE(editor.view.isEnabled(Control::LevelBack), k != 0);
-        QCOMPARE(editor.view.titleModified, k != 0);
         QCOMPARE(editor.view.password, editor.state.CurLevel.Password.text());
         const QList<Tile> tilesAfter = shownTiles(editor.view);
         QCOMPARE(tilesAfter, fullRedrawOf(editor.state.CurLevel));

@@ -181,10 +181,6 @@ new level file, which the first save creates.</translation>
         <translation>There is no level %1; the levels go from 1 to %2.</translation>
     </message>
     <message>
-        <source>Kann Datei %1 nicht erstellen.<byte value="xd"/>%2</source>
-        <translation>Cannot create the file %1.<byte value="xd"/>%2</translation>
-    </message>
-    <message>
         <source>Tarso.dat wurde inzwischen geändert. Überschreiben?</source>
         <translation>Tarso.dat has been changed meanwhile. Overwrite it?</translation>
     </message>
@@ -193,8 +189,16 @@ new level file, which the first save creates.</translation>
         <translation>Tarso.dat is already open in another editor.<byte value="xd"/>Before a change saved there is overwritten, the editor asks.</translation>
     </message>
     <message>
-        <source>Kann Datei Tarso.dat nicht lesen.<byte value="xd"/>%1<byte value="xd"/>Sie wird nicht überschrieben, solange sie nicht gelesen werden kann.</source>
-        <translation>Cannot read the file Tarso.dat.<byte value="xd"/>%1<byte value="xd"/>It is not overwritten as long as it cannot be read.</translation>
+        <source>Kann Datei %1 nicht erstellen.</source>
+        <translation>Cannot create the file %1.</translation>
+    </message>
+    <message>
+        <source>Kann Datei %1 nicht erstellen: %2</source>
+        <translation>Cannot create the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Kann Datei Tarso.dat nicht lesen: %1; sie wird nicht überschrieben, solange sie nicht gelesen werden kann.</source>
+        <translation>Cannot read the file Tarso.dat: %1; it is not overwritten as long as it cannot be read.</translation>
     </message>
 </context>
 <context>
@@ -422,32 +426,8 @@ The level files stay in the current folder %3.</translation>
         <translation>Edit level</translation>
     </message>
     <message>
-        <source>Änderungen zurücknehmen (alle seit dem letzten Speichern)</source>
-        <translation>Undo changes (all since the last save)</translation>
-    </message>
-    <message>
         <source>Level löschen</source>
         <translation>Delete level</translation>
-    </message>
-    <message>
-        <source>Speichern Level (Strg+S)</source>
-        <translation>Save level (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Rückgängig (Strg+Z)</source>
-        <translation>Undo (Ctrl+Z)</translation>
-    </message>
-    <message>
-        <source>Wiederholen (Strg+Y)</source>
-        <translation>Redo (Ctrl+Y)</translation>
-    </message>
-    <message>
-        <source>Level testen (F9)</source>
-        <translation>Test level (F9)</translation>
-    </message>
-    <message>
-        <source>Level prüfen (F8)</source>
-        <translation>Check level (F8)</translation>
     </message>
     <message>
         <source>Info</source>
@@ -482,12 +462,28 @@ The level files stay in the current folder %3.</translation>
         <translation>Check level</translation>
     </message>
     <message>
-        <source> (schreibgeschützt)</source>
-        <translation> (read-only)</translation>
-    </message>
-    <message>
         <source>Lösung zeigen</source>
         <translation>Show the solution</translation>
+    </message>
+    <message>
+        <source>Änderungen zurücknehmen</source>
+        <translation>Undo changes</translation>
+    </message>
+    <message>
+        <source>Speichern Level</source>
+        <translation>Save level</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Level testen</source>
+        <translation>Test level</translation>
     </message>
 </context>
 <context>

@@ -124,12 +124,6 @@ void EditorRules::setModified(bool modified)
 {
     state.Modified = modified;
     enable(Control::LevelBack, modified);
-    showTitleMarks();
-}
-
-void EditorRules::showTitleMarks()
-{
-    view.showTitleMarks(state.Modified, protectedView() || state.ReadOnlyMedium);
 }
 
 } // namespace tarso::editor

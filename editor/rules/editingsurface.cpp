@@ -90,8 +90,6 @@ void EditorRules::actOnCell(MouseButton button, int n)
         // The title picture never gets a worm, and nothing is placed on the worm.
         if (state.LevelNo > 0 && level.cell(n) != WormCell)
             ShowWurm(n);
-        else
-            refuseWorm();
         return;
     }
     if (level.cell(n) == WormCell)
@@ -117,10 +115,9 @@ void EditorRules::ShowWurm(int n)
     const QPoint at = cellPixel(n);
     const bool fits = Randfeld(at.x(), at.y()) != 0 && Randfeld(at.x() + CellSize, at.y()) != 0
                       && Randfeld(at.x() + 2 * CellSize, at.y()) != 0;
-    if (!fits || state.CurLevel.cell(n - 1) != Floor) {
-        refuseWorm();
+    // A worm that does not fit is refused without a word.
+    if (!fits || state.CurLevel.cell(n - 1) != Floor)
         return;
-    }
     if (state.CurLevel.hasWorm())
         LoescheWurm();
     TLevel &level = state.CurLevel;
@@ -146,13 +143,6 @@ void EditorRules::LoescheWurm()
     level.HeadCell = 0;
     level.MidCell = 0;
     level.TailCell = 0;
-}
-
-// A worm refused says nothing, as the editor always did, but the desktop's beep tells that the
-// click was heard: the help says where a worm fits.
-void EditorRules::refuseWorm()
-{
-    view.beep();
 }
 
 void EditorRules::LoescheFeld(int n)

@@ -9,7 +9,7 @@
 
 namespace tarso::editor {
 
-// The editor's modal message boxes as the rules open them; the window answers with real boxes,
+// The editor's modal message boxes as the rules open them, and its lines on standard error; the window answers with real boxes,
 // tests with scripts. Offsets count from the main window's outer top-left corner.
 class EditorDialogs {
 public:
@@ -24,6 +24,10 @@ public:
     // A question with Yes and No, and Abort when `withAbort` is set. A box closed without a
     // button answers Abort, or No where there is no Abort.
     virtual Answer ask(const QString &text, bool withAbort, QPoint offset) = 0;
+
+    // One line on standard error: what the system said beside a box, whose text stays the
+    // editor's own, or a fault of the level file the editor starts on without a box.
+    virtual void tellStandardError(const QString &line) = 0;
 };
 
 } // namespace tarso::editor

@@ -36,10 +36,17 @@ inline QString proofOfMissingLevel(int record, int lastLevel)
     return QCoreApplication::translate("EditorMessages", "Level %1 gibt es nicht; die Level gehen von 1 bis %2.").arg(record).arg(lastLevel);
 }
 
-// `reason` is the system's, in the words of the C library, which follow the desktop's language.
-inline QString cannotCreate(const QString &fileName, const QString &reason)
+// The box names the file alone; why it could not be created is the system's to say, and goes to
+// standard error (cannotCreateBecause), in the words of the C library, which follow the
+// desktop's language.
+inline QString cannotCreate(const QString &fileName)
 {
-    return QCoreApplication::translate("EditorMessages", "Kann Datei %1 nicht erstellen.\r%2").arg(fileName, reason);
+    return QCoreApplication::translate("EditorMessages", "Kann Datei %1 nicht erstellen.").arg(fileName);
+}
+
+inline QString cannotCreateBecause(const QString &fileName, const QString &reason)
+{
+    return QCoreApplication::translate("EditorMessages", "Kann Datei %1 nicht erstellen: %2").arg(fileName, reason);
 }
 
 // The level file and the other programs that may use it at the same time.
@@ -48,11 +55,13 @@ inline const QString OpenInAnotherEditor =
     QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Tarso.dat ist schon in einem anderen Editor geöffnet.\r"
                    "Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach."));
 
+// For standard error: a level file that is there but cannot be read starts the editor on an
+// empty set without a box, and a save then fails as one that cannot create the file.
 inline QString cannotRead(const QString &reason)
 {
     return QCoreApplication::translate(
                "EditorMessages",
-               "Kann Datei Tarso.dat nicht lesen.\r%1\rSie wird nicht überschrieben, solange sie nicht gelesen werden kann.")
+               "Kann Datei Tarso.dat nicht lesen: %1; sie wird nicht überschrieben, solange sie nicht gelesen werden kann.")
         .arg(reason);
 }
 

@@ -49,8 +49,8 @@ public:
     void LoadFile();
     // Writes records 0..LastLevel to the file `name` in the level folder, the level file after
     // taking in the working copy.
-    // False, after the message with the system's reason, when the file could not be written; it
-    // is then as it was.
+    // False, after the message and the system's reason on standard error, when the file could
+    // not be written; it is then as it was.
     bool SaveFile(const QString &name);
     // Whether the window may close: a changed level is saved, dropped or kept open as asked.
     bool FormCloseQuery();
@@ -99,13 +99,13 @@ public:
 private:
     void enable(Control control, bool enabled);
     void setModified(bool modified);
-    void showTitleMarks();
     void commitTypedPassword();
     void openNumberEntry();
     void closeNumberEntry();
 
     void takeRecords(const LevelFileContents &contents);
     bool writeBackup();
+    void refuseWrite(const QString &name, const QString &reason);
     void warnAboutFileFit(bool backedUp);
     bool levelFileMayBeReplaced();
     void reloadLevelFile();
@@ -118,7 +118,6 @@ private:
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
     void drawEditorWorm();
     void actOnCell(MouseButton button, int n);
-    void refuseWorm();
     void recordStrokeStep();
     void redrawChangedCells(const TLevel &shown);
 

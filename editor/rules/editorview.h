@@ -48,10 +48,6 @@ public:
     // The palette indicator Pfeil beside the chosen entry.
     virtual void movePfeil(const QString &text, int top) = 0;
 
-    // The window title's marks: unsaved changes, and a record that cannot be changed.
-    virtual void showTitleMarks(bool modified, bool readOnly) = 0;
-    // The desktop's beep, for a click that was refused.
-    virtual void beep() = 0;
 
     // The commands that leave the rules: a test game of `levelFile` at record `level`, and the
     // proof of the working copy (which the window starts on its own thread).

@@ -42,13 +42,13 @@ void EditorRules::FormCreate(bool readOnlyMedium)
 
 // A missing file is an empty level set, where the editor starts a new one without a word. A file
 // that is there but cannot be read (no right to read it, a read error, a folder or a device in
-// its place) gives an empty set too, but the start says so, and no save replaces it while it
-// cannot be read: what it holds was never seen.
+// its place) gives an empty set too, said on standard error alone, as the start shows no box for
+// it; and no save replaces it while it cannot be read: what it holds was never seen.
 void EditorRules::LoadFile()
 {
     const LevelFileWatch::Reading reading = levelFile.read();
     if (reading.found == LevelFileWatch::Reading::Found::Unreadable)
-        dialogs.showMessage(EditorDialogs::Icon::Warning, cannotRead(reading.reason), std::nullopt);
+        dialogs.tellStandardError(cannotRead(reading.reason));
     if (reading.openElsewhere)
         dialogs.showMessage(EditorDialogs::Icon::Information, OpenInAnotherEditor, std::nullopt);
     takeRecords(reading.contents);
@@ -68,8 +68,7 @@ bool EditorRules::writeBackup()
     const QString error = copyFileAtomically(levelFolder.entry(LevelFileName), levelFolder.entry(BackupFileName));
     if (error.isEmpty())
         return true;
-    dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(QString::fromLatin1(BackupFileName), error),
-                        CannotCreateAt);
+    refuseWrite(QString::fromLatin1(BackupFileName), cannotCreateBecause(QString::fromLatin1(BackupFileName), error));
     return false;
 }
 
@@ -93,6 +92,14 @@ void EditorRules::warnAboutFileFit(bool backedUp)
     dialogs.showMessage(EditorDialogs::Icon::Warning, lines.join(u'\r'), std::nullopt);
 }
 
+// Every write that fails, or is not made, says so in the box of a file that cannot be created;
+// the reason goes to standard error.
+void EditorRules::refuseWrite(const QString &name, const QString &reason)
+{
+    dialogs.tellStandardError(reason);
+    dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(name), CannotCreateAt);
+}
+
 // The working copy joins the table only once it is in the file: after a failed write the table
 // still holds the record as saved, so that taking the changes back shows it, and the change
 // flag tells the truth.
@@ -105,7 +112,7 @@ bool EditorRules::SaveFile(const QString &name)
     const QString error = writeFileAtomically(levelFolder.entry(name.toUtf8()),
                                               levelBytes(std::span(written).first(std::size_t(state.LastLevel + 1))));
     if (!error.isEmpty()) {
-        dialogs.showMessage(EditorDialogs::Icon::Error, cannotCreate(name, error), CannotCreateAt);
+        refuseWrite(name, cannotCreateBecause(name, error));
         return false;
     }
     if (isLevelFile) {
@@ -128,7 +135,7 @@ bool EditorRules::levelFileMayBeReplaced()
     switch (now.found) {
     case LevelFileWatch::Reading::Found::NoFile: return true;
     case LevelFileWatch::Reading::Found::Unreadable:
-        dialogs.showMessage(EditorDialogs::Icon::Error, cannotRead(now.reason), CannotCreateAt);
+        refuseWrite(QString::fromLatin1(LevelFileName), cannotRead(now.reason));
         return false;
     case LevelFileWatch::Reading::Found::Records: break;
     }
@@ -149,7 +156,7 @@ void EditorRules::reloadLevelFile()
 {
     const LevelFileWatch::Reading reading = levelFile.read();
     if (reading.found == LevelFileWatch::Reading::Found::Unreadable) {
-        dialogs.showMessage(EditorDialogs::Icon::Error, cannotRead(reading.reason), CannotCreateAt);
+        refuseWrite(QString::fromLatin1(LevelFileName), cannotRead(reading.reason));
         return;
     }
     const bool newLevel = state.LastLevel > state.SavedLastLevel;

@@ -48,12 +48,6 @@ public:
         pfeil = text;
         pfeilTop = top;
     }
-    void showTitleMarks(bool modified, bool readOnly) override
-    {
-        titleModified = modified;
-        titleReadOnly = readOnly;
-    }
-    void beep() override { ++beeps; }
     void startTestGame(const QByteArray &levelFile, int level) override
     {
         testGameFile = levelFile;
@@ -86,9 +80,6 @@ public:
     int passwordFieldFocused = 0;
     QString pfeil;
     int pfeilTop = -1;
-    bool titleModified = false;
-    bool titleReadOnly = false;
-    int beeps = 0;
     QByteArray testGameFile;
     int testGameLevel = -1;
     int testGames = 0;
@@ -96,7 +87,7 @@ public:
 };
 
 // Answers the editor's boxes from a script and writes down each as "Error: text @ 150,210",
-// with "centred" for a box without a position.
+// with "centred" for a box without a position; and keeps the lines for standard error.
 class ScriptedEditorDialogs : public editor::EditorDialogs {
 public:
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override
@@ -108,6 +99,7 @@ public:
         shown.append(question(text, withAbort, offset));
         return answers.isEmpty() ? Answer::Abort : answers.takeFirst();
     }
+    void tellStandardError(const QString &line) override { standardError.append(line); }
 
     // How a box is written down.
     static QString message(Icon icon, const QString &text, std::optional<QPoint> offset)
@@ -123,6 +115,7 @@ public:
 
     QStringList shown;
     QList<Answer> answers;
+    QStringList standardError;
 
 private:
     static QString where(std::optional<QPoint> offset)
