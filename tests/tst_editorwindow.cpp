@@ -732,9 +732,11 @@ void EditorWindowTest::proofReportsTheLevelAndLeavesItAsItWas()
     const std::optional<difficulty::LevelRating> rating = difficulty::rateLevel(levels, window.editorState().LevelNo);
     QVERIFY(rating);
     const QString difficultyLine =
-        QStringLiteral("Schwierigkeit %1 von 10: ein vorsichtiger Spieler schafft den Level in %2 von %3 Versuchen")
+        QStringLiteral("Schwierigkeit %1 von 10, aus den Versuchen zweier simulierter Spieler: Der vorsichtige schafft "
+                       "den Level in %2 von %4, der gierige in %3 von %4.")
             .arg(rating->rating)
             .arg(rating->cautiousCompleted)
+            .arg(rating->greedyCompleted)
             .arg(rating->tries);
     QVERIFY2(reported.split(u'\n').contains(difficultyLine), qPrintable(reported));
     // A solvable level's report offers its route in the game; closed, it shows nothing.

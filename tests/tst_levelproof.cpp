@@ -578,7 +578,7 @@ void LevelProofTest::reachesTheTargetsByTheGamesRules_data()
 }
 
 // Each target reached has a route of its own that the game plays onto it without losing a life,
-// and the board shows the way to the exit wherever there is one.
+// and the board shows the way to the exit wherever there is one; the verdict counts that way.
 void LevelProofTest::reachesTheTargetsByTheGamesRules()
 {
     QFETCH(QString, text);
@@ -610,8 +610,19 @@ void LevelProofTest::reachesTheTargetsByTheGamesRules()
         QCOMPARE(result->routeShown().back().headCell, shownRouteExit);
         QCOMPARE(playedRoute(records, 1, result->routeShown()), QStringList{QStringLiteral("gameover")});
     }
-    if (verdict == Verdict::Solvable)
-        QCOMPARE(playedRoute(records, 1, result->route), QStringList{QStringLiteral("gameover")});
+    if (verdict != Verdict::Solvable)
+        return;
+    QCOMPARE(playedRoute(records, 1, result->route), QStringList{QStringLiteral("gameover")});
+    // The verdict counts the steps of the route drawn, and says how it completes the level.
+    const int steps = int(result->routeShown().size());
+    const QString verdictLine =
+        shownRouteExit == 0
+            ? QStringLiteral("Level ist lösbar: Der Wurm überlebt %1 Schritte ohne Verlust eines Lebens, bis die Zeit "
+                             "abgelaufen ist.")
+                  .arg(steps)
+            : QStringLiteral("Level ist lösbar: Der Wurm erreicht den Ausgang in %1 Schritten ohne Verlust eines Lebens.")
+                  .arg(steps);
+    QCOMPARE(editor::proofReport(*result).text.section(u'\r', 0, 0), verdictLine);
 }
 
 // A second proof's answer comes after anything the cancelled one could have sent off, so
@@ -689,11 +700,15 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
     QTest::newRow("faults") << int(Verdict::Unplayable) << QStringList{QStringLiteral("record 1, cell 26: open border")}
                             << noTargets << unrated << int(Icon::Error)
                             << QStringLiteral("Der Level hat Fehler:\r\rrecord 1, cell 26: open border");
-    QTest::newRow("solvable") << int(Verdict::Solvable) << none << noTargets << unrated << int(Icon::Information)
-                              << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.");
-    QTest::newRow("solvable, with a password fault")
+    // The route found runs the clock down in 240 steps; where an exit is reached, the board
+    // shows the way to it, and the verdict counts that.
+    const QString survives = QStringLiteral(
+        "Level ist lösbar: Der Wurm überlebt 240 Schritte ohne Verlust eines Lebens, bis die Zeit abgelaufen ist.");
+    QTest::newRow("solvable by surviving") << int(Verdict::Solvable) << none << noTargets << unrated
+                                           << int(Icon::Information) << survives;
+    QTest::newRow("solvable by surviving, with a password fault")
         << int(Verdict::Solvable) << password << noTargets << unrated << int(Icon::Warning)
-        << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r") + password.first();
+        << survives + QStringLiteral("\r\r") + password.first();
     QTest::newRow("no route") << int(Verdict::NoRoute) << none << noTargets << unrated << int(Icon::Warning)
                               << QStringLiteral("In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust "
                                                 "eines Lebens schafft.");
@@ -701,19 +716,24 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
     const auto reached = [](int cell, quint8 code, int steps) {
         return proof::TargetReach{cell, code, Reach::Reached, std::vector<proof::RouteStep>(std::size_t(steps))};
     };
-    QTest::newRow("solvable, every target reached")
+    QTest::newRow("solvable by the exit in 42 steps, not the clock's 240, every target reached")
         << int(Verdict::Solvable) << none
         << std::vector<proof::TargetReach>{reached(71, Exit, 42), reached(120, BlueDoor, 1), reached(380, BlueKey, 12)}
         << unrated << int(Icon::Information)
-        << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r"
+        << QStringLiteral("Level ist lösbar: Der Wurm erreicht den Ausgang in 42 Schritten ohne Verlust eines Lebens.\r\r"
                           "Ausgang (Feld 71, Zeile 2, Spalte 20): erreichbar in 42 Schritten.\r"
                           "Tür blau (Feld 120, Zeile 4, Spalte 19): erreichbar in 1 Schritt.\r"
                           "Schlüssel blau (Feld 380, Zeile 15, Spalte 4): erreichbar in 12 Schritten.");
-    QTest::newRow("solvable, a target walled in, a password fault")
+    QTest::newRow("solvable by the exit in front of the worm")
+        << int(Verdict::Solvable) << none << std::vector<proof::TargetReach>{reached(262, Exit, 1)} << unrated
+        << int(Icon::Information)
+        << QStringLiteral("Level ist lösbar: Der Wurm erreicht den Ausgang in 1 Schritt ohne Verlust eines Lebens.\r\r"
+                          "Ausgang (Feld 262, Zeile 10, Spalte 11): erreichbar in 1 Schritt.");
+    QTest::newRow("solvable by surviving, a target walled in, a password fault")
         << int(Verdict::Solvable) << password
         << std::vector<proof::TargetReach>{{82, VioletDoor, Reach::OutOfReach, {}}, reached(499, VioletKey, 300)}
         << unrated << int(Icon::Warning)
-        << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r"
+        << survives + QStringLiteral("\r\r"
                           "Tür violett (Feld 82, Zeile 3, Spalte 6): nicht erreichbar.\r"
                           "Schlüssel violett (Feld 499, Zeile 19, Spalte 23): erreichbar in 300 Schritten.\r\r")
                + password.first();
@@ -738,8 +758,9 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
     QTest::newRow("solvable, rated, a target and a password fault")
         << int(Verdict::Solvable) << password << std::vector<proof::TargetReach>{reached(71, Exit, 42)}
         << std::optional(middling) << int(Icon::Warning)
-        << QStringLiteral("Level ist lösbar: 3 Schritte ohne Verlust eines Lebens.\r\r"
-                          "Schwierigkeit 6 von 10: ein vorsichtiger Spieler schafft den Level in 19 von 30 Versuchen\r\r"
+        << QStringLiteral("Level ist lösbar: Der Wurm erreicht den Ausgang in 42 Schritten ohne Verlust eines Lebens.\r\r"
+                          "Schwierigkeit 6 von 10, aus den Versuchen zweier simulierter Spieler: Der vorsichtige "
+                          "schafft den Level in 19 von 30, der gierige in 7 von 30.\r\r"
                           "Ausgang (Feld 71, Zeile 2, Spalte 20): erreichbar in 42 Schritten.\r\r")
                + password.first();
     QTest::newRow("no route, rated")
@@ -749,7 +770,8 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
         << QStringLiteral(
                "In der Suchgrenze wurde kein Weg gefunden, der den Level ohne Verlust eines Lebens schafft.\r"
                "Als Erstes auf dem Spielfeld nicht erreicht: Ausgang (Feld 452, Zeile 18, Spalte 1).\r\r"
-               "Schwierigkeit 10 von 10: ein vorsichtiger Spieler schafft den Level in 0 von 30 Versuchen\r\r"
+               "Schwierigkeit 10 von 10, aus den Versuchen zweier simulierter Spieler: Der vorsichtige schafft "
+               "den Level in 0 von 30, der gierige in 0 von 30.\r\r"
                "Ausgang (Feld 452, Zeile 18, Spalte 1): nicht erreichbar.");
 }
 
@@ -766,7 +788,7 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults()
     result.targets = targets;
     result.rating = rating;
     if (result.verdict == LevelProofResult::Verdict::Solvable)
-        result.route = {{0, 262}, {0, 261}, {0, 260}};
+        result.route = std::vector<proof::RouteStep>(240);
 
     const editor::ProofReport report = editor::proofReport(result);
 

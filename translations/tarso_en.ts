@@ -353,10 +353,6 @@ The level files stay in the current folder %3.</translation>
         <translation>The level has faults:</translation>
     </message>
     <message>
-        <source>Level ist lösbar: %1 Schritte ohne Verlust eines Lebens.</source>
-        <translation>The level can be solved: %1 steps without losing a life.</translation>
-    </message>
-    <message>
         <source><byte value="xd"/>Als Erstes auf dem Spielfeld nicht erreicht: %1.</source>
         <translation><byte value="xd"/>The first thing on the board not reached: %1.</translation>
     </message>
@@ -365,8 +361,20 @@ The level files stay in the current folder %3.</translation>
         <translation>Within the search limit no way was found that solves the level without losing a life.</translation>
     </message>
     <message>
-        <source>Schwierigkeit %1 von 10: ein vorsichtiger Spieler schafft den Level in %2 von %3 Versuchen</source>
-        <translation>Difficulty %1 of 10: a cautious player finishes the level in %2 of %3 tries</translation>
+        <source>Level ist lösbar: Der Wurm überlebt %1 Schritte ohne Verlust eines Lebens, bis die Zeit abgelaufen ist.</source>
+        <translation>The level can be solved: the worm survives %1 steps without losing a life, until the time has run out.</translation>
+    </message>
+    <message>
+        <source>Level ist lösbar: Der Wurm erreicht den Ausgang in 1 Schritt ohne Verlust eines Lebens.</source>
+        <translation>The level can be solved: the worm reaches the exit in 1 step without losing a life.</translation>
+    </message>
+    <message>
+        <source>Level ist lösbar: Der Wurm erreicht den Ausgang in %1 Schritten ohne Verlust eines Lebens.</source>
+        <translation>The level can be solved: the worm reaches the exit in %1 steps without losing a life.</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit %1 von 10, aus den Versuchen zweier simulierter Spieler: Der vorsichtige schafft den Level in %2 von %4, der gierige in %3 von %4.</source>
+        <translation>Difficulty %1 of 10, from the tries of two simulated players: the cautious one completes the level in %2 of %4, the greedy one in %3 of %4.</translation>
     </message>
 </context>
 <context>

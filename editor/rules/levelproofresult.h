@@ -47,6 +47,9 @@ struct LevelProofResult {
     // The route the board shows: the way to the nearest exit where one is reached, so that the
     // designer sees how the level is finished, else `route`.
     const std::vector<proof::RouteStep> &routeShown() const;
+    // How the route shown completes the level: by eating an exit, or else by surviving until the
+    // level clock has run down.
+    bool completedByExit() const { return nearestExit() != nullptr; }
     // The first target on the board, in cell order, that no route reaches; none when all are.
     const proof::TargetReach *firstUnreached() const;
 };

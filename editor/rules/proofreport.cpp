@@ -60,17 +60,33 @@ QString targetLines(const LevelProofResult &result)
     return lines.isEmpty() ? QString() : QStringLiteral("\r\r") + lines.join(u'\r');
 }
 
+// The verdict tells how the route the board shows completes the level, and in how many steps,
+// so that the figure is the one the designer sees drawn and the list below gives for the exit.
+QString solvableVerdict(const LevelProofResult &result)
+{
+    const int steps = int(result.routeShown().size());
+    if (!result.completedByExit())
+        return QCoreApplication::translate("ProofReport", "Level ist lösbar: Der Wurm überlebt %1 Schritte ohne Verlust eines Lebens, bis die Zeit abgelaufen ist.")
+            .arg(steps);
+    return steps == 1 ? QCoreApplication::translate("ProofReport", "Level ist lösbar: Der Wurm erreicht den Ausgang in 1 Schritt ohne Verlust eines Lebens.")
+                      : QCoreApplication::translate("ProofReport", "Level ist lösbar: Der Wurm erreicht den Ausgang in %1 Schritten ohne Verlust eines Lebens.")
+                            .arg(steps);
+}
+
 // A route says only that the level can be done; the rating says how hard it is to do, so it
-// stands right under the verdict. Nothing where the simulated players could not play the level.
+// stands right under the verdict, with what it rests on: how often each simulated player
+// completed the level. Nothing where the simulated players could not play the level.
 QString difficultyText(const LevelProofResult &result)
 {
     if (!result.rating)
         return {};
     const difficulty::LevelRating &rating = *result.rating;
     return QStringLiteral("\r\r")
-           + QCoreApplication::translate("ProofReport", "Schwierigkeit %1 von 10: ein vorsichtiger Spieler schafft den Level in %2 von %3 Versuchen")
+           + QCoreApplication::translate("ProofReport", "Schwierigkeit %1 von 10, aus den Versuchen zweier simulierter Spieler: "
+                                         "Der vorsichtige schafft den Level in %2 von %4, der gierige in %3 von %4.")
                  .arg(rating.rating)
                  .arg(rating.cautiousCompleted)
+                 .arg(rating.greedyCompleted)
                  .arg(rating.tries);
 }
 
@@ -88,8 +104,7 @@ ProofReport proofReport(const LevelProofResult &result)
     case Verdict::Unplayable: return {Icon::Error, QCoreApplication::translate("ProofReport", "Der Level hat Fehler:") + faults};
     case Verdict::Solvable:
         return {result.faults.isEmpty() && unreached == nullptr ? Icon::Information : Icon::Warning,
-                QCoreApplication::translate("ProofReport", "Level ist lösbar: %1 Schritte ohne Verlust eines Lebens.").arg(result.steps())
-                    + difficultyText(result) + targetLines(result) + faults};
+                solvableVerdict(result) + difficultyText(result) + targetLines(result) + faults};
     case Verdict::NoRoute: break;
     }
     // Where the level cannot be completed, the first thing on the board no way leads to is the
