@@ -306,7 +306,8 @@ void TMainForm::startTestGame(const QByteArray &levelFile, int level)
 void TMainForm::startGameProgram(const QByteArray &levelFile, int level, const QByteArray &replay)
 {
     auto *testPlay = new TestPlay(this);
-    const QString error = testPlay->start(TestPlay::gameProgram(), levelFile, level, replay);
+    const QString error =
+        testPlay->start(TestPlay::gameProgram(), levelFile, level, platform::outerFrame(this), replay);
     if (error.isEmpty())
         return;
     delete testPlay;

@@ -3,6 +3,7 @@
 #include "testplay.h"
 
 #include "atomicfile.h"
+#include "besideplacement.h"
 #include "levelfile.h"
 #include "programlanguage.h"
 
@@ -34,7 +35,8 @@ QString TestPlay::gameProgram()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Tarso"));
 }
 
-QString TestPlay::start(const QString &program, const QByteArray &levelFile, int level, const QByteArray &replay)
+QString TestPlay::start(const QString &program, const QByteArray &levelFile, int level, QRect editorFrame,
+                        const QByteArray &replay)
 {
     if (!folder.isValid())
         return folder.errorString();
@@ -44,6 +46,9 @@ QString TestPlay::start(const QString &program, const QByteArray &levelFile, int
     // A level tried is no game of the player's: it enters no high score.
     QStringList arguments{QStringLiteral("--language"), platform::languageCode(platform::spokenLanguage()),
                           QStringLiteral("--test-game")};
+    // The game would stand in the middle of the screen, as the editor does, right over it.
+    if (!editorFrame.isEmpty())
+        arguments << QStringLiteral("--beside") << platform::besideArgument(editorFrame);
     if (replay.isEmpty()) {
         arguments << QStringLiteral("--level") << QString::number(level);
     } else {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,9 +24,11 @@ public:
     // The game beside the editor's own program.
     static QString gameProgram();
 
-    // Starts `program` on `levelFile` at `level`, or with `replay` showing that game again: an
+    // Starts `program` on `levelFile` at `level`, or with `replay` showing that game again, its
+    // window beside `editorFrame` (the editor window's outer frame) where that is not empty: an
     // empty text, or why the game did not start (the object is then the caller's to delete).
-    QString start(const QString &program, const QByteArray &levelFile, int level, const QByteArray &replay = {});
+    QString start(const QString &program, const QByteArray &levelFile, int level, QRect editorFrame,
+                  const QByteArray &replay = {});
 
     QString folderPath() const { return folder.path(); }
 

@@ -2,6 +2,7 @@
 
 // Tarso: the worm game.
 
+#include "besideplacement.h"
 #include "levelfolder.h"
 #include "mainform.h"
 #include "medium.h"
@@ -11,9 +12,11 @@
 #include "programversion.h"
 #include "replayreader.h"
 #include "tilestrips.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QRect>
 #include <QTextStream>
 
 #include <optional>
@@ -52,6 +55,12 @@ int main(int argc, char *argv[])
         QStringLiteral("test-game"),
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Ein Testspiel aus dem Editor: es trägt nichts in die Highscores ein.")));
     commandLine.addOption(testGameOption);
+    // --beside x,y,width,height puts the window beside that frame on the screen rather than in
+    // its middle: the editor's test game stands beside the editor so. A matter between the two
+    // programs, so --help does not list it.
+    QCommandLineOption besideOption(QStringLiteral("beside"), QString(), QStringLiteral("frame"));
+    besideOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    commandLine.addOption(besideOption);
     if (const std::optional<int> answered = commandLine.answerHelpOrVersion(argc, argv))
         return *answered;
 
@@ -66,6 +75,13 @@ int main(int argc, char *argv[])
     const int startLevel = commandLine.isSet(levelOption) ? commandLine.value(levelOption).toInt(&isNumber) : 0;
     if (!isNumber) {
         err << "Tarso: " << language.translate("CommandLine", "--level braucht eine Levelnummer.") << '\n';
+        return 2;
+    }
+    const std::optional<QRect> beside =
+        commandLine.isSet(besideOption) ? tarso::platform::frameFromBesideArgument(commandLine.value(besideOption))
+                                        : std::nullopt;
+    if (commandLine.isSet(besideOption) && !beside) {
+        err << "Tarso: " << language.translate("CommandLine", "--beside braucht x,y,Breite,Höhe eines Fensters.") << '\n';
         return 2;
     }
 
@@ -100,6 +116,9 @@ int main(int argc, char *argv[])
             << '\n';
         return 2;
     }
+    // Without the option the window stands where it always did, in the middle of the screen.
+    if (beside)
+        tarso::platform::placeBeside(&mainForm, *beside);
     mainForm.show();
     return application.exec();
 }

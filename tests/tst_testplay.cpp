@@ -73,17 +73,18 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt_data()
     QTest::addColumn<QByteArray>("options");
     QTest::addColumn<QByteArray>("replay");
 
-    QTest::newRow("German") << platform::Language::German << QByteArray("--language de --test-game --level 2\n") << QByteArray();
-    QTest::newRow("English") << platform::Language::English << QByteArray("--language en --test-game --level 2\n") << QByteArray();
+    QTest::newRow("German") << platform::Language::German << QByteArray("--language de --test-game --beside 10,20,642,492 --level 2\n") << QByteArray();
+    QTest::newRow("English") << platform::Language::English << QByteArray("--language en --test-game --beside 10,20,642,492 --level 2\n") << QByteArray();
     // FOLDER stands for the private folder.
     QTest::newRow("a solution shown") << platform::Language::German
-                                      << QByteArray("--language de --test-game --replay FOLDER/solution.replay\n")
+                                      << QByteArray("--language de --test-game --beside 10,20,642,492 --replay FOLDER/solution.replay\n")
                                       << QByteArray("tarso-replay 1\n");
 }
 
 // A stand-in for the game writes down the level file it found in its folder, its options and
 // where it would keep its replays: the game speaks the editor's language, whatever the
-// desktop's, and records a test game only in the folder that goes with it.
+// desktop's, stands beside the editor's frame, and records a test game only in the folder that
+// goes with it.
 void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
 {
     QFETCH(platform::Language, language);
@@ -105,7 +106,7 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
     auto *testPlay = new TestPlay(&owner);
     QSignalSpy ended(testPlay, &TestPlay::ended);
     const QString folder = testPlay->folderPath();
-    QCOMPARE(testPlay->start(game, levelFile, 2, replay), QString());
+    QCOMPARE(testPlay->start(game, levelFile, 2, QRect(10, 20, 642, 492), replay), QString());
     QVERIFY(ended.wait(30000));
 
     QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("played.dat"))), levelFile);

@@ -115,6 +115,10 @@ new level file, which the first save creates.</translation>
         <source>Ein Testspiel aus dem Editor: es trägt nichts in die Highscores ein.</source>
         <translation>A test game from the editor: it enters nothing into the high scores.</translation>
     </message>
+    <message>
+        <source>--beside braucht x,y,Breite,Höhe eines Fensters.</source>
+        <translation>--beside needs x,y,width,height of a window.</translation>
+    </message>
 </context>
 <context>
     <name>DeathReason</name>

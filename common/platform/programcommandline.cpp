@@ -116,7 +116,9 @@ bool ProgramCommandLine::parse(const QStringList &arguments)
 
 QString ProgramCommandLine::helpText() const
 {
-    const QList<QCommandLineOption> listed = QList<QCommandLineOption>{helpOption, versionOption} + options + QList{languageOption};
+    QList<QCommandLineOption> listed = QList<QCommandLineOption>{helpOption, versionOption} + options + QList{languageOption};
+    // An option between the programs is none for the user.
+    listed.removeIf([](const QCommandLineOption &option) { return option.flags() & QCommandLineOption::HiddenFromHelp; });
     qsizetype namesWidth = 0;
     for (const QCommandLineOption &option : listed)
         namesWidth = std::max(namesWidth, writtenNames(option).size());

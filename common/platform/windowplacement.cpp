@@ -2,6 +2,8 @@
 
 #include "windowplacement.h"
 
+#include "besideplacement.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -11,7 +13,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace tarso::platform {
 
@@ -45,27 +49,47 @@ std::optional<QMargins> frameMargins(const QWidget *window)
     return std::nullopt;
 }
 
-// Centres a window's frame over the outer frame of `over`, or over its screen without one.
-void centreNow(QWidget *window, const QWidget *over)
+QSize outerSize(const QWidget *window)
 {
-    QRect area;
-    if (over)
-        area = outerFrame(over);
-    else if (const QScreen *screen = window->screen())
-        area = screen->availableGeometry();
-    else
-        return;
-    const QSize frame = window->size().grownBy(frameMargins(window).value_or(QMargins()));
-    moveOnScreen(window, area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2));
+    return window->size().grownBy(frameMargins(window).value_or(QMargins()));
 }
 
-// Centres a window again once the window manager has framed it: that is done by the time the
+// Where a window's frame goes, reckoned from its frame's size as far as it is known; none
+// where there is no screen to go by.
+using Placement = std::function<std::optional<QPoint>(const QWidget *window)>;
+
+// The top-left corner that centres a window's frame over `area`.
+QPoint centredOver(const QWidget *window, const QRect &area)
+{
+    const QSize frame = outerSize(window);
+    return area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
+}
+
+std::optional<QPoint> centred(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return std::nullopt;
+    return centredOver(window, screen->availableGeometry());
+}
+
+void placeNow(QWidget *window, const Placement &placement)
+{
+    if (const std::optional<QPoint> topLeft = placement(window))
+        moveOnScreen(window, *topLeft);
+}
+
+const QString PlacingName = QStringLiteral("tarso-placing-once-framed");
+
+// Places a window again once the window manager has framed it: that is done by the time the
 // shown window is first exposed. Framing may move the window; a window that the program has
 // moved since it showed stays where it was put.
-class CentringOnceFramed : public QObject {
+class PlacingOnceFramed : public QObject {
 public:
-    CentringOnceFramed(QWidget *window, const QWidget *over) : QObject(window), window(window), over(over)
+    PlacingOnceFramed(QWidget *window, Placement placement)
+        : QObject(window), window(window), placement(std::move(placement))
     {
+        setObjectName(PlacingName);
         window->installEventFilter(this);
     }
 
@@ -82,7 +106,7 @@ protected:
             window->removeEventFilter(this);
             watched->removeEventFilter(this);
             if (!movedByTheProgram)
-                centreNow(window, over);
+                placeNow(window, placement);
             deleteLater();
         }
         return false;
@@ -90,10 +114,20 @@ protected:
 
 private:
     QWidget *window;
-    QPointer<const QWidget> over;
+    Placement placement;
     bool shown = false;
     bool movedByTheProgram = false;
 };
+
+// At once, as far as the frame is known, and again once it is; in place of any placement asked
+// for before.
+void place(QWidget *window, const Placement &placement)
+{
+    for (QObject *earlier : window->findChildren<QObject *>(PlacingName, Qt::FindDirectChildrenOnly))
+        delete earlier;
+    placeNow(window, placement);
+    new PlacingOnceFramed(window, placement);
+}
 
 } // namespace
 
@@ -121,14 +155,28 @@ void moveOnScreen(QWidget *window, QPoint topLeft)
 
 void centreOnScreen(QWidget *window)
 {
-    centreNow(window, nullptr);
-    new CentringOnceFramed(window, nullptr);
+    place(window, centred);
 }
 
 void centreOver(QWidget *window, const QWidget *over)
 {
-    centreNow(window, over);
-    new CentringOnceFramed(window, over);
+    place(window, [over = QPointer<const QWidget>(over)](const QWidget *placed) -> std::optional<QPoint> {
+        if (!over)
+            return centred(placed);
+        return centredOver(placed, outerFrame(over));
+    });
+}
+
+void placeBeside(QWidget *window, QRect other)
+{
+    place(window, [other](const QWidget *placed) -> std::optional<QPoint> {
+        const QScreen *screen = QGuiApplication::screenAt(other.center());
+        if (!screen)
+            screen = placed->screen();
+        if (!screen)
+            return std::nullopt;
+        return besidePlacement(other, outerSize(placed), screen->availableGeometry());
+    });
 }
 
 } // namespace tarso::platform

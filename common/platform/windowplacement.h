@@ -30,4 +30,9 @@ void centreOnScreen(QWidget *window);
 // screen, in the same two steps.
 void centreOver(QWidget *window, const QWidget *over);
 
+// Places a top-level window's frame beside `other`, another window's outer frame in screen
+// coordinates, on the screen that holds it (besideplacement.h): at once and again once framed,
+// as centreOnScreen does, and in place of a centring asked for before.
+void placeBeside(QWidget *window, QRect other);
+
 } // namespace tarso::platform
