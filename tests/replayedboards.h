@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QTest>
 
 #include <array>
 
@@ -45,6 +46,27 @@ inline ReplayedBoards replayBoards(const QByteArray &levelFileBytes, const repla
                                                   replayed.boards.append(state.Board);
                                           });
     return replayed;
+}
+
+// The game just played, as the one game kept in `games`: started at `level`, kept for good as a
+// high-score game or not, and played on `levelFileBytes` again it ends as `ended` did (`over` or
+// still in play) and shows the boards the game showed after its start and each tick.
+inline void verifyTheOneGameKept(const replay::ReplayArchive &games, const QByteArray &levelFileBytes, int level,
+                                 bool highScore, const game::GameState &ended, bool over, const QList<Board> &played)
+{
+    const QList<QByteArray> kept = games.names();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(replay::ReplayArchive::isHighScoreGame(kept.first()), highScore);
+    const replay::Replay recorded = newestReplay(games);
+    QCOMPARE(recorded.header.start, level);
+
+    const ReplayedBoards replayed = replayBoards(levelFileBytes, recorded);
+    QCOMPARE(replayed.outcome.error, QString());
+    QCOMPARE(replayed.outcome.end.level, int(ended.LevelNo));
+    QCOMPARE(replayed.outcome.end.score, ended.Score);
+    QCOMPARE(replayed.outcome.end.lives, int(ended.Lives));
+    QCOMPARE(replayed.outcome.end.state == replay::ReplayEnd::State::Over, over);
+    QCOMPARE(replayed.boards, played);
 }
 
 } // namespace tarso::test

@@ -132,20 +132,8 @@ void GameRecordingTest::replayPlaysTheGameAsItWasPlayed()
     window->close();
     window.reset();
 
-    const QList<QByteArray> kept = archive().names();
-    QCOMPARE(kept.size(), 1);
-    QCOMPARE(replay::ReplayArchive::isHighScoreGame(kept.first()), highScore);
-    const replay::Replay recorded = test::newestReplay(archive());
-    QCOMPARE(recorded.header.start, level);
-
-    const test::ReplayedBoards replayed =
-        test::replayBoards(test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), recorded);
-    QCOMPARE(replayed.outcome.error, QString());
-    QCOMPARE(replayed.outcome.end.level, int(ended.LevelNo));
-    QCOMPARE(replayed.outcome.end.score, ended.Score);
-    QCOMPARE(replayed.outcome.end.lives, int(ended.Lives));
-    QCOMPARE(replayed.outcome.end.state == replay::ReplayEnd::State::Over, over);
-    QCOMPARE(replayed.boards, played);
+    test::verifyTheOneGameKept(archive(), test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), level, highScore,
+                               ended, over, played);
 }
 
 QList<Board> GameRecordingTest::playGame(int front, int behind, const QString &moves)
