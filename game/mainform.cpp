@@ -108,12 +108,32 @@ TWiederholungForm::Entry listEntry(const KeptGame &game)
     switch (game.kind) {
     case KeptGame::Kind::Damaged: return {game.name, TMainForm::tr("%1   beschädigt").arg(when), false};
     case KeptGame::Kind::OtherLevelFile: return {game.name, TMainForm::tr("%1   andere Level-Datei").arg(when), false};
+    case KeptGame::Kind::TooLarge: return {game.name, TMainForm::tr("%1   zu groß").arg(when), false};
     case KeptGame::Kind::Watchable: break;
     }
     QString text = TMainForm::tr("%1   ab Level %2   %3 Punkte").arg(when).arg(game.start).arg(game.score);
     if (game.highScore)
         text += TMainForm::tr("   Highscore");
     return {game.name, text, true};
+}
+
+// The reader's refusal in the language spoken; the reader's own words name the fault in English
+// for the tool and standard error.
+QString readingRefusalText(const WatchRefusal &why)
+{
+    switch (why.unreadable) {
+    case replay::ReadFault::Unreadable:
+        return TMainForm::tr("Die Wiederholung kann nicht gelesen werden: %1").arg(why.reason);
+    case replay::ReadFault::Empty: return TMainForm::tr("Die Wiederholung ist leer.");
+    case replay::ReadFault::OtherVersion:
+        return TMainForm::tr("Die Wiederholung stammt von einer anderen Version von Tarso.");
+    case replay::ReadFault::TooLarge:
+        return TMainForm::tr("Die Wiederholung ist größer als die %1 MiB, die eine Wiederholung haben darf.")
+            .arg(replay::LargestReplay / (1024 * 1024));
+    case replay::ReadFault::Damaged: return TMainForm::tr("Die Wiederholung ist in Zeile %1 beschädigt.").arg(why.line);
+    case replay::ReadFault::None: break;
+    }
+    return {};
 }
 
 QString refusalText(replay::ReplayRefusal refusal, int start)
@@ -123,26 +143,28 @@ QString refusalText(replay::ReplayRefusal refusal, int start)
     return TMainForm::tr("Level %1 gibt es in Tarso.dat nicht.").arg(start);
 }
 
-// Without a folder for them, the games are not recorded; the player hears why once.
-std::optional<replay::ReplayArchive> replayArchiveAtStart()
+// The games are recorded in the player's folder; without one, the player hears why as the first
+// game starts.
+GameSession::Start recordedIn(GameSession::Start start, const LevelFolder &folder)
 {
-    const LevelFolder folder = replayFolder();
-    if (!folder.problem.isEmpty()) {
-        QTextStream(stderr) << "Tarso: " << TMainForm::tr("Keine Wiederholungen: %1").arg(folder.problem) << '\n';
-        return std::nullopt;
-    }
-    return replay::ReplayArchive(folder.path);
+    if (folder.problem.isEmpty())
+        start.replays = replay::ReplayArchive(folder.path);
+    else
+        start.whyNoReplays = folder.problem;
+    return start;
 }
 
 } // namespace
 
 TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom, bool entersHighScores)
-    : game(*this, {.levelFolder = levelFolder,
-                   .fromCdRom = fromCdRom,
-                   .entersHighScores = entersHighScores,
-                   .settingsFile = GameSettings::playerFile(),
-                   .replays = replayArchiveAtStart(),
-                   .newSeed = [] { return quint32(QDateTime::currentMSecsSinceEpoch()); }})
+    : game(*this, recordedIn({.levelFolder = levelFolder,
+                              .fromCdRom = fromCdRom,
+                              .entersHighScores = entersHighScores,
+                              .settingsFile = GameSettings::playerFile(),
+                              .replays = std::nullopt,
+                              .whyNoReplays = {},
+                              .newSeed = [] { return quint32(QDateTime::currentMSecsSinceEpoch()); }},
+                             replayFolder()))
 {
     registerGameResources();
     buildWindow();
@@ -514,7 +536,15 @@ std::optional<QByteArray> TMainForm::askKeptGame(const std::vector<KeptGame> &ga
 
 void TMainForm::refuseKeptGame(const WatchRefusal &why)
 {
-    const QString text = why.unreadable.isEmpty() ? refusalText(why.refusal, why.start) : why.unreadable;
+    const QString text =
+        why.unreadable == replay::ReadFault::None ? refusalText(why.refusal, why.start) : readingRefusalText(why);
+    platform::showMessage(this, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void TMainForm::tellRecordingFails(const QString &why)
+{
+    const QString text = tr("Die Spiele werden nicht als Wiederholung aufgezeichnet: %1").arg(why);
+    QTextStream(stderr) << "Tarso: " << text << '\n';
     platform::showMessage(this, QMessageBox::Warning, text, QMessageBox::Ok);
 }
 

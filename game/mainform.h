@@ -155,6 +155,7 @@ private:
     std::optional<GameSettings> askSettings(const GameSettings &current) override;
     std::optional<QByteArray> askKeptGame(const std::vector<KeptGame> &games) override;
     void refuseKeptGame(const WatchRefusal &why) override;
+    void tellRecordingFails(const QString &why) override;
     void showFullScreen(bool on) override;
     void showAtScale(int scale) override;
     void playSound(bool on, int volume) override;

@@ -98,6 +98,7 @@ std::unique_ptr<GameSession> GameSessionTest::newSession(bool entersHighScores)
                                  .entersHighScores = entersHighScores,
                                  .settingsFile = pathOf(QStringLiteral("tarso.ini")),
                                  .replays = archive(),
+                                 .whyNoReplays = {},
                                  .newSeed = [this] { return nextSeed++; }});
     if (!session->loadLevels())
         return nullptr;
@@ -209,7 +210,7 @@ void GameSessionTest::oldGamesGoAndHighScoreGamesStay()
 
     const QList<QByteArray> kept = archive().names();
     QCOMPARE(kept.size(), replay::ReplayArchive::KeptGames + 1);
-    QVERIFY(kept.first().startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+    QVERIFY(kept.first().startsWith(QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("yyyyMMdd")).toLatin1()));
     QCOMPARE(kept.last(), before.last());
     // The oldest six ordinary games went.
     for (int n = 0; n < 6; ++n)

@@ -158,6 +158,7 @@ RecordedGame recordGame(const QByteArray &levelFile, const ReplayHeader &header,
         recorded.snapshots.append(snapshot(game.state));
         recorded.end.ticks += event.kind == PlayEvent::Kind::Tick;
     }
+    recorder.flush();
     recorded.end.level = game.state.LevelNo;
     recorded.end.score = game.state.Score;
     recorded.end.lives = game.state.Lives;
@@ -212,7 +213,13 @@ private slots:
     void recordedGameReplaysToTheSameBoardAtEveryTick();
     void replayIsPlayedOnlyOnItsOwnLevelFile_data();
     void replayIsPlayedOnlyOnItsOwnLevelFile();
-    void recorderStopsAtTheFirstFailedWrite();
+    void recorderReportsTheFirstFailedWriteAndWritesNoMore_data();
+    void recorderReportsTheFirstFailedWriteAndWritesNoMore();
+    void recorderStopsAtTheLargestReplay();
+    void replayBeyondItsBoundIsRefusedUnreadBeyondIt_data();
+    void replayBeyondItsBoundIsRefusedUnreadBeyondIt();
+    void refusalNamesItsKind_data();
+    void refusalNamesItsKind();
 };
 
 void ReplayTest::writtenReplayReadsBackTheSame_data()
@@ -326,6 +333,8 @@ void ReplayTest::damagedReplayIsRefusedNamingItsLine_data()
                                                  << noStart.arg(QStringLiteral("start 101"));
     QTest::newRow("start with a sign") << "tarso-replay 1\n" + levels + "start +1\n"
                                        << noStart.arg(QStringLiteral("start +1"));
+    QTest::newRow("start with a leading zero") << "tarso-replay 1\n" + levels + "start 01\n"
+                                               << noStart.arg(QStringLiteral("start 01"));
     QTest::newRow("an event where the start belongs") << "tarso-replay 1\n" + levels + "tick\n"
                                                       << noStart.arg(QStringLiteral("tick"));
     const QString noSeed = QStringLiteral("line 4: \"%1\" is no \"seed\" line with a number from 0 to 4294967295");
@@ -334,6 +343,7 @@ void ReplayTest::damagedReplayIsRefusedNamingItsLine_data()
                                            << noSeed.arg(QStringLiteral("seed 4294967296"));
     QTest::newRow("a negative seed") << start + "seed -1\n" << noSeed.arg(QStringLiteral("seed -1"));
     QTest::newRow("two seeds") << start + "seed 1 2\n" << noSeed.arg(QStringLiteral("seed 1 2"));
+    QTest::newRow("a seed with leading zeros") << start + "seed 007\n" << noSeed.arg(QStringLiteral("seed 007"));
     const QString noOptions =
         QStringLiteral("line 5: \"%1\" is no \"options\" line with \"none\" or any of startpause, "
                        "keybuffer and letterkeys");
@@ -349,6 +359,13 @@ void ReplayTest::damagedReplayIsRefusedNamingItsLine_data()
                                            "\"options ...\"");
     QTest::newRow("an unknown event") << Header + "tick\njump\n" << noEvent.arg(7).arg(QStringLiteral("jump"));
     QTest::newRow("a key without a number") << Header + "key up\n" << noEvent.arg(6).arg(QStringLiteral("key up"));
+    // Each number in the one form the writer makes, so that no two lines read as one event.
+    QTest::newRow("a key with a plus sign") << Header + "key +38\n" << noEvent.arg(6).arg(QStringLiteral("key +38"));
+    QTest::newRow("a key with a leading zero") << Header + "key 038\n"
+                                               << noEvent.arg(6).arg(QStringLiteral("key 038"));
+    QTest::newRow("a key minus zero") << Header + "key -0\n" << noEvent.arg(6).arg(QStringLiteral("key -0"));
+    QTest::newRow("a key beyond an int") << Header + "key 2147483648\n"
+                                         << noEvent.arg(6).arg(QStringLiteral("key 2147483648"));
     QTest::newRow("a second header") << Header + "tick\n" + Header
                                      << noEvent.arg(7).arg(QStringLiteral("tarso-replay 1"));
     QTest::newRow("an unknown option among the events") << Header + "options fast\n"
@@ -569,42 +586,155 @@ void ReplayTest::replayIsPlayedOnlyOnItsOwnLevelFile()
     QCOMPARE(watched, 0);
 }
 
-// A device that takes `room` bytes and refuses the rest, as a full disk does.
-class FullDevice : public QIODevice {
+// A device that keeps what it is given in a buffer of its own and writes it out as the buffer
+// fills: a disk with `room` bytes then fails that later write, not the one whose bytes it lost, as
+// a buffered file on a full disk does.
+class BufferedFullDevice : public QIODevice {
 public:
-    explicit FullDevice(qint64 room) : room(room) { open(QIODevice::WriteOnly); }
+    static constexpr qint64 BufferSize = 64;
 
-    QByteArray taken;
+    explicit BufferedFullDevice(qint64 room) : room(room) { open(QIODevice::WriteOnly); }
+
+    QByteArray onDisk;
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        if (size > room - taken.size())
+        const bool toDisk = buffered.size() >= BufferSize;
+        if (toDisk && buffered.size() > room - onDisk.size()) {
+            setErrorString(QStringLiteral("No space left on device"));
             return -1;
-        taken.append(data, size);
+        }
+        if (toDisk) {
+            onDisk += buffered;
+            buffered.clear();
+        }
+        buffered.append(data, size);
         return size;
     }
 
 private:
     qint64 room;
+    QByteArray buffered;
 };
 
-// A line written after one that failed would leave a gap in the game that no reader notices.
-void ReplayTest::recorderStopsAtTheFirstFailedWrite()
+void ReplayTest::recorderReportsTheFirstFailedWriteAndWritesNoMore_data()
 {
-    const qsizetype room = Header.size() + 10;
-    FullDevice device(room);
-    replay::ReplayRecorder recorder(device, {SomeChecksum, 1, 1, {}});
-    QVERIFY(recorder.written());
-    recorder.record(PlayEvent::tick());
-    QVERIFY(recorder.written());
-    recorder.record(PlayEvent::key(game::KeyUp));
-    QVERIFY(!recorder.written());
-    recorder.record(PlayEvent::tick());
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<int>("flushes"); // of ten lines each
+    QTest::addColumn<int>("failedAt"); // the flush that fails, 0 for none
 
-    QVERIFY(!recorder.written());
-    QCOMPARE(device.taken, Header + "tick\n");
+    QTest::newRow("room for all") << qint64(1000000) << 5 << 0;
+    QTest::newRow("full from the start") << qint64(0) << 5 << 2;
+    // The second and third flush wait in the buffer, which goes to disk with the fourth.
+    QTest::newRow("full behind the first ten lines") << qint64(Header.size() + 50) << 5 << 4;
+}
+
+// A line written after one that failed would leave a gap in the game that no reader notices; and
+// a failure kept in a buffer is found only at a later write, which the recorder checks as well.
+void ReplayTest::recorderReportsTheFirstFailedWriteAndWritesNoMore()
+{
+    QFETCH(qint64, room);
+    QFETCH(int, flushes);
+    QFETCH(int, failedAt);
+    BufferedFullDevice device(room);
+    replay::ReplayRecorder recorder(device, {SomeChecksum, 1, 1, {}});
+
+    int failed = 0;
+    for (int flush = 1; flush <= flushes; ++flush) {
+        for (int line = 0; line < 10; ++line)
+            recorder.record(PlayEvent::tick());
+        QCOMPARE(recorder.written(), failed == 0);
+        if (!recorder.flush() && failed == 0)
+            failed = flush;
+    }
+
+    QCOMPARE(failed, failedAt);
+    QCOMPARE(recorder.written(), failedAt == 0);
+    QCOMPARE(recorder.whyNotWritten(), failedAt == 0 ? QString() : QStringLiteral("No space left on device"));
+    QVERIFY((Header + QByteArray("tick\n").repeated(10 * flushes)).startsWith(device.onDisk));
+    if (failedAt == 0)
+        return;
+    const QByteArray onDisk = device.onDisk;
+    recorder.record(PlayEvent::key(game::KeyUp));
+    recorder.flush();
+    recorder.record(PlayEvent::tick());
+    recorder.flush();
+    QCOMPARE(device.onDisk, onDisk);
+}
+
+// A game that runs on beyond the bound of a replay is written no further.
+void ReplayTest::recorderStopsAtTheLargestReplay()
+{
+    QByteArray text;
+    QBuffer output(&text);
+    output.open(QIODevice::WriteOnly);
+    replay::ReplayRecorder recorder(output, {SomeChecksum, 1, 1, {}});
+    while (recorder.written())
+        recorder.record(PlayEvent::tick());
+    QVERIFY(!recorder.flush());
+    QCOMPARE(recorder.whyNotWritten(), QStringLiteral("the game runs on beyond the 2097152 bytes a replay may hold"));
+    QCOMPARE(text, QByteArray());
+}
+
+void ReplayTest::replayBeyondItsBoundIsRefusedUnreadBeyondIt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("refused");
+
+    const qint64 ticks = (replay::LargestReplay - Header.size()) / 5;
+    const QByteArray atTheBound =
+        Header + QByteArray("tick\n").repeated(ticks) + QByteArray(replay::LargestReplay - Header.size() - 5 * ticks, '\n');
+    QTest::newRow("at the bound") << atTheBound << false;
+    QTest::newRow("a byte beyond it") << atTheBound + '\n' << true;
+    QTest::newRow("a line without end beyond it") << atTheBound + "tick" << true;
+    QTest::newRow("three times the bound") << atTheBound.repeated(3) << true;
+    QTest::newRow("one line running on beyond it") << Header + QByteArray(3 * replay::LargestReplay, ' ') << true;
+}
+
+// A file of any size takes no more memory and time than the largest replay: what lies beyond the
+// bound is not read.
+void ReplayTest::replayBeyondItsBoundIsRefusedUnreadBeyondIt()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, refused);
+    QBuffer input(&text);
+    input.open(QIODevice::ReadOnly);
+
+    const replay::ReplayReading reading = replay::readReplay(input);
+
+    QCOMPARE(reading.fault, refused ? replay::ReadFault::TooLarge : replay::ReadFault::None);
+    QCOMPARE(reading.error.contains(QStringLiteral("beyond the 2097152 bytes a replay may hold")), refused);
+    QVERIFY(input.pos() <= replay::LargestReplay + 1);
+    QCOMPARE(reading.replay.events.empty(), refused);
+}
+
+void ReplayTest::refusalNamesItsKind_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<replay::ReadFault>("fault");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("an empty file") << QByteArray() << replay::ReadFault::Empty << 1;
+    QTest::newRow("another version") << QByteArray("tarso-replay 2\n") << replay::ReadFault::OtherVersion << 1;
+    QTest::newRow("no replay") << QByteArray("hello\n") << replay::ReadFault::Damaged << 1;
+    QTest::newRow("a bad event") << Header + "tick\nkey +38\n" << replay::ReadFault::Damaged << 7;
+    QTest::newRow("a whole replay") << Header + "tick\n" << replay::ReadFault::None << 0;
+}
+
+// The window words a refusal in its own language by its kind and line.
+void ReplayTest::refusalNamesItsKind()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(replay::ReadFault, fault);
+    QFETCH(int, line);
+
+    const replay::ReplayReading reading = replay::readReplay(text);
+
+    QCOMPARE(reading.fault, fault);
+    QCOMPARE(reading.line, line);
+    QCOMPARE(reading.error.isEmpty(), fault == replay::ReadFault::None);
 }
 
 QTEST_GUILESS_MAIN(ReplayTest)

@@ -712,8 +712,8 @@ The level files stay in the current folder %3.</translation>
         <translation>&amp;Sound</translation>
     </message>
     <message>
-        <source>Keine Wiederholungen: %1</source>
-        <translation>No replays: %1</translation>
+        <source>Die Spiele werden nicht als Wiederholung aufgezeichnet: %1</source>
+        <translation>The games are not recorded as replays: %1</translation>
     </message>
     <message>
         <source>%1   beschädigt</source>
@@ -722,6 +722,30 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>%1   andere Level-Datei</source>
         <translation>%1   another level file</translation>
+    </message>
+    <message>
+        <source>%1   zu groß</source>
+        <translation>%1   too large</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung kann nicht gelesen werden: %1</source>
+        <translation>The replay cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung ist leer.</source>
+        <translation>The replay is empty.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung stammt von einer anderen Version von Tarso.</source>
+        <translation>The replay comes from another version of Tarso.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung ist größer als die %1 MiB, die eine Wiederholung haben darf.</source>
+        <translation>The replay is larger than the %1 MiB a replay may hold.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung ist in Zeile %1 beschädigt.</source>
+        <translation>The replay is damaged in line %1.</translation>
     </message>
     <message>
         <source>%1   ab Level %2   %3 Punkte</source>

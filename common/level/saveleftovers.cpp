@@ -35,9 +35,8 @@ bool isDraftOf(QByteArrayView name, QByteArrayView targetName)
     return std::all_of(drawn.begin(), drawn.end(), isDrawnCharacter);
 }
 
-// Removes the draft `name` in `folder` unless a save still holds it: a running save keeps its
-// draft locked until it is done, so only a draft that no lock holds is what a killed save left.
-// Links and anything else that is no regular file are no draft.
+} // namespace
+
 void removeUnlessHeld(int folder, const char *name)
 {
     const int descriptor = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -53,8 +52,6 @@ void removeUnlessHeld(int folder, const char *name)
         ::unlinkat(folder, name, 0);
     ::close(descriptor);
 }
-
-} // namespace
 
 QByteArray saveDraftName(const QByteArray &target)
 {

@@ -15,6 +15,12 @@ namespace tarso {
 // A fresh draft name for a save of `target` (a path as the file system spells it).
 QByteArray saveDraftName(const QByteArray &target);
 
+// Removes the regular file `name` in the open folder `folder` unless a program holds it locked
+// (flock) at that moment: a running save keeps its draft locked until it is done, and a running
+// game the replay it writes, so only a file that no lock holds is a leftover. Links and anything
+// else that is no regular file are left alone.
+void removeUnlessHeld(int folder, const char *name);
+
 // Removes the drafts that earlier saves of `target` left: regular files of exactly that name
 // pattern beside it, nothing else, not even the drafts of another file. `target` is the file
 // itself, not a link leading to it, as drafts are made beside the file a save writes. A draft

@@ -11,7 +11,9 @@ std::optional<QByteArray> EventLines::next()
     bool any = false;
     ended = false;
     ranOn = false;
-    while (input.getChar(&byte)) {
+    while (!beyondLimit() && input.getChar(&byte)) {
+        if (++taken > limit)
+            return std::nullopt;
         any = true;
         if (byte == '\n') {
             ended = true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace tarso::headless {
@@ -45,6 +46,32 @@ std::optional<game::PlayOptions> readOptionWords(const QStringList &words)
     return options;
 }
 
+// A key's code, any int as the writer writes it.
+std::optional<int> keyCodeOf(const QString &text);
+
+} // namespace
+
+std::optional<qint64> writtenNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    // Only the form the writer makes reads back as itself: no sign before a positive number,
+    // no leading zero, no blank, no other base.
+    if (!ok || QString::number(value) != text)
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+std::optional<int> keyCodeOf(const QString &text)
+{
+    const qint64 code = writtenNumber(text).value_or(qint64(std::numeric_limits<int>::max()) + 1);
+    if (code < std::numeric_limits<int>::min() || code > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(code);
+}
+
 } // namespace
 
 PlayEvent readPlayEvent(QByteArrayView line)
@@ -58,12 +85,12 @@ PlayEvent readPlayEvent(QByteArrayView line)
     if (event.text.isEmpty() || event.text.startsWith(u'#'))
         return event;
     const QStringList words = event.text.split(u' ', Qt::SkipEmptyParts);
-    bool codeOk = false;
+    const std::optional<int> code = words.size() == 2 && words[0] == u"key" ? keyCodeOf(words[1]) : std::nullopt;
     if (words == QStringList{QStringLiteral("tick")}) {
         event.kind = PlayEvent::Kind::Tick;
-    } else if (words.size() == 2 && words[0] == u"key" && (words[1].toInt(&codeOk), codeOk)) {
+    } else if (code) {
         event.kind = PlayEvent::Kind::Key;
-        event.keyCode = words[1].toInt();
+        event.keyCode = code.value_or(0);
     } else if (words == QStringList{QStringLiteral("pause")}) {
         event.kind = PlayEvent::Kind::Pause;
     } else if (words.size() >= 2 && words[0] == u"options") {

@@ -10,6 +10,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace tarso::headless {
 
 // What one line of `play`'s input, or of a replay after its header, asks for.
@@ -44,7 +46,13 @@ struct PlayEvent {
     bool operator==(const PlayEvent &) const = default;
 };
 
+// Reads a line as `play` and a replay take it. A key's code is a number as the writer writes it,
+// in decimal with a minus sign alone and no leading zero, as every number of a replay is: "key
+// +38" or "key 038" is no key, so that a line is read as one event only.
 PlayEvent readPlayEvent(QByteArrayView line);
+
+// `text` as a number in the form QString::number writes it; none for any other form.
+std::optional<qint64> writtenNumber(const QString &text);
 
 // Gives the rules what an event line asks of them, as the window gave it them: a tick only while
 // the view's step timer runs, as the timer fires only then. False, and nothing happens, for a

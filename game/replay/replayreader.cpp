@@ -30,21 +30,23 @@ QStringList wordsOf(const QByteArray &line)
     return QString::fromUtf8(line).trimmed().split(u' ', Qt::SkipEmptyParts);
 }
 
-// A number in plain decimal digits up to `highest`; none for a sign, a blank or any other form,
-// which the writer never makes.
-std::optional<quint64> plainNumber(const QString &text, quint64 highest)
+// A number as the writer writes it, from `lowest` to `highest`; none for a sign, a leading zero
+// or any other form.
+std::optional<qint64> plainNumber(const QString &text, qint64 lowest, qint64 highest)
 {
-    if (text.isEmpty() || text.size() > 20
-        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    bool ok = false;
-    const quint64 value = text.toULongLong(&ok);
-    return ok && value <= highest ? std::optional(value) : std::nullopt;
+    const std::optional<qint64> value = headless::writtenNumber(text);
+    return value && *value >= lowest && *value <= highest ? value : std::nullopt;
 }
 
-// The value of header line `number` (counted from 1) read into `header`; the reason when it is
+// Why a header line holds no value: the reason, and whether it names another version.
+struct HeaderFault {
+    QString reason;
+    ReadFault fault = ReadFault::Damaged;
+};
+
+// The value of header line `number` (counted from 1) read into `header`; the fault when it is
 // none.
-QString readHeaderLine(int number, const QByteArray &line, ReplayHeader &header)
+std::optional<HeaderFault> readHeaderLine(int number, const QByteArray &line, ReplayHeader &header)
 {
     const QStringList words = wordsOf(line);
     const QString text = headless::shownExcerpt(QString::fromUtf8(line).trimmed());
@@ -52,44 +54,45 @@ QString readHeaderLine(int number, const QByteArray &line, ReplayHeader &header)
     switch (number) {
     case 1:
         if (named && words[1] == QString::number(ReplayVersion))
-            return {};
+            return std::nullopt;
         if (named)
-            return QStringLiteral("a replay of version %1, and this program reads version %2 alone")
-                .arg(headless::shownExcerpt(words[1]))
-                .arg(ReplayVersion);
-        return QStringLiteral("\"%1\" is no replay's first line, \"tarso-replay %2\"").arg(text).arg(ReplayVersion);
+            return HeaderFault{QStringLiteral("a replay of version %1, and this program reads version %2 alone")
+                                   .arg(headless::shownExcerpt(words[1]))
+                                   .arg(ReplayVersion),
+                               ReadFault::OtherVersion};
+        return HeaderFault{QStringLiteral("\"%1\" is no replay's first line, \"tarso-replay %2\"").arg(text).arg(ReplayVersion)};
     case 2:
         if (named && words[1].size() == ChecksumDigits && std::all_of(words[1].begin(), words[1].end(), [](QChar c) {
                 return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
             })) {
             header.levels = words[1].toLatin1();
-            return {};
+            return std::nullopt;
         }
-        return QStringLiteral("\"%1\" is no \"levels\" line with the level file's SHA-256 in %2 lower-case hex digits")
+        return HeaderFault{QStringLiteral("\"%1\" is no \"levels\" line with the level file's SHA-256 in %2 lower-case hex digits")
             .arg(text)
-            .arg(ChecksumDigits);
+            .arg(ChecksumDigits)};
     case 3:
-        if (const auto level = named ? plainNumber(words[1], HighestLevelIndex) : std::nullopt; level && *level >= 1) {
+        if (const auto level = named ? plainNumber(words[1], 1, HighestLevelIndex) : std::nullopt) {
             header.start = int(*level);
-            return {};
+            return std::nullopt;
         }
-        return QStringLiteral("\"%1\" is no \"start\" line with a level from 1 to %2").arg(text).arg(HighestLevelIndex);
+        return HeaderFault{QStringLiteral("\"%1\" is no \"start\" line with a level from 1 to %2").arg(text).arg(HighestLevelIndex)};
     case 4:
-        if (const auto seed = named ? plainNumber(words[1], std::numeric_limits<quint32>::max()) : std::nullopt) {
+        if (const auto seed = named ? plainNumber(words[1], 0, std::numeric_limits<quint32>::max()) : std::nullopt) {
             header.seed = quint32(*seed);
-            return {};
+            return std::nullopt;
         }
-        return QStringLiteral("\"%1\" is no \"seed\" line with a number from 0 to %2")
+        return HeaderFault{QStringLiteral("\"%1\" is no \"seed\" line with a number from 0 to %2")
             .arg(text)
-            .arg(std::numeric_limits<quint32>::max());
+            .arg(std::numeric_limits<quint32>::max())};
     default:
         if (const PlayEvent event = headless::readPlayEvent(line); event.kind == PlayEvent::Kind::Options) {
             header.options = event.options;
-            return {};
+            return std::nullopt;
         }
-        return QStringLiteral("\"%1\" is no \"options\" line with \"none\" or any of startpause, keybuffer and "
+        return HeaderFault{QStringLiteral("\"%1\" is no \"options\" line with \"none\" or any of startpause, keybuffer and "
                               "letterkeys")
-            .arg(text);
+            .arg(text)};
     }
 }
 
@@ -98,13 +101,15 @@ QString readHeaderLine(int number, const QByteArray &line, ReplayHeader &header)
 ReplayReading readReplay(QIODevice &input)
 {
     ReplayReading reading;
-    const auto failed = [&reading](int number, const QString &reason) {
-        reading.error = QStringLiteral("line %1: %2").arg(number).arg(reason);
-        reading.replay = {};
-        reading.cutShort = false;
+    const auto failed = [&reading](int number, const QString &reason, ReadFault fault = ReadFault::Damaged) {
+        reading = {.replay = {},
+                   .error = QStringLiteral("line %1: %2").arg(number).arg(reason),
+                   .cutShort = false,
+                   .fault = fault,
+                   .line = number};
         return reading;
     };
-    EventLines lines(input);
+    EventLines lines(input, LargestReplay);
     int number = 0;
     while (const std::optional<QByteArray> line = lines.next()) {
         ++number;
@@ -125,8 +130,8 @@ ReplayReading readReplay(QIODevice &input)
             break;
         }
         if (inHeader) {
-            if (const QString reason = readHeaderLine(number, *line, reading.replay.header); !reason.isEmpty())
-                return failed(number, reason);
+            if (const std::optional<HeaderFault> fault = readHeaderLine(number, *line, reading.replay.header))
+                return failed(number, fault->reason, fault->fault);
             continue;
         }
         PlayEvent event = headless::readPlayEvent(*line);
@@ -140,8 +145,12 @@ ReplayReading readReplay(QIODevice &input)
         event.text.clear();
         reading.replay.events.push_back(event);
     }
+    if (lines.beyondLimit())
+        return failed(number + 1,
+                      QStringLiteral("the file runs on beyond the %1 bytes a replay may hold").arg(LargestReplay),
+                      ReadFault::TooLarge);
     if (number == 0)
-        return failed(1, QStringLiteral("the file is empty, no replay"));
+        return failed(1, QStringLiteral("the file is empty, no replay"), ReadFault::Empty);
     if (number < int(HeaderWords.size()))
         return failed(number + 1, QStringLiteral("the file ends before its \"%1\" line")
                                       .arg(QString::fromUtf16(HeaderWords[std::size_t(number)])));

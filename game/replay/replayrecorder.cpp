@@ -2,32 +2,49 @@
 
 #include "replayrecorder.h"
 
+#include "replayreader.h"
+
 #include <QBuffer>
 
 namespace tarso::replay {
 
 ReplayRecorder::ReplayRecorder(QIODevice &output, const ReplayHeader &header) : output(output)
 {
-    writeLine("tarso-replay " + QByteArray::number(ReplayVersion));
-    writeLine("levels " + header.levels);
-    writeLine("start " + QByteArray::number(header.start));
-    writeLine("seed " + QByteArray::number(header.seed));
-    writeLine("options " + headless::playOptionWords(header.options));
+    appendLine("tarso-replay " + QByteArray::number(ReplayVersion));
+    appendLine("levels " + header.levels);
+    appendLine("start " + QByteArray::number(header.start));
+    appendLine("seed " + QByteArray::number(header.seed));
+    appendLine("options " + headless::playOptionWords(header.options));
 }
 
 void ReplayRecorder::record(const headless::PlayEvent &event)
 {
     if (event.isEvent())
-        writeLine(headless::playEventLine(event));
+        appendLine(headless::playEventLine(event));
 }
 
-void ReplayRecorder::writeLine(const QByteArray &line)
+void ReplayRecorder::appendLine(const QByteArray &line)
 {
-    // After a failed write a later line would join the game up with a gap in it.
-    if (!allWritten)
+    if (!written())
         return;
-    const QByteArray bytes = line + '\n';
-    allWritten = output.write(bytes) == bytes.size();
+    if (recorded + line.size() + 1 > LargestReplay) {
+        failure = QStringLiteral("the game runs on beyond the %1 bytes a replay may hold").arg(LargestReplay);
+        return;
+    }
+    pending += line;
+    pending += '\n';
+    recorded += line.size() + 1;
+}
+
+bool ReplayRecorder::flush()
+{
+    if (written() && !pending.isEmpty() && output.write(pending) != pending.size()) {
+        failure = output.errorString();
+        if (failure.isEmpty())
+            failure = QStringLiteral("the replay could not be written");
+    }
+    pending.clear();
+    return written();
 }
 
 QByteArray replayText(const Replay &replay)
@@ -38,6 +55,7 @@ QByteArray replayText(const Replay &replay)
     ReplayRecorder recorder(buffer, replay.header);
     for (const headless::PlayEvent &event : replay.events)
         recorder.record(event);
+    recorder.flush();
     return text;
 }
 

@@ -4,21 +4,28 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace tarso::game {
 
 void GameRecording::start(const replay::ReplayHeader &header)
 {
     finish();
-    if (!archive)
+    if (!archive) {
+        if (!whyNone.isEmpty())
+            fail(whyNone);
         return;
+    }
     replay::ReplayArchive::NewFile created = archive->create(QDateTime::currentDateTime());
-    if (!created.file)
+    if (!created.file) {
+        fail(created.error);
         return;
+    }
     file = std::move(created.file);
     name = created.name;
-    highScore = false;
+    ticksWaiting = 0;
     recorder = std::make_unique<replay::ReplayRecorder>(*file, header);
-    file->flush();
+    flush();
 }
 
 void GameRecording::record(const headless::PlayEvent &event)
@@ -26,22 +33,62 @@ void GameRecording::record(const headless::PlayEvent &event)
     if (!recorder)
         return;
     recorder->record(event);
-    // The steps between two keys wait in the buffer; with each key the lines so far go out, so
-    // that a game killed in play leaves its file cut at a line, at most a few steps short.
-    if (event.kind != headless::PlayEvent::Kind::Tick)
-        file->flush();
+    // A key is rare and tells most of the game: it goes out at once. The steps between keys go
+    // out a second at a time, so that a game killed in play, however long the worm runs on its
+    // own, leaves its file cut at a line, at most a second short.
+    if (event.kind != headless::PlayEvent::Kind::Tick || ++ticksWaiting >= TicksPerWrite)
+        flush();
+}
+
+bool GameRecording::flush()
+{
+    ticksWaiting = 0;
+    if (recorder->flush())
+        return true;
+    fail(recorder->whyNotWritten());
+    return false;
+}
+
+void GameRecording::keepForGood()
+{
+    if (!recorder || !flush())
+        return;
+    name = archive->keepForGood(name).value_or(name);
 }
 
 void GameRecording::finish()
 {
-    if (!recorder)
+    if (!recorder || !flush())
         return;
-    recorder.reset();
     file->close();
+    // A failed close may have lost the last lines a file system held back.
+    if (file->error() != QFileDevice::NoError) {
+        fail(file->errorString());
+        return;
+    }
+    recorder.reset();
     file.reset();
-    if (highScore)
-        name = archive->keepForGood(name).value_or(name);
     archive->prune();
+}
+
+void GameRecording::fail(const QString &why)
+{
+    if (recorder) {
+        recorder.reset();
+        file->close();
+        archive->remove(name);
+    }
+    file.reset();
+    if (!failureTold && !failure)
+        failure = why;
+}
+
+std::optional<QString> GameRecording::takeFailure()
+{
+    if (!failure)
+        return std::nullopt;
+    failureTold = true;
+    return std::exchange(failure, std::nullopt);
 }
 
 } // namespace tarso::game

@@ -16,7 +16,7 @@ using headless::PlayEvent;
 GameSession::GameSession(SessionView &view, Start start)
     : view(view), start(std::move(start)), chosen(GameSettings::read(this->start.settingsFile)),
       sound(chosen.soundOn), rules(gameState, *this, *this), scores(this->start.levelFolder, this->start.fromCdRom),
-      recording(this->start.replays)
+      recording(this->start.replays, this->start.whyNoReplays)
 {
     rules.setPlayOptions(chosen.playOptions());
 }
@@ -63,7 +63,22 @@ bool GameSession::isEnabled(GameCommand command) const
     return true;
 }
 
+void GameSession::entered(const std::function<void()> &call)
+{
+    ++callsRunning;
+    call();
+    if (--callsRunning > 0)
+        return;
+    if (const std::optional<QString> why = recording.takeFailure())
+        view.tellRecordingFails(*why);
+}
+
 void GameSession::command(GameCommand command)
+{
+    entered([&] { runCommand(command); });
+}
+
+void GameSession::runCommand(GameCommand command)
 {
     if (!isEnabled(command))
         return;
@@ -99,6 +114,11 @@ void GameSession::command(GameCommand command)
 
 void GameSession::input(const GameInput &input)
 {
+    entered([&] { takeInput(input); });
+}
+
+void GameSession::takeInput(const GameInput &input)
+{
     switch (input.kind) {
     case GameInput::Kind::Key: pressKey(input.key, input.modifiers); break;
     case GameInput::Kind::GameKey:
@@ -120,9 +140,13 @@ void GameSession::input(const GameInput &input)
 
 bool GameSession::startGameAt(int level)
 {
-    if (watching)
-        endWatching();
-    return rules.NewGameAt(level);
+    bool started = false;
+    entered([&] {
+        if (watching)
+            endWatching();
+        started = rules.NewGameAt(level);
+    });
+    return started;
 }
 
 replay::ReplayRefusal GameSession::watch(const replay::Replay &watched)
@@ -152,8 +176,10 @@ void GameSession::muteForThisStart()
 
 void GameSession::close()
 {
-    view.setStepTimer(false);
-    recording.finish();
+    entered([this] {
+        view.setStepTimer(false);
+        recording.finish();
+    });
 }
 
 void GameSession::holdStepTimerDuring(const std::function<void()> &showDialog)
@@ -206,8 +232,8 @@ void GameSession::watchKeptGame()
     if (!name || !games)
         return;
     const replay::ReplayReading reading = readReplayFile(games->fileOf(*name));
-    WatchRefusal why{.unreadable = reading.error};
-    if (why.unreadable.isEmpty()) {
+    WatchRefusal why{.unreadable = reading.fault, .line = reading.line, .reason = reading.error};
+    if (why.unreadable == replay::ReadFault::None) {
         why.refusal = watch(reading.replay);
         why.start = reading.replay.header.start;
         if (why.refusal == replay::ReplayRefusal::None)
@@ -392,8 +418,6 @@ bool GameSession::stepTimerEnabled() const
 
 void GameSession::announce(GameEvent event)
 {
-    if (event == GameEvent::NewHighScore)
-        recording.enteredHighScores();
     view.announce(event);
 }
 
@@ -428,8 +452,11 @@ void GameSession::showLevelResult(int nextLevel, qint32 points, const QString &n
 
 qint32 GameSession::enterHighScore(qint32 score, int level)
 {
-    if (!watching)
+    if (!watching) {
+        // The replay proves the entry: it is kept for good before the table can save it.
+        recording.keepForGood();
         view.takeHighScoreName(scores.insert(score, level));
+    }
     return scores.lowest();
 }
 

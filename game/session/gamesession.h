@@ -42,6 +42,8 @@ public:
         QString settingsFile;   // read now, written with every change
         // Where the games are recorded; none records nothing.
         std::optional<replay::ReplayArchive> replays;
+        // Why there is no folder for them, which the player is told as the first game starts.
+        QString whyNoReplays;
         // The seed of each game and of the title screen's generator: the clock's milliseconds.
         std::function<quint32()> newSeed;
     };
@@ -88,6 +90,13 @@ public:
     const std::optional<replay::ReplayArchive> &replays() const { return recording.games(); }
 
 private:
+    // Runs a call into the session. What the session tells the window of its own accord waits
+    // until the outermost call is done: a call that comes while a dialog of the rules is open
+    // (the focus lost, say) runs inside another, and no message may cover that dialog.
+    void entered(const std::function<void()> &call);
+    void runCommand(GameCommand command);
+    void takeInput(const GameInput &input);
+
     // No step runs while a dialog is open; afterwards the step timer is as it was, so a running
     // game (or a watched one) goes on and a paused or ended one stays so.
     void holdStepTimerDuring(const std::function<void()> &showDialog);
@@ -148,6 +157,7 @@ private:
     QByteArray levelChecksum;
     std::optional<ReplayWatch> watching;
     Banner shownBanner = Banner::Hidden;
+    int callsRunning = 0;
 };
 
 } // namespace tarso::game

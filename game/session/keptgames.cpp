@@ -13,7 +13,7 @@ replay::ReplayReading readReplayFile(const FilePath &path)
 {
     QFile file;
     if (const QString error = openRegularFile(file, path); !error.isEmpty())
-        return {{}, error, false};
+        return {.replay = {}, .error = error, .cutShort = false, .fault = replay::ReadFault::Unreadable, .line = 0};
     return replay::readReplay(file);
 }
 
@@ -21,16 +21,19 @@ std::vector<KeptGame> listKeptGames(const replay::ReplayArchive &games, const QB
 {
     std::vector<KeptGame> kept;
     for (const QByteArray &name : games.names()) {
-        KeptGame game{.name = name,
-                      .began = QDateTime::fromString(QString::fromLatin1(name.left(19)),
-                                                     QStringLiteral("yyyyMMdd-HHmmss-zzz")),
-                      .highScore = replay::ReplayArchive::isHighScoreGame(name)};
+        KeptGame game{.name = name, .began = replay::ReplayArchive::began(name)};
         const replay::ReplayReading reading = readReplayFile(games.fileOf(name));
+        if (reading.fault == replay::ReadFault::TooLarge)
+            game.kind = KeptGame::Kind::TooLarge;
         if (reading.error.isEmpty()) {
             const replay::ReplayOutcome outcome = replay::playReplay(levelBytes, reading.replay);
             game.kind = outcome.error.isEmpty() ? KeptGame::Kind::Watchable : KeptGame::Kind::OtherLevelFile;
             game.start = reading.replay.header.start;
             game.score = outcome.end.score;
+            // A name alone, given by hand or left by a game cut off, makes no high score.
+            game.highScore = replay::ReplayArchive::isHighScoreGame(name) && outcome.error.isEmpty()
+                             && !reading.cutShort && outcome.end.state == replay::ReplayEnd::State::Over
+                             && outcome.end.score > 0;
         }
         kept.push_back(game);
     }

@@ -19,6 +19,7 @@ struct KeptGame {
         Watchable,
         Damaged,        // the file does not read as a replay
         OtherLevelFile, // it was played on another Tarso.dat, or on a level this one lacks
+        TooLarge,       // beyond the bytes a replay may hold: not read beyond them, never played
     };
 
     QByteArray name; // the file's, in the archive
@@ -26,12 +27,15 @@ struct KeptGame {
     Kind kind = Kind::Damaged;
     int start = 0;       // the level it started at
     qint32 score = 0;    // the score it reached
+    // Kept for good as a game of the high-score table, and its replay bears it out: it plays
+    // whole to the game's end with points scored.
     bool highScore = false;
 
     bool operator==(const KeptGame &) const = default;
 };
 
-// A kept replay by its file's very name.
+// A kept replay by its file's very name; a file that cannot be opened is Unreadable, with the
+// system's reason.
 replay::ReplayReading readReplayFile(const FilePath &path);
 
 // The games kept, newest first, each played on the level file `levelBytes` to tell the score

@@ -7,6 +7,7 @@
 #include "gameview.h"
 #include "keptgames.h"
 #include "replaycheck.h"
+#include "replayreader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,10 +17,13 @@
 
 namespace tarso::game {
 
-// Why a kept game cannot be watched: its file did not read (`unreadable`, the reader's words),
-// or it cannot be played on the level file (`refusal`, of a game that started at `start`).
+// Why a kept game cannot be watched: its file did not read (`unreadable`, at `line`, or for the
+// system's `reason`), or it cannot be played on the level file (`refusal`, of a game that started
+// at `start`).
 struct WatchRefusal {
-    QString unreadable;
+    replay::ReadFault unreadable = replay::ReadFault::None;
+    int line = 0;
+    QString reason;
     replay::ReplayRefusal refusal = replay::ReplayRefusal::None;
     int start = 0;
 };
@@ -45,6 +49,9 @@ public:
     // The name of the kept game chosen, or none.
     virtual std::optional<QByteArray> askKeptGame(const std::vector<KeptGame> &games) = 0;
     virtual void refuseKeptGame(const WatchRefusal &why) = 0;
+    // Games cannot be recorded, for the reason `why` (the system's or the folder's); told once
+    // a start, never over a dialog of the game.
+    virtual void tellRecordingFails(const QString &why) = 0;
 
     // How the window stands.
     virtual void showFullScreen(bool on) = 0;

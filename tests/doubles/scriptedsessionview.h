@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 #include <optional>
 
 namespace tarso::test {
@@ -15,7 +17,7 @@ namespace tarso::test {
 // Stands in for the game window below the session: keeps the side panel, the banner, the step
 // timer and its interval as the headless view does, answers every dialog from its script at
 // once and writes down what was shown ("password", "end:R", "result:L", "highscore:R",
-// "table", "info", "help", "settings", "kept:N", "refused"). Commands asked for later wait in
+// "table", "info", "help", "settings", "kept:N", "refused", "unrecorded"). Commands asked for later wait in
 // `later` until the test runs them.
 class ScriptedSessionView : public game::SessionView {
 public:
@@ -41,7 +43,12 @@ public:
     {
         shown.append(QStringLiteral("result:%1").arg(nextLevel));
     }
-    void takeHighScoreName(int rank) override { shown.append(QStringLiteral("highscore:%1").arg(rank)); }
+    void takeHighScoreName(int rank) override
+    {
+        shown.append(QStringLiteral("highscore:%1").arg(rank));
+        if (beforeHighScoreName)
+            beforeHighScoreName();
+    }
     void showHighScoreTable() override { shownWithTimer(QStringLiteral("table")); }
     void showInfo() override { shownWithTimer(QStringLiteral("info")); }
     void showHelp() override { shown.append(QStringLiteral("help")); }
@@ -63,6 +70,11 @@ public:
         shown.append(QStringLiteral("refused"));
         refusal = why;
     }
+    void tellRecordingFails(const QString &why) override
+    {
+        shown.append(QStringLiteral("unrecorded"));
+        recordingFailures.append(why);
+    }
     void showFullScreen(bool on) override { fullScreen = on; }
     void showAtScale(int shownScale) override { scale = shownScale; }
     void playSound(bool on, int) override { soundOn = on; }
@@ -82,6 +94,9 @@ public:
     bool keptGameChosen = true; // the newest, when there is one
     std::vector<game::KeptGame> keptGames;
     std::optional<game::WatchRefusal> refusal;
+    QStringList recordingFailures;
+    // Runs as the name for a new entry is asked, before the table can save it.
+    std::function<void()> beforeHighScoreName;
     bool fullScreen = false;
     int scale = 1;
     bool soundOn = true;
