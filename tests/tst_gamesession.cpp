@@ -11,6 +11,9 @@
 #include "levelfixtures.h"
 #include "replayarchive.h"
 #include "replayedboards.h"
+#include "filesizelimit.h"
+#include "ordinaryuser.h"
+#include "replayreader.h"
 #include "scriptedsessionview.h"
 
 #include <QDir>
@@ -19,6 +22,9 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+#include <cerrno>
 
 using namespace tarso;
 using namespace tarso::game;
@@ -53,11 +59,21 @@ private slots:
     void focusLossPausesOnlyWhenChosen_data();
     void focusLossPausesOnlyWhenChosen();
     void testGameEntersNoHighScore();
+    void stepsAreWrittenASecondAtATime_data();
+    void stepsAreWrittenASecondAtATime();
+    void highScoreGameIsKeptForGoodBeforeTheTableTakesIt();
+    void gameInPlayIsNotPrunedByAnotherWindow();
+    void recordingThatFailsIsToldOnceAndLeavesNoFile_data();
+    void recordingThatFailsIsToldOnceAndLeavesNoFile();
 
 private:
     // Tarso.dat with `front` before the worm of `level` and `behind` after it.
     void writeLevels(int level, int front, int behind);
     std::unique_ptr<GameSession> newSession(bool entersHighScores = true);
+    std::unique_ptr<GameSession> sessionOn(test::ScriptedSessionView &shownIn,
+                                           std::optional<replay::ReplayArchive> replays,
+                                           const QString &whyNoReplays = {}, bool entersHighScores = true);
+    QByteArray bytesOf(const QByteArray &name) const { return test::fileBytes(archive().fileOf(name).text()); }
     // Runs "k38 t p t" scripts: kN a key (37..40 the cursor keys, 87 W), t a tick while the step
     // timer runs, p the window losing the focus, o the settings dialog answered with the letter
     // keys on. The boards after the start and each tick.
@@ -75,6 +91,7 @@ void GameSessionTest::init()
 {
     view = test::ScriptedSessionView();
     QDir(pathOf(QStringLiteral("replays"))).removeRecursively();
+    QFile::remove(pathOf(QStringLiteral("replays")));
     QVERIFY(QDir().mkpath(pathOf(QStringLiteral("replays"))));
     QFile::remove(pathOf(QStringLiteral("TarsoScore.dat")));
     // The window's losing the focus (p in the scripts) pauses, as the player may choose.
@@ -93,13 +110,20 @@ void GameSessionTest::writeLevels(int level, int front, int behind)
 
 std::unique_ptr<GameSession> GameSessionTest::newSession(bool entersHighScores)
 {
+    return sessionOn(view, archive(), {}, entersHighScores);
+}
+
+std::unique_ptr<GameSession> GameSessionTest::sessionOn(test::ScriptedSessionView &shownIn,
+                                                        std::optional<replay::ReplayArchive> replays,
+                                                        const QString &whyNoReplays, bool entersHighScores)
+{
     auto session = std::make_unique<GameSession>(
-        view, GameSession::Start{.levelFolder = directory.path(),
-                                 .entersHighScores = entersHighScores,
-                                 .settingsFile = pathOf(QStringLiteral("tarso.ini")),
-                                 .replays = archive(),
-                                 .whyNoReplays = {},
-                                 .newSeed = [this] { return nextSeed++; }});
+        shownIn, GameSession::Start{.levelFolder = directory.path(),
+                                    .entersHighScores = entersHighScores,
+                                    .settingsFile = pathOf(QStringLiteral("tarso.ini")),
+                                    .replays = std::move(replays),
+                                    .whyNoReplays = whyNoReplays,
+                                    .newSeed = [this] { return nextSeed++; }});
     if (!session->loadLevels())
         return nullptr;
     session->showTitle();
@@ -486,6 +510,163 @@ void GameSessionTest::testGameEntersNoHighScore()
     QCOMPARE(view.shown, QStringList());
     QVERIFY(!view.heard.contains(GameEvent::NewHighScore));
     QCOMPARE(session->highScores().lowest(), 0);
+}
+
+void GameSessionTest::stepsAreWrittenASecondAtATime_data()
+{
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<int>("ticksWritten");
+    QTest::addColumn<int>("keysWritten");
+
+    QTest::newRow("the start") << QString() << 0 << 0;
+    QTest::newRow("three steps wait") << QStringLiteral("t t t") << 0 << 0;
+    QTest::newRow("the fourth writes a second of play") << QStringLiteral("t t t t") << 4 << 0;
+    QTest::newRow("seven steps") << QStringLiteral("t t t t t t t") << 4 << 0;
+    QTest::newRow("eight steps") << QStringLiteral("t t t t t t t t") << 8 << 0;
+    QTest::newRow("a key writes what waits with it") << QStringLiteral("t t k38") << 2 << 1;
+    QTest::newRow("and the count begins anew") << QStringLiteral("t t k38 t t t") << 2 << 1;
+}
+
+// A game killed in play loses at most a second of steps, however long the worm runs without a
+// key.
+void GameSessionTest::stepsAreWrittenASecondAtATime()
+{
+    QFETCH(QString, moves);
+    QFETCH(int, ticksWritten);
+    QFETCH(int, keysWritten);
+    writeLevels(1, Floor, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    QVERIFY(session->startGameAt(1));
+    play(*session, moves);
+
+    const QByteArray written = bytesOf(archive().names().first());
+    QVERIFY(written.startsWith("tarso-replay 1\n"));
+    QCOMPARE(int(written.count("tick\n")), ticksWritten);
+    QCOMPARE(int(written.count("key ")), keysWritten);
+    QVERIFY(written.endsWith('\n'));
+}
+
+// Between the table's save and the game's end the program may be killed: by then the replay of
+// the game that entered the table is whole and kept for good.
+void GameSessionTest::highScoreGameIsKeptForGoodBeforeTheTableTakesIt()
+{
+    writeLevels(1, Apple, Poison);
+    const std::unique_ptr<GameSession> session = newSession();
+    QList<QByteArray> keptAsAsked;
+    QByteArray recordedAsAsked;
+    view.beforeHighScoreName = [&] {
+        keptAsAsked = archive().names();
+        if (!keptAsAsked.isEmpty())
+            recordedAsAsked = bytesOf(keptAsAsked.first());
+    };
+    QVERIFY(session->startGameAt(1));
+    play(*session, QStringLiteral("t t t t t t"));
+    QVERIFY(view.shown.contains(QStringLiteral("highscore:1")));
+
+    QCOMPARE(keptAsAsked.size(), 1);
+    QVERIFY(replay::ReplayArchive::isHighScoreGame(keptAsAsked.first()));
+    const replay::ReplayReading reading = replay::readReplay(recordedAsAsked);
+    QCOMPARE(reading.error, QString());
+    const replay::ReplayOutcome outcome =
+        replay::playReplay(test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), reading.replay);
+    QCOMPARE(outcome.end.state, replay::ReplayEnd::State::Over);
+    QCOMPARE(outcome.end.score, session->state().Score);
+    session->close();
+    QCOMPARE(archive().names(), keptAsAsked);
+}
+
+// Two windows on one folder: the games the second one plays push the first one's game in play
+// out of the newest, and still it stays while it is played.
+void GameSessionTest::gameInPlayIsNotPrunedByAnotherWindow()
+{
+    writeLevels(1, Floor, Floor);
+    const std::unique_ptr<GameSession> first = newSession();
+    QVERIFY(first->startGameAt(1));
+    const QByteArray held = archive().names().first();
+
+    test::ScriptedSessionView otherView;
+    const std::unique_ptr<GameSession> other = sessionOn(otherView, archive());
+    for (int game = 0; game <= replay::ReplayArchive::KeptGames; ++game) {
+        QVERIFY(other->startGameAt(1));
+        other->input(GameInput::tick());
+    }
+    other->close();
+
+    const QList<QByteArray> kept = archive().names();
+    QCOMPARE(kept.size(), replay::ReplayArchive::KeptGames + 1);
+    QCOMPARE(kept.last(), held);
+    play(*first, QStringLiteral("k38 t"));
+    first->close();
+    const replay::ReplayReading reading = replay::readReplay(bytesOf(held));
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.replay.events.size(), 2u);
+}
+
+void GameSessionTest::recordingThatFailsIsToldOnceAndLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("standing"); // of the folder of the replays
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<int>("room"); // the bytes a file may take, 0 for any
+    QTest::addColumn<int>("toldAfter"); // the dialogs shown before
+
+    // Each game is six steps to a high score: the header takes 115 bytes, each step 5.
+    QTest::newRow("no folder for them") << QStringLiteral("none") << QStringLiteral("no folder") << 0 << 0;
+    QTest::newRow("a file in place of the folder") << QStringLiteral("file") << qt_error_string(ENOTDIR) << 0 << 0;
+    QTest::newRow("a read-only folder") << QStringLiteral("read-only") << qt_error_string(EACCES) << 0 << 0;
+    // The fourth step writes, and its death is shown first.
+    QTest::newRow("a full disk in play") << QStringLiteral("full") << qt_error_string(EFBIG) << 130 << 2;
+    // The game fails as it is kept for good: no empty or cut "-highscore" file stays.
+    QTest::newRow("a full disk as a high score is kept") << QStringLiteral("full") << qt_error_string(EFBIG) << 140 << 4;
+}
+
+// Told once a start, with the reason, once the rules' dialogs are closed; and what could not be
+// recorded whole is not kept at all.
+void GameSessionTest::recordingThatFailsIsToldOnceAndLeavesNoFile()
+{
+    QFETCH(QString, standing);
+    QFETCH(QString, why);
+    QFETCH(int, room);
+    QFETCH(int, toldAfter);
+    writeLevels(1, Apple, Poison);
+    const QString folder = pathOf(QStringLiteral("replays"));
+    if (standing == u"file") {
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (standing == u"read-only") {
+        QVERIFY(QFile::setPermissions(directory.path(), readable | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder, readable));
+    }
+    const std::unique_ptr<GameSession> session =
+        standing == u"none" ? sessionOn(view, std::nullopt, why) : newSession();
+    {
+        // Root writes into a read-only folder; a player does not.
+        std::optional<test::OrdinaryUser> user;
+        if (standing == u"read-only") {
+            user.emplace();
+            if (!user->problem.isEmpty())
+                QSKIP(qPrintable(user->problem));
+        }
+        const std::optional<test::FileSizeLimit> limit =
+            room > 0 ? std::optional<test::FileSizeLimit>(std::in_place, rlim_t(room)) : std::nullopt;
+        for (int game = 0; game < 2; ++game) {
+            QVERIFY(session->startGameAt(1));
+            play(*session, QStringLiteral("t t t t t t"));
+            QVERIFY(!session->state().GameInPlay);
+        }
+        session->close();
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(view.recordingFailures, QStringList{why});
+    QCOMPARE(view.shown.count(QStringLiteral("unrecorded")), 1);
+    // Not over the dialogs of the step that failed: behind them.
+    QCOMPARE(view.shown.indexOf(QStringLiteral("unrecorded")), toldAfter);
+    if (standing != u"file")
+        QCOMPARE(archive().names(), QList<QByteArray>());
 }
 
 QTEST_MAIN(GameSessionTest)

@@ -38,10 +38,13 @@ void ReplayRecorder::appendLine(const QByteArray &line)
 
 bool ReplayRecorder::flush()
 {
-    if (written() && !pending.isEmpty() && output.write(pending) != pending.size()) {
-        failure = output.errorString();
-        if (failure.isEmpty())
-            failure = QStringLiteral("the replay could not be written");
+    // A write cut short (a disk that fills up within it) is tried on, for the system's reason.
+    for (qint64 done = 0; written() && done < pending.size();) {
+        const qint64 count = output.write(pending.constData() + done, pending.size() - done);
+        if (count <= 0)
+            failure = output.errorString().isEmpty() ? QStringLiteral("the replay could not be written")
+                                                     : output.errorString();
+        done += count;
     }
     pending.clear();
     return written();

@@ -60,6 +60,8 @@ void GameRecording::finish()
 {
     if (!recorder || !flush())
         return;
+    // While the file is still held: the game just ended is never the one its own end removes.
+    archive->prune();
     file->close();
     // A failed close may have lost the last lines a file system held back.
     if (file->error() != QFileDevice::NoError) {
@@ -68,10 +70,9 @@ void GameRecording::finish()
     }
     recorder.reset();
     file.reset();
-    archive->prune();
 }
 
-void GameRecording::fail(const QString &why)
+void GameRecording::fail(QString why)
 {
     if (recorder) {
         recorder.reset();
@@ -80,7 +81,7 @@ void GameRecording::fail(const QString &why)
     }
     file.reset();
     if (!failureTold && !failure)
-        failure = why;
+        failure = std::move(why);
 }
 
 std::optional<QString> GameRecording::takeFailure()

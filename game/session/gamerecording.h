@@ -57,7 +57,7 @@ private:
     // Writes out what is recorded; false, with the game's file removed, when it could not be.
     bool flush();
     // The game cannot be recorded whole: its file goes, and the player hears why once.
-    void fail(const QString &why);
+    void fail(QString why);
 
     std::optional<replay::ReplayArchive> archive;
     QString whyNone;
