@@ -31,6 +31,7 @@ void checkEvent(const QByteArray &line)
         break;
     case PlayEvent::Kind::Key: {
         require(words.size() == 2 && words[0] == u"key", "a key is the word key and its code");
+        require(words[1] == QString::number(event.keyCode), "a key's code is written as the writer writes it");
         const PlayEvent again = readPlayEvent("key " + QByteArray::number(event.keyCode));
         require(again.kind == PlayEvent::Kind::Key && again.keyCode == event.keyCode,
                 "a key written back in plain digits reads as the same key");

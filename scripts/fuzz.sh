@@ -37,24 +37,41 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=16}
 findings="$build/findings"
 mkdir -p "$findings"
 failed=()
-while read -r name program; do
-    corpus="$build/corpus/$name"
+
+# Runs target NAME (PROGRAM) as RUN, the name of its log and findings, with further libFuzzer
+# OPTIONS.
+run_target() {
+    local name=$1 program=$2 run=$3
+    shift 3
+    local corpus="$build/corpus/$name"
     mkdir -p "$corpus"
-    seeds=()
+    local seeds=()
     [[ -d "$root/fuzz/corpus/$name" ]] && seeds=("$root/fuzz/corpus/$name")
-    log="$build/logs/$name.log"
+    local log="$build/logs/$run.log"
     mkdir -p "$(dirname "$log")"
-    status=0
-    "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$findings/$name-" "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
+    local status=0
+    "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "$@" \
+        -artifact_prefix="$findings/$run-" "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
+    local executions rate
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     if ((status == 0)); then
-        echo "fuzz: $name: ${executions:-?} executions (${rate:-?} per second), no finding"
+        echo "fuzz: $run: ${executions:-?} executions (${rate:-?} per second), no finding"
     else
-        failed+=("$name")
-        echo "fuzz: $name: FINDING after ${executions:-?} executions (exit status $status); log $log"
+        failed+=("$run")
+        echo "fuzz: $run: FINDING after ${executions:-?} executions (exit status $status); log $log"
         grep -E '^(invariant broken|==[0-9]+==ERROR|SUMMARY|.*Test unit written to)' "$log" | sed 's/^/    /' || true
+    fi
+}
+
+# A second run of a target with inputs longer than libFuzzer's own choice, which follows the
+# longest seed: replays of tens of thousands of lines, long runs of events and lines that run on.
+declare -A long_inputs=([fuzz_replay]=262144)
+
+while read -r name program; do
+    run_target "$name" "$program" "$name"
+    if [[ -n "${long_inputs[$name]:-}" ]]; then
+        run_target "$name" "$program" "$name-long" -max_len="${long_inputs[$name]}"
     fi
 done <"$target_list"
 

@@ -5,14 +5,14 @@
 
 #include "cellcodes.h"
 #include "commandkeys.h"
+#include "filesizelimit.h"
 #include "gamesession.h"
 #include "keycodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "ordinaryuser.h"
 #include "replayarchive.h"
 #include "replayedboards.h"
-#include "filesizelimit.h"
-#include "ordinaryuser.h"
 #include "replayreader.h"
 #include "scriptedsessionview.h"
 
@@ -117,13 +117,13 @@ std::unique_ptr<GameSession> GameSessionTest::sessionOn(test::ScriptedSessionVie
                                                         std::optional<replay::ReplayArchive> replays,
                                                         const QString &whyNoReplays, bool entersHighScores)
 {
-    auto session = std::make_unique<GameSession>(
-        shownIn, GameSession::Start{.levelFolder = directory.path(),
-                                    .entersHighScores = entersHighScores,
-                                    .settingsFile = pathOf(QStringLiteral("tarso.ini")),
-                                    .replays = std::move(replays),
-                                    .whyNoReplays = whyNoReplays,
-                                    .newSeed = [this] { return nextSeed++; }});
+    auto session =
+        std::make_unique<GameSession>(shownIn, GameSession::Start{.levelFolder = directory.path(),
+                                                                  .entersHighScores = entersHighScores,
+                                                                  .settingsFile = pathOf(QStringLiteral("tarso.ini")),
+                                                                  .replays = std::move(replays),
+                                                                  .whyNoReplays = whyNoReplays,
+                                                                  .newSeed = [this] { return nextSeed++; }});
     if (!session->loadLevels())
         return nullptr;
     session->showTitle();
@@ -234,7 +234,8 @@ void GameSessionTest::oldGamesGoAndHighScoreGamesStay()
 
     const QList<QByteArray> kept = archive().names();
     QCOMPARE(kept.size(), replay::ReplayArchive::KeptGames + 1);
-    QVERIFY(kept.first().startsWith(QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+    QVERIFY(kept.first().startsWith(
+        QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("yyyyMMdd")).toLatin1()));
     QCOMPARE(kept.last(), before.last());
     // The oldest six ordinary games went.
     for (int n = 0; n < 6; ++n)
@@ -606,7 +607,7 @@ void GameSessionTest::recordingThatFailsIsToldOnceAndLeavesNoFile_data()
 {
     QTest::addColumn<QString>("standing"); // of the folder of the replays
     QTest::addColumn<QString>("why");
-    QTest::addColumn<int>("room"); // the bytes a file may take, 0 for any
+    QTest::addColumn<int>("room");      // the bytes a file may take, 0 for any
     QTest::addColumn<int>("toldAfter"); // the dialogs shown before
 
     // Each game is six steps to a high score: the header takes 115 bytes, each step 5.
@@ -616,7 +617,8 @@ void GameSessionTest::recordingThatFailsIsToldOnceAndLeavesNoFile_data()
     // The fourth step writes, and its death is shown first.
     QTest::newRow("a full disk in play") << QStringLiteral("full") << qt_error_string(EFBIG) << 130 << 2;
     // The game fails as it is kept for good: no empty or cut "-highscore" file stays.
-    QTest::newRow("a full disk as a high score is kept") << QStringLiteral("full") << qt_error_string(EFBIG) << 140 << 4;
+    QTest::newRow("a full disk as a high score is kept")
+        << QStringLiteral("full") << qt_error_string(EFBIG) << 140 << 4;
 }
 
 // Told once a start, with the reason, once the rules' dialogs are closed; and what could not be

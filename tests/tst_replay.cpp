@@ -361,8 +361,7 @@ void ReplayTest::damagedReplayIsRefusedNamingItsLine_data()
     QTest::newRow("a key without a number") << Header + "key up\n" << noEvent.arg(6).arg(QStringLiteral("key up"));
     // Each number in the one form the writer makes, so that no two lines read as one event.
     QTest::newRow("a key with a plus sign") << Header + "key +38\n" << noEvent.arg(6).arg(QStringLiteral("key +38"));
-    QTest::newRow("a key with a leading zero") << Header + "key 038\n"
-                                               << noEvent.arg(6).arg(QStringLiteral("key 038"));
+    QTest::newRow("a key with a leading zero") << Header + "key 038\n" << noEvent.arg(6).arg(QStringLiteral("key 038"));
     QTest::newRow("a key minus zero") << Header + "key -0\n" << noEvent.arg(6).arg(QStringLiteral("key -0"));
     QTest::newRow("a key beyond an int") << Header + "key 2147483648\n"
                                          << noEvent.arg(6).arg(QStringLiteral("key 2147483648"));
@@ -622,7 +621,7 @@ private:
 void ReplayTest::recorderReportsTheFirstFailedWriteAndWritesNoMore_data()
 {
     QTest::addColumn<qint64>("room");
-    QTest::addColumn<int>("flushes"); // of ten lines each
+    QTest::addColumn<int>("flushes");  // of ten lines each
     QTest::addColumn<int>("failedAt"); // the flush that fails, 0 for none
 
     QTest::newRow("room for all") << qint64(1000000) << 5 << 0;
@@ -684,8 +683,8 @@ void ReplayTest::replayBeyondItsBoundIsRefusedUnreadBeyondIt_data()
     QTest::addColumn<bool>("refused");
 
     const qint64 ticks = (replay::LargestReplay - Header.size()) / 5;
-    const QByteArray atTheBound =
-        Header + QByteArray("tick\n").repeated(ticks) + QByteArray(replay::LargestReplay - Header.size() - 5 * ticks, '\n');
+    const QByteArray atTheBound = Header + QByteArray("tick\n").repeated(ticks)
+                                  + QByteArray(replay::LargestReplay - Header.size() - 5 * ticks, '\n');
     QTest::newRow("at the bound") << atTheBound << false;
     QTest::newRow("a byte beyond it") << atTheBound + '\n' << true;
     QTest::newRow("a line without end beyond it") << atTheBound + "tick" << true;

@@ -60,7 +60,8 @@ std::optional<HeaderFault> readHeaderLine(int number, const QByteArray &line, Re
                                    .arg(headless::shownExcerpt(words[1]))
                                    .arg(ReplayVersion),
                                ReadFault::OtherVersion};
-        return HeaderFault{QStringLiteral("\"%1\" is no replay's first line, \"tarso-replay %2\"").arg(text).arg(ReplayVersion)};
+        return HeaderFault{
+            QStringLiteral("\"%1\" is no replay's first line, \"tarso-replay %2\"").arg(text).arg(ReplayVersion)};
     case 2:
         if (named && words[1].size() == ChecksumDigits && std::all_of(words[1].begin(), words[1].end(), [](QChar c) {
                 return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
@@ -68,31 +69,34 @@ std::optional<HeaderFault> readHeaderLine(int number, const QByteArray &line, Re
             header.levels = words[1].toLatin1();
             return std::nullopt;
         }
-        return HeaderFault{QStringLiteral("\"%1\" is no \"levels\" line with the level file's SHA-256 in %2 lower-case hex digits")
-            .arg(text)
-            .arg(ChecksumDigits)};
+        return HeaderFault{
+            QStringLiteral("\"%1\" is no \"levels\" line with the level file's SHA-256 in %2 lower-case hex digits")
+                .arg(text)
+                .arg(ChecksumDigits)};
     case 3:
         if (const auto level = named ? plainNumber(words[1], 1, HighestLevelIndex) : std::nullopt) {
             header.start = int(*level);
             return std::nullopt;
         }
-        return HeaderFault{QStringLiteral("\"%1\" is no \"start\" line with a level from 1 to %2").arg(text).arg(HighestLevelIndex)};
+        return HeaderFault{
+            QStringLiteral("\"%1\" is no \"start\" line with a level from 1 to %2").arg(text).arg(HighestLevelIndex)};
     case 4:
         if (const auto seed = named ? plainNumber(words[1], 0, std::numeric_limits<quint32>::max()) : std::nullopt) {
             header.seed = quint32(*seed);
             return std::nullopt;
         }
         return HeaderFault{QStringLiteral("\"%1\" is no \"seed\" line with a number from 0 to %2")
-            .arg(text)
-            .arg(std::numeric_limits<quint32>::max())};
+                               .arg(text)
+                               .arg(std::numeric_limits<quint32>::max())};
     default:
         if (const PlayEvent event = headless::readPlayEvent(line); event.kind == PlayEvent::Kind::Options) {
             header.options = event.options;
             return std::nullopt;
         }
-        return HeaderFault{QStringLiteral("\"%1\" is no \"options\" line with \"none\" or any of startpause, keybuffer and "
-                              "letterkeys")
-            .arg(text)};
+        return HeaderFault{
+            QStringLiteral("\"%1\" is no \"options\" line with \"none\" or any of startpause, keybuffer and "
+                           "letterkeys")
+                .arg(text)};
     }
 }
 

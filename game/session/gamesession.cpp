@@ -14,8 +14,8 @@ namespace tarso::game {
 using headless::PlayEvent;
 
 GameSession::GameSession(SessionView &view, Start start)
-    : view(view), start(std::move(start)), chosen(GameSettings::read(this->start.settingsFile)),
-      sound(chosen.soundOn), rules(gameState, *this, *this), scores(this->start.levelFolder, this->start.fromCdRom),
+    : view(view), start(std::move(start)), chosen(GameSettings::read(this->start.settingsFile)), sound(chosen.soundOn),
+      rules(gameState, *this, *this), scores(this->start.levelFolder, this->start.fromCdRom),
       recording(this->start.replays, this->start.whyNoReplays)
 {
     rules.setPlayOptions(chosen.playOptions());
