@@ -10,6 +10,7 @@
 #include "programcommandline.h"
 #include "programlanguage.h"
 #include "programversion.h"
+#include "regularfile.h"
 #include "replayreader.h"
 #include "tilestrips.h"
 #include "windowplacement.h"
@@ -19,10 +20,42 @@
 #include <QRect>
 #include <QTextStream>
 
+#include <csignal>
 #include <optional>
+
+namespace {
+
+// The replay in the file the player names, wherever it lies; none, the reason in `why`, when it
+// cannot be read. It is opened as the game's other files are: a FIFO or a device is refused,
+// never waited on or read without end.
+std::optional<tarso::replay::Replay> replayInFile(const tarso::platform::ProgramLanguage &language,
+                                                  const QString &name, QString &why)
+{
+    QFile file;
+    if (const QString error = tarso::openRegularFile(file, tarso::FilePath(name)); !error.isEmpty()) {
+        why = language.translate("CommandLine", "kann nicht geöffnet werden: %1").arg(error);
+        return std::nullopt;
+    }
+    const tarso::replay::ReplayReading reading = tarso::replay::readReplay(file);
+    // A read that fails ends the reading as the file's end does: the reader would call the file
+    // empty or cut.
+    if (file.error() != QFileDevice::NoError) {
+        why = language.translate("CommandLine", "kann nicht gelesen werden: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    why = reading.error;
+    if (!why.isEmpty())
+        return std::nullopt;
+    return reading.replay;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // A write beyond the file-size limit (ulimit -f) then fails with its reason, as on a full
+    // disk: a save is refused with it, instead of the signal ending the game with its replay.
+    std::signal(SIGXFSZ, SIG_IGN);
     // --level starts a new game at once, as the editor does to try a level; without it the game
     // starts on its title picture. --player-folder is how the menu entry starts the game.
     tarso::platform::ProgramLanguage language(tarso::platform::languageAtStart(argc, argv));
@@ -71,6 +104,13 @@ int main(int argc, char *argv[])
     if (!commandLine.parse(QApplication::arguments()))
         return 1;
     QTextStream err(stderr);
+    if (commandLine.isSet(replayOption) && commandLine.isSet(levelOption)) {
+        err << "Tarso: "
+            << language.translate("CommandLine", "--replay und --level schließen einander aus: eine Wiederholung "
+                                                 "beginnt bei dem Level, bei dem sie aufgenommen wurde.")
+            << '\n';
+        return 2;
+    }
     bool isNumber = true;
     const int startLevel = commandLine.isSet(levelOption) ? commandLine.value(levelOption).toInt(&isNumber) : 0;
     if (!isNumber) {
@@ -100,13 +140,9 @@ int main(int argc, char *argv[])
     if (commandLine.isSet(muteOption))
         mainForm.session().muteForThisStart();
     if (commandLine.isSet(replayOption)) {
-        // The file is the one the player names, wherever it lies.
-        QFile file(commandLine.value(replayOption));
-        const tarso::replay::ReplayReading reading = file.open(QIODevice::ReadOnly)
-                                                         ? tarso::replay::readReplay(file)
-                                                         : tarso::replay::ReplayReading{{}, file.errorString(), false};
-        QString why = reading.error;
-        if (!why.isEmpty() || !mainForm.watchReplay(reading.replay, why)) {
+        QString why;
+        const std::optional<tarso::replay::Replay> replay = replayInFile(language, commandLine.value(replayOption), why);
+        if (!replay || !mainForm.watchReplay(*replay, why)) {
             err << "Tarso: " << commandLine.value(replayOption) << ": " << why << '\n';
             return 2;
         }

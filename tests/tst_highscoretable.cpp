@@ -16,7 +16,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <thread>
@@ -48,18 +50,16 @@ QStringList entriesOf(const THighScoreList &list)
     return entries;
 }
 
-// Whether a process waits for the lock (flock) on the file with inode `inode`: /proc/locks
-// shows each waiting lock with "->".
-bool lockAwaited(ino_t inode)
+// How many descriptors of this process hold the file `held` open: a save that waits for its lock
+// holds one beside the test's own.
+int descriptorsOn(const struct stat &held)
 {
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QByteArray onTheFile = ':' + QByteArray::number(quint64(inode)) + ' ';
-    const QList<QByteArray> lines = locks.readAll().split('\n');
-    return std::any_of(lines.begin(), lines.end(), [&onTheFile](const QByteArray &line) {
-        return line.contains("-> FLOCK") && line.contains(onTheFile);
-    });
+    const QStringList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    return int(std::count_if(descriptors.begin(), descriptors.end(), [&held](const QString &descriptor) {
+        struct stat opened {};
+        return ::stat(QFile::encodeName(QStringLiteral("/proc/self/fd/") + descriptor).constData(), &opened) == 0
+               && opened.st_dev == held.st_dev && opened.st_ino == held.st_ino;
+    }));
 }
 
 } // namespace
@@ -78,6 +78,8 @@ private slots:
     void twoGamesOnOneFileKeepEachOthersChanges_data();
     void twoGamesOnOneFileKeepEachOthersChanges();
     void saveWaitsForTheOtherGamesSaveAndTakesItsTable();
+    void lockHeldElsewhereEndsTheSaveAndKeepsTheChange_data();
+    void lockHeldElsewhereEndsTheSaveAndKeepsTheChange();
     void fileThatCannotBeReadIsNeverReplaced_data();
     void fileThatCannotBeReadIsNeverReplaced();
 
@@ -257,11 +259,12 @@ void HighScoreTableTest::twoGamesOnOneFileKeepEachOthersChanges()
 }
 
 // While another game holds the file's lock, a save waits; that game then replaces the file with
-// its own table, and the save takes that table, not the file it first found and waited on.
+// its own table, and the save takes that table, not the file it first found and waited on. The
+// save here waits as long as it must, so that a slow machine cannot end its wait.
 void HighScoreTableTest::saveWaitsForTheOtherGamesSaveAndTakesItsTable()
 {
     QCOMPARE(writeHighScores(path(), tableOf({500})), QString());
-    HighScoreTable table(directory.path(), false);
+    HighScoreTable table(directory.path(), false, std::chrono::minutes(10));
     QCOMPARE(table.read(), QString());
     table.setName(table.insert(300, 2), QStringLiteral("Anna"));
 
@@ -278,8 +281,8 @@ void HighScoreTableTest::saveWaitsForTheOtherGamesSaveAndTakesItsTable()
             saver.join();
     };
     const auto onFailure = qScopeGuard(releaseAndWait);
-    // A save that does not wait ends without ever asking for the lock.
-    QTRY_VERIFY_WITH_TIMEOUT(lockAwaited(locked.st_ino), 30000);
+    // The save has opened the file it waits on; one that does not wait ends without opening it.
+    QTRY_COMPARE_WITH_TIMEOUT(descriptorsOn(locked), 2, 30000);
     THighScoreList othersTable = tableOf({500});
     othersTable.Scores[1] = 400;
     othersTable.Names[1].setText(QStringLiteral("Ben"));
@@ -290,6 +293,60 @@ void HighScoreTableTest::saveWaitsForTheOtherGamesSaveAndTakesItsTable()
     const QStringList expected{"500 Spieler 1", "400 Ben", "300 Anna"};
     QCOMPARE(entriesOf(readHighScores(test::fileBytes(path())).list), expected);
     QCOMPARE(entriesOf(table.list()), expected);
+}
+
+void HighScoreTableTest::lockHeldElsewhereEndsTheSaveAndKeepsTheChange_data()
+{
+    QTest::addColumn<qint32>("score"); // entered with the name "Neu"; 0 erases the table instead
+    QTest::addColumn<QStringList>("saved");
+
+    QTest::newRow("a new entry") << 300 << QStringList{"500 Spieler 1", "300 Neu"};
+    QTest::newRow("an erase") << 0 << QStringList{};
+}
+
+// Another program that holds the file's lock without end (a backup tool, a stuck game) must not
+// freeze the window whose save waits for it: after a while the save gives up, says so, and keeps
+// the change for a later save, as a failed save does. Should the save not give up, the test
+// lets go of the lock after far longer, and fails.
+void HighScoreTableTest::lockHeldElsewhereEndsTheSaveAndKeepsTheChange()
+{
+    QFETCH(qint32, score);
+    QFETCH(QStringList, saved);
+    const THighScoreList stored = tableOf({500});
+    QCOMPARE(writeHighScores(path(), stored), QString());
+    HighScoreTable table(directory.path(), false);
+    QCOMPARE(table.read(), QString());
+    if (score == 0)
+        table.erase();
+    else
+        table.setName(table.insert(score, 2), QStringLiteral("Neu"));
+
+    QFile outsideLock(path());
+    QVERIFY(outsideLock.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(outsideLock.handle(), LOCK_EX), 0);
+    std::atomic<bool> ended = false;
+    HighScoreSaving saving;
+    std::thread saver([&] {
+        saving = table.save();
+        ended = true;
+    });
+    const auto releaseAndWait = [&] {
+        outsideLock.close();
+        if (saver.joinable())
+            saver.join();
+    };
+    const auto onFailure = qScopeGuard(releaseAndWait);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+    releaseAndWait();
+
+    QVERIFY2(saving.error.startsWith(QStringLiteral("Die Highscore-Datei TarsoScore.dat wird gerade von einem "
+                                                    "anderen Programm gesperrt")),
+             qPrintable(saving.error));
+    QCOMPARE(test::fileBytes(path()), highScoreBytes(stored).toByteArray());
+    QCOMPARE(entriesOf(table.list()), saved);
+    // Once the lock is free, the next save takes the change.
+    QCOMPARE(table.save().error, QString());
+    QCOMPARE(entriesOf(readHighScores(test::fileBytes(path())).list), saved);
 }
 
 void HighScoreTableTest::fileThatCannotBeReadIsNeverReplaced_data()

@@ -80,6 +80,18 @@ TarsoScore.dat beside Tarso.dat.</translation>
         <translation>Always plays from ~/.local/share/tarso, even when the current folder holds a Tarso.dat (this is how the application menu starts the game).</translation>
     </message>
     <message>
+        <source>--replay und --level schließen einander aus: eine Wiederholung beginnt bei dem Level, bei dem sie aufgenommen wurde.</source>
+        <translation>--replay and --level exclude each other: a replay begins at the level where it was recorded.</translation>
+    </message>
+    <message>
+        <source>kann nicht geöffnet werden: %1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
         <source>--level braucht eine Levelnummer.</source>
         <translation>--level needs a level number.</translation>
     </message>
@@ -206,7 +218,26 @@ new level file, which the first save creates.</translation>
     </message>
 </context>
 <context>
+    <name>GameSettings</name>
+    <message>
+        <source>sie ist keine gewöhnliche Datei</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>sie ist größer als %1 KB, größer als jede, die das Spiel schreibt</source>
+        <translation>it is larger than %1 KB, larger than any the game writes</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 wird weder gelesen noch ersetzt, %2; es gelten die Voreinstellungen.</source>
+        <translation>The settings file %1 is neither read nor replaced, %2; the defaults apply.</translation>
+    </message>
+</context>
+<context>
     <name>HighScoreTable</name>
+    <message>
+        <source>Die Highscore-Datei %1 wird gerade von einem anderen Programm gesperrt gehalten; die Änderung bleibt erhalten und wird beim nächsten Speichern eingetragen.</source>
+        <translation>Another program holds a lock on the high-score file %1 just now; the change is kept and goes into the file with the next save.</translation>
+    </message>
     <message>
         <source>Die Highscore-Datei %1 ist unvollständig: nur %2 von %3 Bytes gelesen.</source>
         <translation>The high-score file %1 is incomplete: only %2 of %3 bytes were read.</translation>

@@ -2,9 +2,7 @@
 
 #include "languagechoice.h"
 
-#include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <array>
 #include <utility>
@@ -19,16 +17,7 @@ constexpr std::array<std::pair<LanguageChoice, const char *>, 3> ChoiceWords{{
     {LanguageChoice::Desktop, "desktop"},
 }};
 
-// Larger than any settings file the game writes by far; one that large was not written by it.
-constexpr qint64 LargestSettingsFile = 64 * 1024;
-
 } // namespace
-
-QString settingsFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/tarso/tarso.ini");
-}
 
 QString languageChoiceKey()
 {
@@ -59,8 +48,7 @@ LanguageChoice languageChoiceIn(const QSettings &stored)
 
 LanguageChoice readLanguageChoice(const QString &file)
 {
-    const QFileInfo info(file);
-    if (!info.isFile() || info.size() > LargestSettingsFile)
+    if (settingsFileFault(file) != SettingsFileFault::None)
         return LanguageChoice::German;
     const QSettings stored(file, QSettings::IniFormat);
     if (stored.status() != QSettings::NoError)

@@ -6,6 +6,7 @@
 #include "systemerror.h"
 
 #include <cerrno>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,6 +36,39 @@ LockedFile::Fault LockedFile::fail(Fault fault, const QString &reason)
 
 LockedFile::Fault LockedFile::open(const FilePath &path, QByteArrayView fresh, qsizetype limit)
 {
+    return openBy(path, fresh, limit, std::nullopt);
+}
+
+LockedFile::Fault LockedFile::openWithin(const FilePath &path, QByteArrayView fresh, qsizetype limit,
+                                         std::chrono::milliseconds patience)
+{
+    return openBy(path, fresh, limit, std::chrono::steady_clock::now() + patience);
+}
+
+// Waits for the lock, at most until `deadline` where there is one: flock() cannot wait for a
+// time, so the lock is asked for without waiting, again and again. False when the deadline
+// passed.
+bool LockedFile::lock(Deadline deadline) const
+{
+    // Short beside the wait allowed, long beside a save's holding the lock.
+    constexpr std::chrono::milliseconds Poll{20};
+    for (;;) {
+        if (::flock(descriptor, deadline ? LOCK_EX | LOCK_NB : LOCK_EX) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        // A file system without locks leaves the file unlocked, as it was before there were any.
+        if (errno != EWOULDBLOCK)
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= *deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(Poll, *deadline - now));
+    }
+}
+
+LockedFile::Fault LockedFile::openBy(const FilePath &path, QByteArrayView fresh, qsizetype limit, Deadline deadline)
+{
     const QByteArray &name = path.native();
     // Each round ends with the lock on the file that has the name, or finds the file replaced or
     // made while it waited and begins again. A file replaced without end cannot hold the
@@ -57,9 +91,8 @@ LockedFile::Fault LockedFile::open(const FilePath &path, QByteArrayView fresh, q
             return fail(Fault::Unreadable, systemErrorText(errno));
         if (!S_ISREG(held.st_mode))
             return fail(Fault::NoRegularFile, QString());
-        // A file system without locks leaves the file unlocked, as it was before there were any.
-        while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        if (!lock(deadline))
+            return fail(Fault::HeldElsewhere, QString());
         struct stat named {};
         if (::stat(name.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
             return readLocked(limit);

@@ -10,8 +10,8 @@
 
 namespace tarso::game {
 
-HighScoreTable::HighScoreTable(const FilePath &folder, bool fromCdRom)
-    : path(folder.entry(HighScoreFileName)), fromCdRom(fromCdRom)
+HighScoreTable::HighScoreTable(const FilePath &folder, bool fromCdRom, std::chrono::milliseconds lockPatience)
+    : path(folder.entry(HighScoreFileName)), fromCdRom(fromCdRom), lockPatience(lockPatience)
 {
 }
 
@@ -47,7 +47,7 @@ HighScoreSaving HighScoreTable::save()
     if (fromCdRom)
         return {true, QString()};
     LockedFile file;
-    switch (file.open(path, highScoreBytes(THighScoreList{}), HighScoreFileSize)) {
+    switch (file.openWithin(path, highScoreBytes(THighScoreList{}), HighScoreFileSize, lockPatience)) {
     case LockedFile::Fault::Unreadable:
         return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 kann nicht gelesen werden und wird darum nicht "
                                       "überschrieben: %2")
@@ -59,6 +59,11 @@ HighScoreSaving HighScoreTable::save()
     case LockedFile::Fault::CannotBeMade:
         return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
                            .arg(path.shownName(), file.reason())};
+    case LockedFile::Fault::HeldElsewhere:
+        return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 wird gerade von einem anderen Programm gesperrt "
+                                      "gehalten; die Änderung bleibt erhalten und wird beim nächsten Speichern "
+                                      "eingetragen.")
+                           .arg(path.shownName())};
     case LockedFile::Fault::None: break;
     }
     takeFromFile(readHighScores(file.contents()).list);

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct HighScoreSaving {
     QString error; // the file could not be written; it stays as it was
 };
 
+// How long a save waits for another program's lock on the file: far longer than another game's
+// save holds it, short enough that a window whose save waits is not taken for a hung one.
+inline constexpr std::chrono::milliseconds HighScoreLockPatience{2000};
+
 // The high-score table of the run and its file. The dialog that shows it and takes the names
 // only asks it; the table itself needs no window.
 //
@@ -25,11 +30,13 @@ struct HighScoreSaving {
 // entries, an erase) is kept apart from the table the file held when it was last read, and a
 // save makes these changes again to the table as the file holds it at that moment, under a
 // lock that the other game's save waits for: neither game drops what the other wrote. A change
-// the file did not take stays in memory until a later save takes it.
+// the file did not take stays in memory until a later save takes it, as does one that found the
+// lock held longer than `lockPatience`.
 class HighScoreTable {
 public:
     // The table keeps its file TarsoScore.dat in `folder`, beside the level file.
-    HighScoreTable(const FilePath &folder, bool fromCdRom);
+    HighScoreTable(const FilePath &folder, bool fromCdRom,
+                   std::chrono::milliseconds lockPatience = HighScoreLockPatience);
 
     // Reads the file, a missing one as an empty table, in place of all the table held. Returns an
     // error text for a file shorter than a table, whose part read the table keeps. A file that
@@ -63,6 +70,7 @@ private:
 
     FilePath path;
     bool fromCdRom;
+    std::chrono::milliseconds lockPatience;
     THighScoreList scores;
     bool erased = false;              // the table was erased since the file last took a change
     std::vector<NewEntry> newEntries; // made since then, oldest first

@@ -2,7 +2,9 @@
 
 #include "gamesettings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QTextStream>
 
 namespace tarso::game {
 
@@ -37,12 +39,36 @@ int readNumber(const QSettings &file, const QString &key, int smallest, int larg
     return number;
 }
 
+// Why a settings file with `fault` is not read; empty where nothing stands in the way.
+QString whyNotRead(SettingsFileFault fault)
+{
+    switch (fault) {
+    case SettingsFileFault::NoRegularFile:
+        return QCoreApplication::translate("GameSettings", "sie ist keine gewöhnliche Datei");
+    case SettingsFileFault::TooLarge:
+        return QCoreApplication::translate("GameSettings", "sie ist größer als %1 KB, größer als jede, die das Spiel schreibt")
+            .arg(LargestSettingsFile / 1024);
+    case SettingsFileFault::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 GameSettings GameSettings::read(const QString &file)
 {
-    const QSettings stored(file, QSettings::IniFormat);
     const GameSettings defaults;
+    // The player learns why the choices made are not in force; the game starts all the same.
+    if (const QString why = whyNotRead(settingsFileFault(file)); !why.isEmpty()) {
+        QTextStream(stderr) << "Tarso: "
+                            << QCoreApplication::translate("GameSettings",
+                                                           "Die Einstellungsdatei %1 wird weder gelesen noch ersetzt, "
+                                                           "%2; es gelten die Voreinstellungen.")
+                                   .arg(file, why)
+                            << '\n';
+        return defaults;
+    }
+    const QSettings stored(file, QSettings::IniFormat);
     GameSettings settings;
     if (stored.status() != QSettings::NoError)
         return defaults;
@@ -61,6 +87,9 @@ GameSettings GameSettings::read(const QString &file)
 
 bool GameSettings::write(const QString &file) const
 {
+    // QSettings would read it first, and replace it by a file of its own.
+    if (settingsFileFault(file) != SettingsFileFault::None)
+        return false;
     QSettings stored(file, QSettings::IniFormat);
     stored.setValue(StartPauseKey, startPause);
     stored.setValue(KeyBufferKey, keyBuffer);

@@ -37,8 +37,11 @@ struct GameSettings {
 
     // The settings in `file`. A file that is missing or cannot be read gives the defaults, and a
     // value that makes no sense gives its own default, leaving the others as they were chosen.
+    // A file that must not be read (settingsFileFault) gives the defaults and a note on
+    // standard error.
     static GameSettings read(const QString &file);
-    // False when the file could not be written; the file is then as it was.
+    // False when the file could not be written, or must not be replaced (settingsFileFault);
+    // the file is then as it was.
     bool write(const QString &file) const;
 
     PlayOptions playOptions() const
