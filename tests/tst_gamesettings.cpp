@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "childprocess.h"
 #include "gamesettings.h"
+#include "levelfixtures.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tarso;
 using namespace tarso::game;
 using tarso::LanguageChoice;
 
@@ -21,7 +30,8 @@ private slots:
     void settingsComeBackAsWritten();
     void fileContentsGiveTheseSettings_data();
     void fileContentsGiveTheseSettings();
-    void unreadableFileGivesTheDefaults();
+    void fileThatMustNotBeReadGivesTheDefaultsAndStays_data();
+    void fileThatMustNotBeReadGivesTheDefaultsAndStays();
     void unwritableFileIsReported();
     void playerFileLiesInTheConfigurationFolder();
 
@@ -131,12 +141,75 @@ void GameSettingsTest::fileContentsGiveTheseSettings()
     QCOMPARE(GameSettings::read(file), expected);
 }
 
-void GameSettingsTest::unreadableFileGivesTheDefaults()
+void GameSettingsTest::fileThatMustNotBeReadGivesTheDefaultsAndStays_data()
 {
-    // A folder where the file should be: no file can be read there, and the game starts.
-    const QString folderInstead = fileNamed(QStringLiteral("folder.ini"));
-    QVERIFY(QDir().mkpath(folderInstead));
-    QCOMPARE(GameSettings::read(folderInstead), GameSettings{});
+    QTest::addColumn<QString>("inPlace");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a FIFO") << QStringLiteral("FIFO") << QStringLiteral("keine gewöhnliche Datei");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("keine gewöhnliche Datei");
+    QTest::newRow("an oversized file") << QStringLiteral("oversized") << QStringLiteral("größer als 64 KB");
+}
+
+// QSettings opens the file blocking and reads it whole, for a write too: a FIFO would hold the
+// game before its window appears, and a file of hundreds of megabytes be held in memory many
+// times over. Such a file gives the defaults, with a note on standard error that says why, and
+// no write replaces it. The game runs in a child of the test that the alarm ends, should it
+// wait on the FIFO after all: the test then fails rather than hangs.
+void GameSettingsTest::fileThatMustNotBeReadGivesTheDefaultsAndStays()
+{
+    QFETCH(QString, inPlace);
+    QFETCH(QString, reason);
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("tarso.ini"));
+    const QString notes = scratch.filePath(QStringLiteral("notes.txt"));
+    // Settings a reader that took the file would find: it shows as a scale of 3.
+    QByteArray oversized("[Window]\nScale=3\n");
+    while (oversized.size() <= 64 * 1024)
+        oversized += "; a comment line that fills the file beyond any size the game writes\n";
+    if (inPlace == QStringLiteral("FIFO"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (inPlace == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(file));
+    else
+        test::writeFileBytes(file, oversized);
+
+    const test::ChildRun run = test::runInChild(
+        [] {
+            ::alarm(60);
+            return QString();
+        },
+        [&] {
+            const int noteFile = ::open(QFile::encodeName(notes).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(noteFile, STDERR_FILENO);
+            const GameSettings read = GameSettings::read(file);
+            const bool written = GameSettings{true, true, true, 2, false}.write(file);
+            QByteArray result;
+            QDataStream out(&result, QIODevice::WriteOnly);
+            out << (read == GameSettings{}) << written;
+            return result;
+        });
+    QCOMPARE(run.failure, QString());
+    bool readTheDefaults = false;
+    bool written = true;
+    QDataStream in(run.result);
+    in >> readTheDefaults >> written;
+
+    QVERIFY(readTheDefaults);
+    QVERIFY(!written);
+    const QString note = QString::fromUtf8(test::fileBytes(notes));
+    QVERIFY2(note.startsWith(QStringLiteral("Tarso: Die Einstellungsdatei %1 ").arg(file)), qPrintable(note));
+    QVERIFY2(note.contains(reason), qPrintable(note));
+    struct stat standing {};
+    QCOMPARE(::lstat(QFile::encodeName(file).constData(), &standing), 0);
+    if (inPlace == QStringLiteral("FIFO"))
+        QVERIFY(S_ISFIFO(standing.st_mode));
+    else if (inPlace == QStringLiteral("folder"))
+        QVERIFY(S_ISDIR(standing.st_mode));
+    else
+        QCOMPARE(test::fileBytes(file), oversized);
+    QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("notes.txt"), QStringLiteral("tarso.ini")}));
 }
 
 void GameSettingsTest::unwritableFileIsReported()

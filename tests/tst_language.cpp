@@ -15,6 +15,7 @@
 #include "tilestrips.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,7 +73,8 @@ private slots:
     void languageOfThisDesktop();
     void germanUnlessTheSettingsChooseAnother_data();
     void germanUnlessTheSettingsChooseAnother();
-    void settingsThatAreNoFileChooseGerman();
+    void settingsThatMustNotBeReadChooseGerman_data();
+    void settingsThatMustNotBeReadChooseGerman();
     void germanIsSpokenUntilALanguageIsInstalled();
     void gameWindowSpeaksTheLanguage_data();
     void gameWindowSpeaksTheLanguage();
@@ -161,15 +163,29 @@ void LanguageTest::germanUnlessTheSettingsChooseAnother()
     QCOMPARE(platform::chosenLanguage(arguments, readLanguageChoice(file), englishDesktop), expected);
 }
 
-// Read before the program's window exists, a settings file that is no regular file must not
-// hold the start up.
-void LanguageTest::settingsThatAreNoFileChooseGerman()
+void LanguageTest::settingsThatMustNotBeReadChooseGerman_data()
 {
-    const QString fifo = directory.filePath(QStringLiteral("fifo.ini"));
-    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-    QCOMPARE(readLanguageChoice(fifo), LanguageChoice::German);
-    QCOMPARE(readLanguageChoice(directory.path()), LanguageChoice::German);
-    QFile::remove(fifo);
+    QTest::addColumn<QString>("inPlace");
+
+    QTest::newRow("a FIFO") << QStringLiteral("FIFO");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("an oversized file choosing English") << QStringLiteral("oversized");
+}
+
+// Read before the program's window exists, a settings file that is no regular file, or one far
+// larger than the game writes, must not hold the start up.
+void LanguageTest::settingsThatMustNotBeReadChooseGerman()
+{
+    QFETCH(QString, inPlace);
+    QTemporaryDir scratch;
+    const QString file = scratch.filePath(QStringLiteral("tarso.ini"));
+    if (inPlace == QStringLiteral("FIFO"))
+        QVERIFY(mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    else if (inPlace == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(file));
+    else
+        test::writeFileBytes(file, "[Interface]\nLanguage=en\n" + QByteArray(LargestSettingsFile, ';'));
+    QCOMPARE(readLanguageChoice(file), LanguageChoice::German);
 }
 
 // The test runs under several LANG settings (see CMakeLists.txt), each with the language it
