@@ -10,8 +10,6 @@
 #include "programcommandline.h"
 #include "programlanguage.h"
 #include "programversion.h"
-#include "regularfile.h"
-#include "replayreader.h"
 #include "tilestrips.h"
 #include "windowplacement.h"
 
@@ -22,34 +20,6 @@
 
 #include <csignal>
 #include <optional>
-
-namespace {
-
-// The replay in the file the player names, wherever it lies; none, the reason in `why`, when it
-// cannot be read. It is opened as the game's other files are: a FIFO or a device is refused,
-// never waited on or read without end.
-std::optional<tarso::replay::Replay> replayInFile(const tarso::platform::ProgramLanguage &language,
-                                                  const QString &name, QString &why)
-{
-    QFile file;
-    if (const QString error = tarso::openRegularFile(file, tarso::FilePath(name)); !error.isEmpty()) {
-        why = language.translate("CommandLine", "kann nicht geöffnet werden: %1").arg(error);
-        return std::nullopt;
-    }
-    const tarso::replay::ReplayReading reading = tarso::replay::readReplay(file);
-    // A read that fails ends the reading as the file's end does: the reader would call the file
-    // empty or cut.
-    if (file.error() != QFileDevice::NoError) {
-        why = language.translate("CommandLine", "kann nicht gelesen werden: %1").arg(file.errorString());
-        return std::nullopt;
-    }
-    why = reading.error;
-    if (!why.isEmpty())
-        return std::nullopt;
-    return reading.replay;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -140,9 +110,9 @@ int main(int argc, char *argv[])
     if (commandLine.isSet(muteOption))
         mainForm.session().muteForThisStart();
     if (commandLine.isSet(replayOption)) {
+        // The file is the one the player names, wherever it lies.
         QString why;
-        const std::optional<tarso::replay::Replay> replay = replayInFile(language, commandLine.value(replayOption), why);
-        if (!replay || !mainForm.watchReplay(*replay, why)) {
+        if (!mainForm.watchReplayFile(tarso::FilePath(commandLine.value(replayOption)), why)) {
             err << "Tarso: " << commandLine.value(replayOption) << ": " << why << '\n';
             return 2;
         }

@@ -143,6 +143,11 @@ QString refusalText(replay::ReplayRefusal refusal, int start)
     return TMainForm::tr("Level %1 gibt es in Tarso.dat nicht.").arg(start);
 }
 
+QString watchRefusalText(const WatchRefusal &why)
+{
+    return why.unreadable == replay::ReadFault::None ? refusalText(why.refusal, why.start) : readingRefusalText(why);
+}
+
 // The games are recorded in the player's folder; without one, the player hears why as the first
 // game starts.
 GameSession::Start recordedIn(GameSession::Start start, const LevelFolder &folder)
@@ -367,13 +372,12 @@ void TMainForm::takePadCommand(PadCommand command)
         game.input(GameInput::gameKey(padKeyCode(command)));
 }
 
-bool TMainForm::watchReplay(const replay::Replay &watched, QString &why)
+bool TMainForm::watchReplayFile(const FilePath &file, QString &why)
 {
-    const replay::ReplayRefusal refusal = game.watch(watched);
-    if (refusal == replay::ReplayRefusal::None)
-        return true;
-    why = refusalText(refusal, watched.header.start);
-    return false;
+    const std::optional<WatchRefusal> refused = game.watchFile(file);
+    if (refused)
+        why = watchRefusalText(*refused);
+    return !refused;
 }
 
 void TMainForm::fitIntoScreen()
@@ -536,9 +540,7 @@ std::optional<QByteArray> TMainForm::askKeptGame(const std::vector<KeptGame> &ga
 
 void TMainForm::refuseKeptGame(const WatchRefusal &why)
 {
-    const QString text =
-        why.unreadable == replay::ReadFault::None ? refusalText(why.refusal, why.start) : readingRefusalText(why);
-    platform::showMessage(this, QMessageBox::Warning, text, QMessageBox::Ok);
+    platform::showMessage(this, QMessageBox::Warning, watchRefusalText(why), QMessageBox::Ok);
 }
 
 void TMainForm::tellRecordingFails(const QString &why)

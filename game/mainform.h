@@ -55,9 +55,10 @@ public:
     bool levelFileLoaded() const { return loaded; }
     GameSession &session() { return game; }
     const GameSession &session() const { return game; }
-    // Plays a recorded game in the window (GameSession::watch); false, with the reason in the
-    // window's words, for a replay of another level file or of a level the file lacks.
-    bool watchReplay(const replay::Replay &watched, QString &why);
+    // Plays the game recorded in `file` in the window (GameSession::watchFile); false, with the
+    // reason in the window's words, for a file that does not read as a replay, or a replay of
+    // another level file or of a level the file lacks.
+    bool watchReplayFile(const FilePath &file, QString &why);
     // The sound and game controllers, open once the window has painted.
     GameDevices &gameDevices() const { return *devices; }
     // What a controller asks: a heading or Start for the game, while its window is active;

@@ -55,17 +55,17 @@ void GameCommandLineTest::replayThatCannotBeWatchedIsRefusedAtOnce_data()
     // Opened as it was, a FIFO held the game for ever, waiting for a writer, and a device kept
     // it reading without end.
     QTest::newRow("a FIFO") << replayOf("fifo.replay")
-                            << QStringLiteral("Tarso: fifo.replay: kann nicht geöffnet werden: it is no regular file");
+                            << QStringLiteral("Tarso: fifo.replay: Die Wiederholung kann nicht gelesen werden: it is no regular file");
     QTest::newRow("a device") << replayOf("/dev/zero")
-                              << QStringLiteral("Tarso: /dev/zero: kann nicht geöffnet werden: it is no regular file");
+                              << QStringLiteral("Tarso: /dev/zero: Die Wiederholung kann nicht gelesen werden: it is no regular file");
     QTest::newRow("a folder") << replayOf("folder.replay")
-                              << QStringLiteral("Tarso: folder.replay: kann nicht geöffnet werden: it is no regular file");
+                              << QStringLiteral("Tarso: folder.replay: Die Wiederholung kann nicht gelesen werden: it is no regular file");
     QTest::newRow("a missing file") << replayOf("missing.replay")
-                                    << QStringLiteral("Tarso: missing.replay: kann nicht geöffnet werden: %1")
+                                    << QStringLiteral("Tarso: missing.replay: Die Wiederholung kann nicht gelesen werden: %1")
                                            .arg(systemErrorText(ENOENT));
     // A regular file whose every read fails: the reader took the failure for the file's end.
     QTest::newRow("a read error") << replayOf("/proc/self/mem")
-                                  << QStringLiteral("Tarso: /proc/self/mem: kann nicht gelesen werden: ");
+                                  << QStringLiteral("Tarso: /proc/self/mem: Die Wiederholung kann nicht gelesen werden: ");
     // The replay names its own start level and seed: a level chosen beside it would play its
     // events on another board.
     QTest::newRow("a level beside the replay")

@@ -172,7 +172,7 @@ void GameRecordingTest::watchingTakesItsKeysAndNoOther()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QString why;
-    QVERIFY(window.watchReplay(test::newestReplay(archive()), why));
+    QVERIFY(window.watchReplayFile(archive().fileOf(archive().names().first()), why));
     QCOMPARE(window.Schritt->interval(), 250);
     QList<Board> watched{window.session().state().Board};
     for (const Qt::Key key : {Qt::Key_2, Qt::Key_Up, Qt::Key_4, Qt::Key_Left, Qt::Key_1, Qt::Key_Down}) {
@@ -204,11 +204,11 @@ void GameRecordingTest::watchingTakesItsKeysAndNoOther()
 void GameRecordingTest::replayOfAnotherLevelFileIsNotWatched()
 {
     playGame(Floor, Floor, QStringLiteral("t"));
-    const replay::Replay recorded = test::newestReplay(archive());
+    const FilePath recorded = archive().fileOf(archive().names().first());
     playGame(Apple, Floor, QStringLiteral("t")); // another Tarso.dat now
     TMainForm window(directory.path(), false);
     QString why;
-    QVERIFY(!window.watchReplay(recorded, why));
+    QVERIFY(!window.watchReplayFile(recorded, why));
     QCOMPARE(why, QStringLiteral("Die Wiederholung wurde mit einer anderen Level-Datei aufgenommen."));
     QVERIFY(!window.session().isWatching());
     QVERIFY(!window.session().state().GameInPlay);

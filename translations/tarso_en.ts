@@ -84,14 +84,6 @@ TarsoScore.dat beside Tarso.dat.</translation>
         <translation>--replay and --level exclude each other: a replay begins at the level where it was recorded.</translation>
     </message>
     <message>
-        <source>kann nicht geöffnet werden: %1</source>
-        <translation>cannot be opened: %1</translation>
-    </message>
-    <message>
-        <source>kann nicht gelesen werden: %1</source>
-        <translation>cannot be read: %1</translation>
-    </message>
-    <message>
         <source>--level braucht eine Levelnummer.</source>
         <translation>--level needs a level number.</translation>
     </message>

@@ -231,15 +231,21 @@ void GameSession::watchKeptGame()
     holdStepTimerDuring([&] { name = view.askKeptGame(kept); });
     if (!name || !games)
         return;
-    const replay::ReplayReading reading = readReplayFile(games->fileOf(*name));
+    if (const std::optional<WatchRefusal> why = watchFile(games->fileOf(*name)))
+        view.refuseKeptGame(*why);
+}
+
+std::optional<WatchRefusal> GameSession::watchFile(const FilePath &file)
+{
+    const replay::ReplayReading reading = readReplayFile(file);
     WatchRefusal why{.unreadable = reading.fault, .line = reading.line, .reason = reading.error};
-    if (why.unreadable == replay::ReadFault::None) {
-        why.refusal = watch(reading.replay);
-        why.start = reading.replay.header.start;
-        if (why.refusal == replay::ReplayRefusal::None)
-            return;
-    }
-    view.refuseKeptGame(why);
+    if (why.unreadable != replay::ReadFault::None)
+        return why;
+    why.refusal = watch(reading.replay);
+    why.start = reading.replay.header.start;
+    if (why.refusal == replay::ReplayRefusal::None)
+        return std::nullopt;
+    return why;
 }
 
 void GameSession::toggleFullScreen()

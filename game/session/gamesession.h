@@ -70,6 +70,8 @@ public:
     // went. The keys 1, 2 and 4 choose the speed, the space bar holds it, Escape ends it, and
     // the keys that steer do nothing; the high-score table is not touched.
     replay::ReplayRefusal watch(const replay::Replay &watched);
+    // Plays the replay in `file` so; none when it plays, else why not.
+    std::optional<WatchRefusal> watchFile(const FilePath &file);
     // Sound off for this start, whatever the settings say; "Ton" turns it on again.
     void muteForThisStart();
     // The player's choices of how the game plays, from the next key or step on.

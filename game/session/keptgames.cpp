@@ -14,7 +14,13 @@ replay::ReplayReading readReplayFile(const FilePath &path)
     QFile file;
     if (const QString error = openRegularFile(file, path); !error.isEmpty())
         return {.replay = {}, .error = error, .cutShort = false, .fault = replay::ReadFault::Unreadable, .line = 0};
-    return replay::readReplay(file);
+    replay::ReplayReading reading = replay::readReplay(file);
+    // A read that fails ends the reading as the file's end does: the reader would call the file
+    // empty or cut.
+    if (file.error() != QFileDevice::NoError)
+        return {.replay = {}, .error = file.errorString(), .cutShort = false, .fault = replay::ReadFault::Unreadable,
+                .line = 0};
+    return reading;
 }
 
 std::vector<KeptGame> listKeptGames(const replay::ReplayArchive &games, const QByteArray &levelBytes)

@@ -34,8 +34,9 @@ struct KeptGame {
     bool operator==(const KeptGame &) const = default;
 };
 
-// A kept replay by its file's very name; a file that cannot be opened is Unreadable, with the
-// system's reason.
+// A replay by its file's very name, a kept one or one the player names; a file that cannot be
+// opened or read is Unreadable, with the system's reason. A FIFO or a device is refused, never
+// waited on or read without end.
 replay::ReplayReading readReplayFile(const FilePath &path);
 
 // The games kept, newest first, each played on the level file `levelBytes` to tell the score
