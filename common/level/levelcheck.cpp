@@ -148,6 +148,16 @@ private:
 
 } // namespace
 
+bool hindersPlay(LevelFault fault)
+{
+    switch (fault) {
+    case LevelFault::BadPasswordLength:
+    case LevelFault::UntypablePassword:
+    case LevelFault::DuplicatePassword: return false;
+    default: return true;
+    }
+}
+
 QList<LevelProblem> checkLevels(std::span<const TLevel> records)
 {
     QList<LevelProblem> problems;

@@ -39,6 +39,11 @@ struct LevelProblem {
     bool operator==(const LevelProblem &) const = default;
 };
 
+// Whether the game plays a level with this fault only by the guards it keeps for damaged files,
+// so that the level is not the one drawn. A password takes no part in play: a level with a
+// password the field cannot take, or one an earlier level has, plays as drawn.
+bool hindersPlay(LevelFault fault);
+
 // The faults of a file's layout and of every record read from it, in file order.
 QList<LevelProblem> checkLevelFile(const LevelFileContents &contents);
 

@@ -30,22 +30,6 @@ bool exists(const FilePath &path)
     return ::access(path.native().constData(), F_OK) == 0;
 }
 
-// $XDG_DATA_HOME/tarso, by default ~/.local/share/tarso, as the variables spell it in bytes.
-// Empty, with the reason, when neither variable says where.
-FilePath playerLevelFolder(QString &whyNone)
-{
-    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    if (dataHome.isEmpty()) {
-        const QByteArray home = qgetenv("HOME");
-        if (home.isEmpty()) {
-            whyNone = QCoreApplication::translate("LevelFolder", "HOME ist nicht gesetzt.");
-            return FilePath::fromNative({});
-        }
-        dataHome = home + "/.local/share";
-    }
-    return FilePath::fromNative(dataHome + "/tarso");
-}
-
 // Makes `folder` and the folders above it that are missing, each for the user alone, as the
 // XDG rules ask of the data folder. Returns the system's reason when it cannot, empty when the
 // folder is there.
@@ -80,6 +64,28 @@ FilePath currentFolder()
 
 } // namespace
 
+LevelFolder playerDataFolder()
+{
+    // As the variables spell it, in bytes.
+    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    if (dataHome.isEmpty()) {
+        const QByteArray home = qgetenv("HOME");
+        if (home.isEmpty())
+            return {FilePath::fromNative({}), QCoreApplication::translate("LevelFolder", "HOME ist nicht gesetzt.")};
+        dataHome = home + "/.local/share";
+    }
+    return {FilePath::fromNative(dataHome + "/tarso"), {}};
+}
+
+LevelFolder madeSubfolder(const FilePath &folder, QByteArrayView name)
+{
+    const FilePath subfolder = folder.entry(name);
+    if (const QString problem = makeFolders(subfolder.native()); !problem.isEmpty())
+        return {FilePath::fromNative({}), QCoreApplication::translate("LevelFolder", "Kann den Ordner %1 nicht anlegen: %2")
+                                               .arg(subfolder.shown(), problem)};
+    return {subfolder, {}};
+}
+
 QString stockLevelFile()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
@@ -98,8 +104,9 @@ LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, 
         || (choice == FolderChoice::StartFolderWithLevels && exists(startFolder.entry(LevelFileName))))
         return {startFolder, {}};
 
-    QString whyNot;
-    const FilePath playerFolder = playerLevelFolder(whyNot);
+    const LevelFolder player = playerDataFolder();
+    const FilePath &playerFolder = player.path;
+    QString whyNot = player.problem;
     if (whyNot.isEmpty())
         whyNot = makeFolders(playerFolder.native());
     if (!whyNot.isEmpty()) {
@@ -124,15 +131,10 @@ LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, 
 
 LevelFolder replayFolder()
 {
-    QString whyNot;
-    const FilePath playerFolder = playerLevelFolder(whyNot);
-    if (!whyNot.isEmpty())
-        return {FilePath::fromNative({}), whyNot};
-    const FilePath folder = playerFolder.entry("replays");
-    if (const QString problem = makeFolders(folder.native()); !problem.isEmpty())
-        return {FilePath::fromNative({}), QCoreApplication::translate("LevelFolder", "Kann den Ordner %1 nicht anlegen: %2")
-                                               .arg(folder.shown(), problem)};
-    return {folder, {}};
+    const LevelFolder player = playerDataFolder();
+    if (!player.problem.isEmpty())
+        return player;
+    return madeSubfolder(player.path, "replays");
 }
 
 LevelFolder levelFolderAtStart(FolderChoice choice)

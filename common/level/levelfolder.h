@@ -35,6 +35,14 @@ enum class FolderChoice {
 // `startFolder` and the problem says why.
 LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, const FilePath &stockLevelFile);
 
+// The player's folder $XDG_DATA_HOME/tarso, by default ~/.local/share/tarso, whether or not it
+// is there yet. The reason, with an empty path, when no variable says where it lies.
+LevelFolder playerDataFolder();
+
+// The folder `name` in `folder`, made with the folders above it where they are missing, each
+// for the user alone. The reason, with an empty path, when it cannot be made.
+LevelFolder madeSubfolder(const FilePath &folder, QByteArrayView name);
+
 // The game's replays: replays/ in the player's folder, made when missing. The reason, with an
 // empty path, when it cannot be made.
 LevelFolder replayFolder();

@@ -19,19 +19,6 @@ namespace {
 
 using Verdict = LevelProofResult::Verdict;
 
-// The game plays a level with a fault of its board or its worm only by the guards it keeps for
-// damaged files, so a route through it or its rating would tell nothing about the level as
-// drawn. A password does not take part in play.
-bool hindersPlay(LevelFault fault)
-{
-    switch (fault) {
-    case LevelFault::BadPasswordLength:
-    case LevelFault::UntypablePassword:
-    case LevelFault::DuplicatePassword: return false;
-    default: return true;
-    }
-}
-
 // The record's own faults, and those of later records that have its password: an edit of this
 // record can make a later level unreachable, and the check names that fault at the later one.
 QList<LevelProblem> faultsConcerning(std::span<const TLevel> records, int record)

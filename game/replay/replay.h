@@ -2,11 +2,11 @@
 
 #pragma once
 
+#include "levelchecksum.h"
 #include "playevent.h"
 #include "playoptions.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 
 #include <vector>
 
@@ -35,7 +35,7 @@ struct Replay {
     bool operator==(const Replay &) const = default;
 };
 
-// The SHA-256 of a level file's bytes as a replay names it.
-QByteArray levelFileChecksum(QByteArrayView levelFileBytes);
+// A replay names the level file it was recorded on by its SHA-256.
+using tarso::levelFileChecksum;
 
 } // namespace tarso::replay

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "replay.h"
+#include "levelchecksum.h"
 
 #include <QCryptographicHash>
 
-namespace tarso::replay {
+namespace tarso {
 
 QByteArray levelFileChecksum(QByteArrayView levelFileBytes)
 {
     return QCryptographicHash::hash(levelFileBytes, QCryptographicHash::Sha256).toHex();
 }
 
-} // namespace tarso::replay
+} // namespace tarso
