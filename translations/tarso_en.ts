@@ -269,6 +269,113 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>LevelSets</name>
+    <message>
+        <source>Der Name ist leer.</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>Der Name darf keinen Schrägstrich / enthalten.</source>
+        <translation>The name must not hold a slash /.</translation>
+    </message>
+    <message>
+        <source>Der Name darf nicht mit einem Punkt beginnen.</source>
+        <translation>The name must not begin with a dot.</translation>
+    </message>
+    <message>
+        <source>Der Name darf keine Steuerzeichen enthalten.</source>
+        <translation>The name must not hold control characters.</translation>
+    </message>
+    <message>
+        <source>Der Name ist länger als %1 Bytes.</source>
+        <translation>The name is longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Levelsatz</source>
+        <translation>Level set</translation>
+    </message>
+    <message>
+        <source>%1 hat %2 Datensätze, ein Levelsatz höchstens %3.</source>
+        <translation>%1 has %2 records; a level set has at most %3.</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %2 Bytes zu groß für eine Level-Datei (höchstens %3 Bytes).</source>
+        <translation>%1 is too large for a level file at %2 bytes (at most %3 bytes).</translation>
+    </message>
+    <message>
+        <source>%1 ist leer.</source>
+        <translation>%1 is empty.</translation>
+    </message>
+    <message>
+        <source>%1 ist beschädigt: %2 Bytes sind keine ganze Zahl von Datensätzen zu je %3 Bytes.</source>
+        <translation>%1 is damaged: %2 bytes are no whole number of records of %3 bytes each.</translation>
+    </message>
+    <message>
+        <source>%1 enthält nur das Titelbild und keinen spielbaren Level.</source>
+        <translation>%1 holds only the title picture and no playable level.</translation>
+    </message>
+    <message>
+        <source>%1 ist beschädigt: %2</source>
+        <translation>%1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>Kann %1 nicht lesen: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei, sondern ein Ordner, eine FIFO oder ein Gerät.</source>
+        <translation>%1 is no regular file but a folder, a FIFO or a device.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 enthält keine Level-Datei %2.</source>
+        <translation>The folder %1 holds no level file %2.</translation>
+    </message>
+    <message>
+        <source>Kann den Ordner %1 nicht öffnen: %2</source>
+        <translation>Cannot open the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Kann den Ordner %1 nicht anlegen: %2</source>
+        <translation>Cannot create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Kann %1 nicht schreiben: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Es gibt schon %1 Levelsätze namens %2.</source>
+        <translation>There are already %1 level sets named %2.</translation>
+    </message>
+    <message>
+        <source>Der Levelsatz kann nicht %1 heißen: %2</source>
+        <translation>The level set cannot be named %1: %2</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Levelsatz %1.</source>
+        <translation>There is no level set %1.</translation>
+    </message>
+    <message>
+        <source>Der Name %1 ist schon vergeben.</source>
+        <translation>The name %1 is already taken.</translation>
+    </message>
+    <message>
+        <source>Kann den Levelsatz %1 nicht umbenennen: %2</source>
+        <translation>Cannot rename the level set %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Ordner eines Levelsatzes, sondern ein symbolischer Link; er und sein Ziel bleiben, wie sie sind.</source>
+        <translation>%1 is no level set's folder but a symbolic link; it and what it leads to stay as they are.</translation>
+    </message>
+    <message>
+        <source>Kann den Levelsatz %1 nicht ganz entfernen: %2</source>
+        <translation>Cannot remove all of the level set %1: %2</translation>
+    </message>
+    <message>
+        <source>Kann %1 nicht als %2 speichern: %3</source>
+        <translation>Cannot save %1 as %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>LevelStore</name>
     <message>
         <source>Tarso.dat enthält %1 Level-Datensätze; geladen wurden nur die ersten %2.</source>
@@ -402,6 +509,25 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Schwierigkeit %1 von 10, aus den Versuchen zweier simulierter Spieler: Der vorsichtige schafft den Level in %2 von %4, der gierige in %3 von %4.</source>
         <translation>Difficulty %1 of 10, from the tries of two simulated players: the cautious one completes the level in %2 of %4, the greedy one in %3 of %4.</translation>
+    </message>
+</context>
+<context>
+    <name>SetProgress</name>
+    <message>
+        <source>Kann den Spielstand %1 nicht lesen: %2; er wird nicht verwendet.</source>
+        <translation>Cannot read the progress %1: %2; it is not used.</translation>
+    </message>
+    <message>
+        <source>Der Spielstand %1 ist beschädigt; er wird nicht verwendet und beim nächsten Speichern ersetzt.</source>
+        <translation>The progress %1 is damaged; it is not used, and the next save replaces it.</translation>
+    </message>
+    <message>
+        <source>Kann den Spielstand %1 nicht speichern: %2</source>
+        <translation>Cannot save the progress %1: %2</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei.</source>
+        <translation>It is no regular file.</translation>
     </message>
 </context>
 <context>

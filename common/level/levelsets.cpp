@@ -107,6 +107,14 @@ LevelSet setIn(LevelSet::Kind kind, const QByteArray &name, const FilePath &fold
     return set;
 }
 
+// The kind of the entry `name` in the folder `folder` itself: a symbolic link is one, whatever it
+// leads to. 0 where there is none.
+mode_t entryKind(int folder, const QByteArray &name)
+{
+    struct stat status {};
+    return ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
 // The folder sets/ as a descriptor, for changes that must name an entry right inside it; -1,
 // with errno set, when it cannot be opened.
 class SetsFolder {
@@ -125,13 +133,7 @@ public:
 
     int fd() const { return descriptor; }
 
-    // The entry's own kind: a symbolic link is one, whatever it leads to. 0 where there is none.
-    mode_t kindOf(const QByteArray &name) const
-    {
-        struct stat status {};
-        return ::fstatat(descriptor, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode & S_IFMT
-                                                                                           : 0;
-    }
+    mode_t kindOf(const QByteArray &name) const { return entryKind(descriptor, name); }
 
 private:
     int descriptor;
@@ -160,10 +162,7 @@ QString removeTree(int parent, const QByteArray &name)
     }
     QString problem;
     for (const QByteArray &entry : std::as_const(entries)) {
-        struct stat status {};
-        const bool isFolder = ::fstatat(folder, entry.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
-                              && S_ISDIR(status.st_mode);
-        if (isFolder)
+        if (S_ISDIR(entryKind(folder, entry)))
             problem = removeTree(folder, entry);
         else if (::unlinkat(folder, entry.constData(), 0) != 0)
             problem = systemErrorText(errno);
@@ -211,19 +210,17 @@ LevelSet LevelSets::playersSet(const QByteArray &name) const
 QList<LevelSet> LevelSets::list() const
 {
     QList<LevelSet> sets{stockSet()};
-    const SetsFolder folder(setsFolder());
-    if (folder.fd() < 0)
+    DIR *listing = ::opendir(setsFolder().native().constData());
+    if (listing == nullptr)
         return sets;
     QList<QByteArray> names;
-    if (DIR *listing = ::fdopendir(::dup(folder.fd()))) {
-        while (const dirent *entry = ::readdir(listing)) {
-            const QByteArray name(entry->d_name);
-            // Hidden entries (and "." and "..") are no set: a save's draft, say.
-            if (whyNoSetName(name).isEmpty() && S_ISDIR(folder.kindOf(name)))
-                names.append(name);
-        }
-        ::closedir(listing);
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        // Hidden entries (and "." and "..") are no set: a save's draft, say.
+        if (whyNoSetName(name).isEmpty() && S_ISDIR(entryKind(::dirfd(listing), name)))
+            names.append(name);
     }
+    ::closedir(listing);
     std::sort(names.begin(), names.end(), [](const QByteArray &left, const QByteArray &right) {
         const int order = FilePath::fromNative(left).shown().compare(FilePath::fromNative(right).shown(),
                                                                      Qt::CaseInsensitive);
