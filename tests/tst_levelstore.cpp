@@ -11,12 +11,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <span>
+#include <thread>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -77,6 +82,49 @@ struct StartedEditor : EditorFixture {
     }
 };
 
+// Holds one editor's save between its comparison and its rename while another editor saves on
+// a thread of its own: the save goes on once the other waits for the lock, or, were there no
+// lock to wait for, has finished.
+class SaveHeldAfterComparison : public LevelFileWatch::SaveSteps {
+public:
+    explicit SaveHeldAfterComparison(std::function<void()> otherSave) : otherSave(std::move(otherSave)) {}
+    ~SaveHeldAfterComparison() override
+    {
+        if (other.joinable())
+            other.join();
+    }
+    void compared() override
+    {
+        if (other.joinable())
+            return;
+        other = std::thread([this] {
+            otherSave();
+            otherWaitsOrIsDone.release();
+        });
+        otherWaitsOrIsDone.acquire();
+    }
+    // The other save's steps: it tells when it waits.
+    class Waiting : public LevelFileWatch::SaveSteps {
+    public:
+        explicit Waiting(SaveHeldAfterComparison &held) : held(held) {}
+        void waitingForLock() override
+        {
+            waited = true;
+            held.otherWaitsOrIsDone.release();
+        }
+        std::atomic<bool> waited = false;
+
+    private:
+        SaveHeldAfterComparison &held;
+    };
+    void finish() { other.join(); }
+
+private:
+    std::function<void()> otherSave;
+    std::thread other;
+    QSemaphore otherWaitsOrIsDone;
+};
+
 std::vector<TLevel> fileRecords(const test::ScratchFolder &folder)
 {
     return parseLevelBytes(test::fileBytes(folder.file(Dat))).records;
@@ -107,6 +155,8 @@ private slots:
     void secondEditorOnTheFileSaysAnotherHasItOpen();
     void fileChangedSinceReadIsReplacedOnlyWhenAsked_data();
     void fileChangedSinceReadIsReplacedOnlyWhenAsked();
+    void saveBetweenAnothersComparisonAndRenameWaits_data();
+    void saveBetweenAnothersComparisonAndRenameWaits();
     void fileReadAnewKeepsTheLevelOnScreen_data();
     void fileReadAnewKeepsTheLevelOnScreen();
 };
@@ -624,29 +674,93 @@ void LevelStoreTest::fileChangedSinceReadIsReplacedOnlyWhenAsked()
     }
 }
 
+void LevelStoreTest::saveBetweenAnothersComparisonAndRenameWaits_data()
+{
+    QTest::addColumn<int>("theirLevel"); // the level the second editor changed; the first changed level 1
+    QTest::addColumn<Answer>("answer");  // the second editor's to overwriting
+    QTest::addColumn<bool>("firstKept"); // the first editor's wall on level 1 in the end
+    QTest::addColumn<int>("secondAt");   // the level the second editor's wall is on in the end
+
+    QTest::newRow("other levels, Nein: both kept") << 2 << Answer::No << true << 2;
+    QTest::newRow("the same level, Nein: both kept") << 1 << Answer::No << true << 4;
+    QTest::newRow("the same level, Ja: written over as asked") << 1 << Answer::Yes << false << 1;
+}
+
+// Two editors save at once: while the first holds its save between the comparison and the
+// rename, the second waits for it, then finds the file changed and asks. Nothing is written
+// over without a word.
+void LevelStoreTest::saveBetweenAnothersComparisonAndRenameWaits()
+{
+    QFETCH(int, theirLevel);
+    QFETCH(Answer, answer);
+    QFETCH(bool, firstKept);
+    QFETCH(int, secondAt);
+    const test::ScratchFolder folder;
+    test::writeFileBytes(folder.file(Dat), levelFile(4));
+    StartedEditor first(folder);
+    StartedEditor second(folder);
+    first.paint(Block, 212);
+    second.show(theirLevel);
+    second.paint(Block, 213);
+    second.dialogs.answers = {answer};
+
+    SaveHeldAfterComparison held([&second] { second.rules.SaveLevelClick(); });
+    SaveHeldAfterComparison::Waiting secondWaits(held);
+    first.rules.followSaveSteps(&held);
+    second.rules.followSaveSteps(&secondWaits);
+    first.rules.SaveLevelClick();
+    held.finish();
+
+    QVERIFY(secondWaits.waited);
+    QVERIFY(!first.state.SaveFailed);
+    QStringList asked{AskToOverwrite};
+    if (answer == Answer::No && theirLevel == 1)
+        asked << Dialogs::message(Icon::Warning, changedOnBothSidesNotice(1, secondAt, true), ChangedOnBothSidesAt);
+    QCOMPARE(second.dialogs.shown, asked);
+    QCOMPARE(second.state.SaveFailed, answer == Answer::No);
+    second.dialogs.shown.clear();
+    second.rules.SaveLevelClick();
+    QCOMPARE(second.dialogs.shown, QStringList());
+
+    const std::vector<TLevel> file = fileRecords(folder);
+    QCOMPARE(file[1].cell(212) == Block, firstKept);
+    QCOMPARE(file[std::size_t(secondAt)].cell(213), Block);
+}
+
 void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen_data()
 {
     QTest::addColumn<int>("records");      // in the file this editor reads
-    QTest::addColumn<int>("shown");        // the record it changes, -1 for a new level of its own
+    QTest::addColumn<int>("shown");        // the record it shows, -1 for a new level of its own
+    QTest::addColumn<bool>("mineChanged"); // this editor changed the level on screen
     QTest::addColumn<int>("otherRecords"); // in the file another program writes meanwhile
+    QTest::addColumn<bool>("theirsOnShown"); // the other program changed the record shown too
     QTest::addColumn<int>("levelNo");
     QTest::addColumn<int>("lastLevel");
     QTest::addColumn<int>("savedLastLevel");
 
-    QTest::newRow("its record is still there") << 4 << 2 << 6 << 2 << 5 << 5;
-    QTest::newRow("its record is gone: a new level behind the last") << 6 << 5 << 3 << 3 << 3 << 2;
-    QTest::newRow("a new level goes behind the file's last") << 3 << -1 << 5 << 5 << 5 << 4;
-    QTest::newRow("a full file: the new level stands in for its last record") << 3 << -1 << 101 << 100 << 100 << 100;
+    QTest::newRow("its record is still there") << 4 << 2 << true << 6 << false << 2 << 5 << 5;
+    QTest::newRow("its record is gone: a new level behind the last") << 6 << 5 << true << 3 << true << 3 << 3 << 2;
+    QTest::newRow("a new level goes behind the file's last") << 3 << -1 << true << 5 << true << 5 << 5 << 4;
+    QTest::newRow("a full file: the new level stands in for its last record") << 3 << -1 << true << 101 << true << 100 << 100 << 100;
+    QTest::newRow("changed on both sides: mine behind the file's last, theirs at its place")
+        << 4 << 2 << true << 6 << true << 6 << 6 << 5;
+    QTest::newRow("changed on both sides of a full file: mine stands in for its last record")
+        << 4 << 2 << true << 101 << true << 100 << 100 << 100;
+    QTest::newRow("changed only there: the file's record is shown") << 4 << 2 << false << 6 << true << 2 << 5 << 5;
 }
 
 // Nein to overwriting: the table becomes the file as it is, the level on screen stays the
 // working copy, with LevelNo and LastLevel where the file leaves room for it; the next save
-// writes the other program's records with it.
+// writes the other program's records with it. Where the file's record of the level was
+// changed as well, both versions stay and a box says which level it was; a level unchanged
+// here shows the file's record.
 void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen()
 {
     QFETCH(int, records);
     QFETCH(int, shown);
+    QFETCH(bool, mineChanged);
     QFETCH(int, otherRecords);
+    QFETCH(bool, theirsOnShown);
     QFETCH(int, levelNo);
     QFETCH(int, lastLevel);
     QFETCH(int, savedLastLevel);
@@ -659,24 +773,31 @@ void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen()
     } else {
         editor.show(shown);
     }
-    editor.paint(Block, 213);
-    const TLevel typed = editor.state.CurLevel;
+    if (mineChanged)
+        editor.paint(Block, 213);
     std::vector<TLevel> other = test::distinctLevels(otherRecords);
-    for (TLevel &level : other)
-        level.cell(30) = Heart;
+    for (int i = 0; i < otherRecords; ++i)
+        if (theirsOnShown || i != shown)
+            other[std::size_t(i)].cell(30) = Heart;
+    const TLevel typed = mineChanged ? editor.state.CurLevel : other[std::size_t(shown)];
     QCOMPARE(writeFileAtomically(folder.file(Dat), levelBytes(other)), QString());
 
     editor.dialogs.answers = {Answer::No};
     editor.rules.SaveLevelClick();
 
     const EditorState &state = editor.state;
-    QCOMPARE(editor.dialogs.shown, QStringList{AskToOverwrite});
+    QStringList told{AskToOverwrite};
+    const bool bothSides = shown > 0 && shown < otherRecords && mineChanged && theirsOnShown;
+    if (bothSides)
+        told << Dialogs::message(Icon::Warning, changedOnBothSidesNotice(shown, levelNo, lastLevel > savedLastLevel),
+                                 ChangedOnBothSidesAt);
+    QCOMPARE(editor.dialogs.shown, told);
     QCOMPARE(int(state.LevelNo), levelNo);
     QCOMPARE(state.LastLevel, lastLevel);
     QCOMPARE(state.SavedLastLevel, savedLastLevel);
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: %1/%2").arg(levelNo).arg(lastLevel));
     QVERIFY(state.CurLevel == typed);
-    QVERIFY(state.Modified);
+    QCOMPARE(state.Modified, mineChanged);
     QCOMPARE(editor.view.password, typed.Password.text());
     QCOMPARE(editor.view.isEnabled(Control::NewLevel), lastLevel == savedLastLevel && lastLevel < 100);
     QCOMPARE(levelBytes(std::span(state.Levels).first(std::size_t(savedLastLevel + 1))),

@@ -208,6 +208,14 @@ new level file, which the first save creates.</translation>
         <source>Kann Datei Tarso.dat nicht lesen: %1; sie wird nicht überschrieben, solange sie nicht gelesen werden kann.</source>
         <translation>Cannot read the file Tarso.dat: %1; it is not overwritten as long as it cannot be read.</translation>
     </message>
+    <message>
+        <source>Level %1 wurde hier und in Tarso.dat geändert. Beide Fassungen bleiben: die aus Tarso.dat als Level %1, die dieses Editors als neuer Level %2.</source>
+        <translation>Level %1 was changed both here and in Tarso.dat. Both versions are kept: the one from Tarso.dat as level %1, this editor&apos;s as the new level %2.</translation>
+    </message>
+    <message>
+        <source>Level %1 wurde hier und in Tarso.dat geändert. Die Fassung aus Tarso.dat bleibt Level %1. Tarso.dat hat keinen Platz für einen neuen Level: Die Fassung dieses Editors steht an der Stelle von Level %2 und ersetzt ihn beim Speichern.</source>
+        <translation>Level %1 was changed both here and in Tarso.dat. The version from Tarso.dat stays level %1. Tarso.dat has no room for a new level: this editor&apos;s version stands in place of level %2 and replaces it when saved.</translation>
+    </message>
 </context>
 <context>
     <name>GameSettings</name>

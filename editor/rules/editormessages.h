@@ -55,6 +55,24 @@ inline const QString OpenInAnotherEditor =
     QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Tarso.dat ist schon in einem anderen Editor geöffnet.\r"
                    "Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach."));
 
+// After "Nein" to overwriting: the file's record of the level on screen was changed by another
+// program while this editor changed the level too, and both versions are kept.
+inline QString changedOnBothSidesNotice(int level, int placedAt, bool asNewLevel)
+{
+    if (asNewLevel)
+        return QCoreApplication::translate("EditorMessages",
+                                           "Level %1 wurde hier und in Tarso.dat geändert. Beide Fassungen bleiben: "
+                                           "die aus Tarso.dat als Level %1, die dieses Editors als neuer Level %2.")
+            .arg(level)
+            .arg(placedAt);
+    return QCoreApplication::translate("EditorMessages",
+                                       "Level %1 wurde hier und in Tarso.dat geändert. Die Fassung aus Tarso.dat "
+                                       "bleibt Level %1. Tarso.dat hat keinen Platz für einen neuen Level: Die Fassung "
+                                       "dieses Editors steht an der Stelle von Level %2 und ersetzt ihn beim Speichern.")
+        .arg(level)
+        .arg(placedAt);
+}
+
 // For standard error: a level file that is there but cannot be read starts the editor on an
 // empty set without a box, and a save then fails as one that cannot create the file.
 inline QString cannotRead(const QString &reason)
@@ -71,6 +89,7 @@ inline constexpr QPoint TestRefusedAt(140, 210);
 inline constexpr QPoint ProofReportAt(140, 210);
 inline constexpr QPoint ChangePromptAt(145, 210);
 inline constexpr QPoint FileChangedQuestionAt(145, 210);
+inline constexpr QPoint ChangedOnBothSidesAt(145, 210);
 inline constexpr QPoint CannotCreateAt(150, 210);
 
 } // namespace tarso::editor

@@ -96,6 +96,9 @@ public:
     void UndoClick();
     void RedoClick();
 
+    // Lets a test come between the steps of this editor's saves of the level file.
+    void followSaveSteps(LevelFileWatch::SaveSteps *steps) { levelFile.followSaveSteps(steps); }
+
 private:
     void enable(Control control, bool enabled);
     void setModified(bool modified);
@@ -134,6 +137,8 @@ private:
     EditorDialogs &dialogs;
     const FilePath levelFolder;
     LevelFileWatch levelFile{levelFolder.entry(LevelFileName)};
+    // Taken when the level file may be replaced, held until it has been.
+    std::optional<LevelSaveLock> saveLock;
     // The password field's text as it last showed the working copy's password. The field may
     // show a password otherwise than stored (the window's puts its letters in capitals): a text
     // that still reads so is no typing.

@@ -75,16 +75,36 @@ void LevelFileWatch::wrote()
     hold(std::move(opened));
 }
 
-bool LevelFileWatch::changedSince() const
+LevelFileWatch::Comparison LevelFileWatch::lockAndCompare(const std::optional<Stamp> &accepted)
+{
+    Comparison comparison{LevelSaveLock(path,
+                                        [this] {
+                                            if (saveSteps)
+                                                saveSteps->waitingForLock();
+                                        }),
+                          change()};
+    if (comparison.change == accepted)
+        comparison.change.reset();
+    if (saveSteps)
+        saveSteps->compared();
+    return comparison;
+}
+
+std::optional<LevelFileWatch::Stamp> LevelFileWatch::change() const
 {
     if (known == Known::Nothing)
-        return false;
+        return std::nullopt;
     struct stat now {};
-    if (::stat(path.native().constData(), &now) != 0)
-        return errno != ENOENT;
-    if (known != Known::File)
-        return true;
-    return Stamp::of(now) != held.stamp;
+    if (::stat(path.native().constData(), &now) != 0) {
+        // A name that cannot be looked at may hide a file that was never read.
+        if (errno == ENOENT)
+            return std::nullopt;
+        return Stamp{};
+    }
+    const Stamp found = Stamp::of(now);
+    if (known == Known::File && found == held.stamp)
+        return std::nullopt;
+    return found;
 }
 
 // The stamp is taken before the file is read: a change made while it is read then shows as one.

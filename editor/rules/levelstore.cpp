@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <span>
+#include <utility>
 
 namespace tarso::editor {
 
@@ -106,6 +107,8 @@ void EditorRules::refuseWrite(const QString &name, const QString &reason)
 bool EditorRules::SaveFile(const QString &name)
 {
     const bool isLevelFile = name == QLatin1String(LevelFileName);
+    // The save lock taken for the comparison goes once the file written is the one watched.
+    const std::optional<LevelSaveLock> heldUntilWritten = std::exchange(saveLock, std::nullopt);
     LevelTable written = state.Levels;
     if (isLevelFile)
         written[state.LevelNo] = state.CurLevel;
@@ -123,35 +126,49 @@ bool EditorRules::SaveFile(const QString &name)
     return true;
 }
 
-// Asked before a save or an erase replaces the level file. A file that another program (another
-// editor, say) has written since this editor read it is replaced only when the user says so:
-// "Nein" reads it anew instead. A file that cannot be read is never replaced. False when the
-// command must stop, as after a failed save.
+// Asked before a save or an erase replaces the level file, under the save lock, which is then
+// held until the file has been written: no other editor's save comes between this comparison
+// and the rename. A file that another program (another editor, say) has written since this
+// editor read it is replaced only when the user says so: "Nein" reads it anew instead. No
+// other save waits while the user answers: the lock is let go for the question and taken
+// again, and a file changed once more meanwhile is asked about anew. A file that cannot be
+// read is never replaced. False when the command must stop, as after a failed save.
 bool EditorRules::levelFileMayBeReplaced()
 {
-    if (!levelFile.changedSince())
-        return true;
-    const LevelFileWatch::Reading now = levelFile.look();
-    switch (now.found) {
-    case LevelFileWatch::Reading::Found::NoFile: return true;
-    case LevelFileWatch::Reading::Found::Unreadable:
-        refuseWrite(QString::fromLatin1(LevelFileName), cannotRead(now.reason));
-        return false;
-    case LevelFileWatch::Reading::Found::Records: break;
+    std::optional<LevelFileWatch::Stamp> accepted;
+    for (;;) {
+        std::optional<LevelFileWatch::Stamp> change;
+        {
+            LevelFileWatch::Comparison comparison = levelFile.lockAndCompare(accepted);
+            if (!comparison.change) {
+                saveLock.emplace(std::move(comparison.lock));
+                return true;
+            }
+            change = comparison.change;
+        } // the lock goes here, before the question
+        const LevelFileWatch::Reading now = levelFile.look();
+        switch (now.found) {
+        case LevelFileWatch::Reading::Found::NoFile: continue; // gone meanwhile: nothing to lose
+        case LevelFileWatch::Reading::Found::Unreadable:
+            refuseWrite(QString::fromLatin1(LevelFileName), cannotRead(now.reason));
+            return false;
+        case LevelFileWatch::Reading::Found::Records: break;
+        }
+        switch (dialogs.ask(FileChangedQuestion, true, FileChangedQuestionAt)) {
+        case EditorDialogs::Answer::Yes: accepted = change; continue;
+        case EditorDialogs::Answer::No: reloadLevelFile(); return false;
+        case EditorDialogs::Answer::Abort: return false;
+        }
     }
-    switch (dialogs.ask(FileChangedQuestion, true, FileChangedQuestionAt)) {
-    case EditorDialogs::Answer::Yes: return true;
-    case EditorDialogs::Answer::No: reloadLevelFile(); break;
-    case EditorDialogs::Answer::Abort: break;
-    }
-    return false;
 }
 
 // The table becomes the level file as it is now, and the level on screen stays as it was, so
 // that nothing typed here is lost and nothing written elsewhere either. It is a change of the
-// record of its number in that file; or, where the file no longer has that record or the level
-// was a new one, a new level behind the file's last record. A full file has no room for one:
-// the level then stands in for the last record, whose own state LevelBack shows.
+// record of its number in that file; or, where the file no longer has that record, the level
+// was a new one, or the file's record was changed too (changed on both sides), a new level
+// behind the file's last record, the file's version staying at its place. A full file has no
+// room for one: the level then stands in for the last record, whose own state LevelBack shows.
+// A level unchanged here shows the file's record, which a save must not take back.
 void EditorRules::reloadLevelFile()
 {
     const LevelFileWatch::Reading reading = levelFile.read();
@@ -160,9 +177,16 @@ void EditorRules::reloadLevelFile()
         return;
     }
     const bool newLevel = state.LastLevel > state.SavedLastLevel;
+    const int shown = state.LevelNo;
+    const TLevel asRead = state.Levels[state.LevelNo];
     takeRecords(reading.contents);
     state.SavedLastLevel = state.LastLevel;
-    if (newLevel || state.LevelNo > state.LastLevel) {
+    const bool recordThere = !newLevel && state.LevelNo <= state.LastLevel;
+    const TLevel &inFile = state.Levels[state.LevelNo];
+    if (recordThere && state.CurLevel == asRead)
+        state.CurLevel = inFile;
+    const bool changedOnBothSides = recordThere && inFile != asRead && state.CurLevel != inFile;
+    if (!recordThere || changedOnBothSides) {
         if (state.LastLevel < HighestLevelIndex) {
             state.LastLevel += 1;
             TLevel &fresh = state.Levels[std::size_t(state.LastLevel)];
@@ -172,6 +196,10 @@ void EditorRules::reloadLevelFile()
         state.LevelNo = quint16(state.LastLevel);
     }
     warnAboutFileFit(false);
+    if (changedOnBothSides)
+        dialogs.showMessage(EditorDialogs::Icon::Warning,
+                            changedOnBothSidesNotice(shown, state.LevelNo, state.LastLevel > state.SavedLastLevel),
+                            ChangedOnBothSidesAt);
 
     closeNumberEntry();
     showRecordControls();
