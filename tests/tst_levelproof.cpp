@@ -145,6 +145,33 @@ worm head 263 mid 264 tail 265 heading -1
 L-----------------------J
 )";
 
+// A board drawn full of keys, as a designer may try: a line for each would make the report
+// taller than any screen.
+const char16_t FullOfKeys[] = uR"(level 0
+password "KEYS"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|ebbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbb.wwwbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+|bbbbbbbbbbbbbbbbbbbbbbb|
+L-----------------------J
+)";
+
 // The key walled in: neither the door nor the exit behind it can be reached.
 const char16_t KeyWalledIn[] = uR"(level 0
 password "MAUER"
@@ -368,6 +395,7 @@ private slots:
     void stoppedSearchFindsNoRoute_data();
     void stoppedSearchFindsNoRoute();
     void stoppedRatingPlaysNoTick();
+    void reportOfABoardFullOfKeysStaysShort();
     void reportTellsTheVerdictAndTheFaults_data();
     void reportTellsTheVerdictAndTheFaults();
 };
@@ -680,6 +708,23 @@ void LevelProofTest::stoppedRatingPlaysNoTick()
     QCOMPARE(ratingText(1, difficulty::rateLevel(records, 1, {}, stopSource.get_token())), QStringLiteral("not rated"));
 }
 
+// The box shows the verdict, the rating and a dozen targets, and sums up the rest, whatever the
+// board holds.
+void LevelProofTest::reportOfABoardFullOfKeysStaysShort()
+{
+    const TLevel level = test::levelFromText(QString::fromUtf16(FullOfKeys));
+    const std::vector<TLevel> records{NewLevelTemplate(), level};
+    LevelTable table{};
+    const int lastLevel = loadLevelTable(table, records);
+    const std::optional<LevelProofResult> result = editor::proveLevel(table, lastLevel, 1, level);
+    QVERIFY(result);
+    QVERIFY(result->targets.size() > 400);
+
+    const QStringList lines = editor::proofReport(*result).text.split(u'\r');
+    QVERIFY2(lines.size() <= 20, qPrintable(QString::number(lines.size())));
+    QVERIFY(lines.last().startsWith(QStringLiteral("… und %1 weitere, ").arg(result->targets.size() - 12)));
+}
+
 void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
 {
     using Icon = editor::EditorDialogs::Icon;
@@ -749,6 +794,24 @@ void LevelProofTest::reportTellsTheVerdictAndTheFaults_data()
                "Schlüssel orange (Feld 73, Zeile 2, Spalte 22): erreichbar in 20 Schritten.\r"
                "Tür orange (Feld 429, Zeile 17, Spalte 3): in der Suchgrenze kein Weg gefunden.\r"
                "Ausgang (Feld 452, Zeile 18, Spalte 1): nicht erreichbar.");
+
+    // Beyond a dozen targets the rest are summed up, with how many of them no way reaches.
+    std::vector<proof::TargetReach> fourteen;
+    QStringList listed;
+    for (int key = 0; key < 12; ++key) {
+        fourteen.push_back(reached(27 + key, BlueKey, 1));
+        listed << QStringLiteral("Schlüssel blau (Feld %1, Zeile 1, Spalte %2): erreichbar in 1 Schritt.").arg(27 + key).arg(key + 1);
+    }
+    std::vector<proof::TargetReach> fourteenReached = fourteen;
+    fourteenReached.insert(fourteenReached.end(), {reached(40, BlueKey, 2), reached(41, BlueKey, 3)});
+    fourteen.insert(fourteen.end(), {reached(40, BlueKey, 2), {41, BlueKey, Reach::OutOfReach, {}}});
+    const QString fourteenShown = survives + QStringLiteral("\r\r") + listed.join(u'\r');
+    QTest::newRow("fourteen targets, all reached: two summed up")
+        << int(Verdict::Solvable) << none << fourteenReached << unrated << int(Icon::Information)
+        << fourteenShown + QStringLiteral("\r… und 2 weitere, alle erreichbar.");
+    QTest::newRow("fourteen targets, the last walled in: two summed up, one of them not reached")
+        << int(Verdict::Solvable) << none << fourteen << unrated << int(Icon::Warning)
+        << fourteenShown + QStringLiteral("\r… und 2 weitere, davon 1 nicht erreicht.");
 
     // The rating stands under the verdict and leaves the icon as the verdict has it.
     const difficulty::LevelRating middling{

@@ -518,6 +518,14 @@ The level files stay in the current folder %3.</translation>
         <source>Schwierigkeit %1 von 10, aus den Versuchen zweier simulierter Spieler: Der vorsichtige schafft den Level in %2 von %4, der gierige in %3 von %4.</source>
         <translation>Difficulty %1 of 10, from the tries of two simulated players: the cautious one completes the level in %2 of %4, the greedy one in %3 of %4.</translation>
     </message>
+    <message>
+        <source>… und %1 weitere, alle erreichbar.</source>
+        <translation>… and %1 more, all reachable.</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere, davon %2 nicht erreicht.</source>
+        <translation>… and %1 more, %2 of them not reached.</translation>
+    </message>
 </context>
 <context>
     <name>SetProgress</name>

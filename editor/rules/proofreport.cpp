@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <span>
+
 namespace tarso::editor {
 
 namespace {
@@ -51,12 +54,26 @@ QString reachText(const proof::TargetReach &target)
     return QCoreApplication::translate("ProofReport", "in der Suchgrenze kein Weg gefunden.");
 }
 
-// One line for each key, door and exit, in the order they lie on the board.
+// One line for each key, door and exit, in the order they lie on the board, up to a dozen: a
+// board drawn full of keys would give a box taller than any screen, its buttons out of reach.
+// The rest are summed up, with how many of them no way reaches.
 QString targetLines(const LevelProofResult &result)
 {
+    constexpr std::size_t ListedTargets = 12;
+    const std::span<const proof::TargetReach> targets(result.targets);
+    const std::span<const proof::TargetReach> listed = targets.first(std::min(targets.size(), ListedTargets));
+    const std::span<const proof::TargetReach> rest = targets.subspan(listed.size());
     QStringList lines;
-    for (const proof::TargetReach &target : result.targets)
+    for (const proof::TargetReach &target : listed)
         lines.append(targetName(target) + QStringLiteral(": ") + reachText(target));
+    if (!rest.empty()) {
+        const auto unreached = std::ranges::count_if(rest, [](const proof::TargetReach &target) { return target.reach != Reach::Reached; });
+        lines.append(unreached == 0
+                         ? QCoreApplication::translate("ProofReport", "… und %1 weitere, alle erreichbar.").arg(rest.size())
+                         : QCoreApplication::translate("ProofReport", "… und %1 weitere, davon %2 nicht erreicht.")
+                               .arg(rest.size())
+                               .arg(unreached));
+    }
     return lines.isEmpty() ? QString() : QStringLiteral("\r\r") + lines.join(u'\r');
 }
 
