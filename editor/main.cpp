@@ -9,9 +9,11 @@
 #include "programcommandline.h"
 #include "programlanguage.h"
 #include "programversion.h"
+#include "testplayfolder.h"
 #include "tilestrips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include <csignal>
@@ -51,6 +53,9 @@ int main(int argc, char *argv[])
     if (!folder.problem.isEmpty())
         QTextStream(stderr) << "TarsoEdit: " << folder.problem << '\n';
     tarso::platform::showStartProblem(folder.problem);
+
+    // What an editor ended by a signal left of its test games.
+    tarso::editor::TestPlayFolder::removeStale(QDir::tempPath());
 
     tarso::editor::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path));
     mainForm.show();

@@ -38,8 +38,8 @@ QString TestPlay::gameProgram()
 QString TestPlay::start(const QString &program, const QByteArray &levelFile, int level, QRect editorFrame,
                         const QByteArray &replay)
 {
-    if (!folder.isValid())
-        return folder.errorString();
+    if (!folder.error().isEmpty())
+        return folder.error();
     const QString written = writeFileAtomically(folder.filePath(QString::fromLatin1(LevelFileName)), levelFile);
     if (!written.isEmpty())
         return written;

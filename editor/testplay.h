@@ -2,12 +2,13 @@
 
 #pragma once
 
+#include "testplayfolder.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
 #include <QRect>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace tarso::editor {
 
@@ -36,7 +37,7 @@ signals:
     void ended();
 
 private:
-    QTemporaryDir folder;
+    TestPlayFolder folder;
     QProcess game;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "editor/testplay.h"
+#include "editor/testplayfolder.h"
 #include "editorfixture.h"
 #include "editormessages.h"
 #include "levelfile.h"
@@ -9,9 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace tarso;
 using namespace tarso::editor;
@@ -26,6 +30,8 @@ private slots:
     void titleAndLevelsWithoutWormAreRefused();
     void gamePlaysAPrivateCopyThatGoesWithIt_data();
     void gamePlaysAPrivateCopyThatGoesWithIt();
+    void startRemovesOnlyTheFoldersNoOneHolds_data();
+    void startRemovesOnlyTheFoldersNoOneHolds();
 };
 
 void TestPlayTest::levelFileHoldsTheWorkingCopyInPlace()
@@ -116,6 +122,58 @@ void TestPlayTest::gamePlaysAPrivateCopyThatGoesWithIt()
     QCOMPARE(test::fileBytes(seen.filePath(QStringLiteral("data-home"))), QFile::encodeName(folder) + '\n');
     QTRY_VERIFY(owner.children().isEmpty());
     QVERIFY(!QDir(folder).exists());
+}
+
+void TestPlayTest::startRemovesOnlyTheFoldersNoOneHolds_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("left by an editor ended by a signal") << "stale" << true;
+    QTest::newRow("in use by a running editor") << "held" << false;
+    QTest::newRow("still being made") << "unnamed" << false;
+    QTest::newRow("another program's of a like name") << "foreign" << false;
+    QTest::newRow("a symbolic link of the name") << "link" << false;
+}
+
+// At its start the editor removes what an editor ended by a signal left of its test games, and
+// nothing that another running editor or another program still uses.
+void TestPlayTest::startRemovesOnlyTheFoldersNoOneHolds()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, removed);
+    const QTemporaryDir temporary;
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    const bool temporarySet = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    std::unique_ptr<TestPlayFolder> running;
+    QString folder = temporary.filePath(QStringLiteral("tarsoedit-test-abc123"));
+    if (left == u"held") {
+        running = std::make_unique<TestPlayFolder>();
+        QCOMPARE(running->error(), QString());
+        folder = running->path();
+    } else if (left == u"link") {
+        QVERIFY(QDir(temporary.path()).mkdir(QStringLiteral("target")));
+        QVERIFY(QFile::link(temporary.filePath(QStringLiteral("target")), folder));
+        test::writeFileBytes(temporary.filePath(QStringLiteral("target/.in-use")), {});
+    } else {
+        if (left == u"foreign")
+            folder = temporary.filePath(QStringLiteral("tarsoedit-other-abc123"));
+        QVERIFY(QDir().mkpath(folder));
+        test::writeFileBytes(QDir(folder).filePath(QStringLiteral("Tarso.dat")), levelBytes(test::distinctLevels(2)));
+        if (left != u"unnamed")
+            test::writeFileBytes(QDir(folder).filePath(QStringLiteral(".in-use")), {});
+    }
+    if (temporarySet)
+        qputenv("TMPDIR", savedTemporary);
+    else
+        qunsetenv("TMPDIR");
+
+    TestPlayFolder::removeStale(temporary.path());
+
+    QCOMPARE(!QFileInfo::exists(folder), removed);
+    if (left == u"link")
+        QVERIFY(QFileInfo::exists(temporary.filePath(QStringLiteral("target/.in-use"))));
 }
 
 QTEST_GUILESS_MAIN(TestPlayTest)
