@@ -183,8 +183,11 @@ void EditorRules::reloadLevelFile()
     state.SavedLastLevel = state.LastLevel;
     const bool recordThere = !newLevel && state.LevelNo <= state.LastLevel;
     const TLevel &inFile = state.Levels[state.LevelNo];
-    if (recordThere && state.CurLevel == asRead)
+    if (recordThere && state.CurLevel == asRead) {
+        const TLevel shownBefore = state.CurLevel;
         state.CurLevel = inFile;
+        redrawChangedCells(shownBefore);
+    }
     const bool changedOnBothSides = recordThere && inFile != asRead && state.CurLevel != inFile;
     if (!recordThere || changedOnBothSides) {
         if (state.LastLevel < HighestLevelIndex) {
