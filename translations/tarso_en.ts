@@ -803,6 +803,111 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>tarso::game::TLevelsaetzeForm</name>
+    <message>
+        <source>Mitgelieferte Level</source>
+        <translation>Stock levels</translation>
+    </message>
+    <message>
+        <source>Levelsätze</source>
+        <translation>Level sets</translation>
+    </message>
+    <message>
+        <source>Spielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Umbenennen …</source>
+        <translation>Rename …</translation>
+    </message>
+    <message>
+        <source>Entfernen …</source>
+        <translation>Remove …</translation>
+    </message>
+    <message>
+        <source>Kopie speichern …</source>
+        <translation>Save a copy …</translation>
+    </message>
+    <message>
+        <source>Im Editor öffnen</source>
+        <translation>Open in the editor</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Kopie des Levelsatzes speichern</source>
+        <translation>Save a copy of the level set</translation>
+    </message>
+    <message>
+        <source>Levelsätze (*.tarso);;Alle Dateien (*)</source>
+        <translation>Level sets (*.tarso);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1   (wird gespielt)</source>
+        <translation>%1   (in play)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Level</source>
+        <translation>
+            <numerusform>%n level</numerusform>
+            <numerusform>%n levels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>erreicht bis Level %1</source>
+        <translation>reached level %1</translation>
+    </message>
+    <message>
+        <source>Highscore %1 Punkte</source>
+        <translation>high score %1 points</translation>
+    </message>
+    <message>
+        <source>noch kein Highscore</source>
+        <translation>no high score yet</translation>
+    </message>
+    <message>
+        <source>Levelsatz umbenennen</source>
+        <translation>Rename the level set</translation>
+    </message>
+    <message>
+        <source>Neuer Name des Levelsatzes:</source>
+        <translation>New name of the level set:</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Levelsatz „%1“ wirklich entfernen?</source>
+        <translation>Really remove the level set “%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::TLevelwahlForm</name>
+    <message>
+        <source>Level wählen</source>
+        <translation>Choose a level</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bestwert %1 Punkte</source>
+        <translation>best %1 points</translation>
+    </message>
+    <message>
+        <source>noch ohne Punkte</source>
+        <translation>no points yet</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+</context>
+<context>
     <name>tarso::game::TMainForm</name>
     <message>
         <source>GAME OVER</source>

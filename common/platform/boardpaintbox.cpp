@@ -12,17 +12,8 @@
 
 namespace tarso::platform {
 
-namespace {
-
-TileLanguage tileLanguageOf(Language language)
-{
-    return language == Language::English ? TileLanguage::English : TileLanguage::German;
-}
-
-} // namespace
-
 BoardPaintBox::BoardPaintBox(TileSet set, QWidget *parent)
-    : PaintBox(Kopie, parent), tileSet(set), tileLanguage(tileLanguageOf(spokenLanguage())),
+    : PaintBox(Kopie, parent), tileSet(set), tileLanguage(spokenTileLanguage()),
       screenRatio(parent->devicePixelRatioF()), tileStrips(TileStrips::load(set, screenRatio, tileLanguage)),
       Kopie(tileStrips.newBoardCanvas())
 {

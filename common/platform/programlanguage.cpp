@@ -88,6 +88,11 @@ Language spokenLanguage()
     return installedLanguage.value_or(Language::German);
 }
 
+TileLanguage spokenTileLanguage()
+{
+    return spokenLanguage() == Language::English ? TileLanguage::English : TileLanguage::German;
+}
+
 Language languageAtStart(int argc, char *argv[])
 {
     QStringList arguments;

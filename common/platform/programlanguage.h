@@ -3,6 +3,7 @@
 #pragma once
 
 #include "languagechoice.h"
+#include "tilelanguage.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ QStringList desktopLanguages();
 
 // The language the running program speaks: the one installed, German before any is.
 Language spokenLanguage();
+// The tiles of the language spoken: the poison's word in it.
+TileLanguage spokenTileLanguage();
 
 // The code --language takes for a language ("de", "en"), and back; an unknown code gives none.
 QString languageCode(Language language);
