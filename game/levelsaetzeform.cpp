@@ -54,7 +54,6 @@ TLevelsaetzeForm::TLevelsaetzeForm(const QPoint &windowCorner, QWidget *parent)
     setObjectName(QStringLiteral("LevelsaetzeForm"));
     setWindowTitle(tr("Levelsätze"));
     platform::removeBorderIcons(this);
-    setFixedSize(600, 440);
     platform::setBackground(this, platform::Silver);
     setFont(platform::uiFont(platform::FontFace::MsSansSerif, 11));
 
@@ -65,27 +64,32 @@ TLevelsaetzeForm::TLevelsaetzeForm(const QPoint &windowCorner, QWidget *parent)
     Problem->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     platform::setTextColour(Problem, Qt::darkRed);
 
-    Liste = new QListWidget(this);
+    // Below the problem line where there is one: the dialog grows by that line.
+    contents = new QWidget(this);
+    Liste = new QListWidget(contents);
+    Liste->setGeometry(10, 10, 440, 420);
+    Liste->setWordWrap(true);
+    Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Liste->setObjectName(QStringLiteral("Liste"));
     Liste->setIconSize(ThumbnailSize);
     Liste->setSpacing(2);
     Liste->setUniformItemSizes(true);
 
     const auto button = [this](const QString &name, const QString &caption, int top) {
-        auto *made = new QPushButton(caption, this);
+        auto *made = new QPushButton(caption, contents);
         made->setObjectName(name);
         made->setGeometry(460, top, 130, 25);
         return made;
     };
-    Spielen = platform::iconButton(this, QStyle::SP_MediaPlay, tr("Spielen"), QRect(460, 50, 130, 25));
+    Spielen = platform::iconButton(contents, QStyle::SP_MediaPlay, tr("Spielen"), QRect(460, 10, 130, 25));
     Spielen->setObjectName(QStringLiteral("Spielen"));
     Spielen->setDefault(true);
-    platform::bevelLine(this, QRect(460, 86, 130, 2));
-    Umbenennen = button(QStringLiteral("Umbenennen"), tr("Umbenennen …"), 98);
-    Entfernen = button(QStringLiteral("Entfernen"), tr("Entfernen …"), 130);
-    KopieSpeichern = button(QStringLiteral("KopieSpeichern"), tr("Kopie speichern …"), 162);
-    ImEditor = button(QStringLiteral("ImEditor"), tr("Im Editor öffnen"), 194);
-    Schliessen = platform::iconButton(this, QStyle::SP_DialogCloseButton, tr("Schließen"), QRect(460, 405, 130, 25));
+    platform::bevelLine(contents, QRect(460, 46, 130, 2));
+    Umbenennen = button(QStringLiteral("Umbenennen"), tr("Umbenennen …"), 58);
+    Entfernen = button(QStringLiteral("Entfernen"), tr("Entfernen …"), 90);
+    KopieSpeichern = button(QStringLiteral("KopieSpeichern"), tr("Kopie speichern …"), 122);
+    ImEditor = button(QStringLiteral("ImEditor"), tr("Im Editor öffnen"), 154);
+    Schliessen = platform::iconButton(contents, QStyle::SP_DialogCloseButton, tr("Schließen"), QRect(460, 405, 130, 25));
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
 
     askCopyTarget = [this](const QString &suggestedFile) {
@@ -110,7 +114,9 @@ std::optional<LevelSetAction> TLevelsaetzeForm::askLevelSets(const std::vector<L
     chosen.reset();
     Problem->setText(problem);
     Problem->setVisible(!problem.isEmpty());
-    Liste->setGeometry(10, problem.isEmpty() ? 10 : 50, 440, problem.isEmpty() ? 420 : 380);
+    const int problemLine = problem.isEmpty() ? 0 : 40;
+    contents->setGeometry(0, problemLine, 600, 440);
+    setFixedSize(600, 440 + problemLine);
 
     const TileStrips strips = TileStrips::load(TileSet::Game, devicePixelRatioF(), platform::spokenTileLanguage());
     Liste->clear();

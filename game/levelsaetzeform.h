@@ -55,6 +55,7 @@ private:
     void remove();
     void saveCopy();
 
+    QWidget *contents;
     std::vector<LevelSetEntry> shown;
     std::optional<LevelSetAction> chosen;
 };

@@ -323,7 +323,7 @@ void SetDialogsTest::theLastRefusalShowsAboveTheList()
     whenShown<TLevelsaetzeForm>([&](TLevelsaetzeForm *dialog) {
         shown = dialog->Problem->isVisible();
         text = dialog->Problem->text();
-        listTop = dialog->Liste->geometry().top();
+        listTop = dialog->Liste->mapTo(dialog, QPoint(0, 0)).y();
         problemBottom = dialog->Problem->geometry().bottom();
         dialog->Schliessen->click();
     });
