@@ -2,21 +2,18 @@
 
 #pragma once
 
-#include "gamedialog.h"
+#include "listchoicedialog.h"
 #include "setprogress.h"
 
 #include <QList>
 
 #include <optional>
 
-class QListWidget;
-class QPushButton;
-
 namespace tarso::game {
 
 // "Level wählen …": the levels of the set in play that the player has reached, with the best
 // score of each, to start a new game at one of them without its password.
-class TLevelwahlForm : public GameDialog {
+class TLevelwahlForm : public ListChoiceDialog {
     Q_OBJECT
 
 public:
@@ -25,10 +22,6 @@ public:
     // The level chosen, or none for Abbruch. The highest of `levels` stands selected, where the
     // player most likely goes on.
     std::optional<int> askLevel(const QList<LevelProgress> &levels);
-
-    QListWidget *Liste;
-    QPushButton *OKButton;
-    QPushButton *Abbruch;
 };
 
 } // namespace tarso::game

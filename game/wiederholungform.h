@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "gamedialog.h"
+#include "listchoicedialog.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,13 +11,11 @@
 #include <optional>
 
 class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace tarso::game {
 
 // "Wiederholung ansehen …": the games kept, newest first, to choose one to watch.
-class TWiederholungForm : public GameDialog {
+class TWiederholungForm : public ListChoiceDialog {
     Q_OBJECT
 
 public:
@@ -32,10 +30,7 @@ public:
     // The name of the game chosen, or none for Abbruch.
     std::optional<QByteArray> askReplay(const QList<Entry> &entries);
 
-    QListWidget *Liste;
     QLabel *Tasten;
-    QPushButton *OKButton;
-    QPushButton *Abbruch;
 };
 
 } // namespace tarso::game

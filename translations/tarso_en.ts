@@ -679,6 +679,13 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>tarso::game::ListChoiceDialog</name>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>tarso::game::TAswForm</name>
     <message>
         <source>Auswertung</source>
@@ -891,10 +898,6 @@ The level files stay in the current folder %3.</translation>
         <translation>Choose a level</translation>
     </message>
     <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Bestwert %1 Punkte</source>
         <translation>best %1 points</translation>
     </message>
@@ -1070,10 +1073,6 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Beim Ansehen: 1, 2 und 4 wählen die Geschwindigkeit, die Leertaste hält an, Esc beendet.</source>
         <translation>While watching: 1, 2 and 4 choose the speed, the space bar holds it, Esc ends it.</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
