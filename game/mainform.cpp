@@ -13,6 +13,9 @@
 #include "gameclock.h"
 #include "gamedevices.h"
 #include "helpwindow.h"
+#include "levelsaetzeform.h"
+#include "levelwahlform.h"
+#include "programlanguage.h"
 #include "highscoreform.h"
 #include "levelfolder.h"
 #include "messagebox.h"
@@ -26,6 +29,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QProcess>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +72,26 @@ void pressInOpenDialog(Qt::Key key)
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
+}
+
+// The one local file dropped, as a level set would be.
+std::optional<FilePath> droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    return FilePath(data->urls().first().toLocalFile());
+}
+
+// The cursor key a heading of the D-pad stands for.
+Qt::Key padCursorKey(PadCommand command)
+{
+    switch (command) {
+    case PadCommand::Left: return Qt::Key_Left;
+    case PadCommand::Up: return Qt::Key_Up;
+    case PadCommand::Right: return Qt::Key_Right;
+    default: break;
+    }
+    return Qt::Key_Down;
 }
 
 // A line of white on black across a wall of the board, hidden until it has something to say.
@@ -149,13 +178,15 @@ QString watchRefusalText(const WatchRefusal &why)
 }
 
 // The games are recorded in the player's folder; without one, the player hears why as the first
-// game starts.
+// game starts. The sets and the progress in them live in the player's folder too.
 GameSession::Start recordedIn(GameSession::Start start, const LevelFolder &folder)
 {
     if (folder.problem.isEmpty())
         start.replays = replay::ReplayArchive(folder.path);
     else
         start.whyNoReplays = folder.problem;
+    if (const LevelFolder player = playerDataFolder(); player.problem.isEmpty())
+        start.playerFolder = player.path;
     return start;
 }
 
@@ -168,7 +199,8 @@ TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom, bool entersHig
                               .settingsFile = GameSettings::playerFile(),
                               .replays = std::nullopt,
                               .whyNoReplays = {},
-                              .newSeed = [] { return quint32(QDateTime::currentMSecsSinceEpoch()); }},
+                              .newSeed = [] { return quint32(QDateTime::currentMSecsSinceEpoch()); },
+                              .playerFolder = std::nullopt},
                              replayFolder()))
 {
     registerGameResources();
@@ -201,6 +233,8 @@ void TMainForm::createDialogs()
     EndForm = new TEndForm(dialogCorner, this);
     EinstellungenForm = new TEinstellungenForm(dialogCorner, this);
     WiederholungForm = new TWiederholungForm(dialogCorner, this);
+    LevelsaetzeForm = new TLevelsaetzeForm(dialogCorner, this);
+    LevelwahlForm = new TLevelwahlForm(dialogCorner, this);
     qApp->installEventFilter(this);
     // Another window of this program or of another one has the keys now: a running game
     // pauses.
@@ -260,6 +294,7 @@ void TMainForm::buildWindow()
 
     buildSidePanel();
     buildMenu();
+    setAcceptDrops(true);
 
     Schritt = new QTimer(this);
     Schritt->setInterval(TickMilliseconds);
@@ -308,6 +343,10 @@ void TMainForm::buildMenu()
     Highscores = spiel->addAction(tr("&Highscores"));
     Wiederholung = spiel->addAction(tr("&Wiederholung ansehen …"));
     spiel->addSeparator();
+    LevelWaehlen = spiel->addAction(tr("&Level wählen …"));
+    LevelsatzOeffnen = spiel->addAction(tr("Levelsatz &öffnen …"));
+    Levelsaetze = spiel->addAction(tr("Level&sätze …"));
+    spiel->addSeparator();
     Einstellungen = spiel->addAction(tr("&Einstellungen …"));
     Vollbild = spiel->addAction(tr("&Vollbild"));
     Vollbild->setCheckable(true);
@@ -321,14 +360,15 @@ void TMainForm::buildMenu()
 
     // An open menu hides the board as much as another window does.
     connect(spiel, &QMenu::aboutToShow, this, [this] { game.input(GameInput::pause()); });
-    const std::pair<QAction *, GameCommand> commands[] = {
-        {NewGame, GameCommand::NewGame},   {Highscores, GameCommand::HighScores},
-        {Wiederholung, GameCommand::WatchReplay}, {Einstellungen, GameCommand::Settings},
-        {Vollbild, GameCommand::FullScreen}, {Ton, GameCommand::Sound},
-        {Beenden, GameCommand::Quit},      {Info, GameCommand::Info},
-        {Hilfe, GameCommand::Help},
+    commandActions = {
+        {NewGame, GameCommand::NewGame},         {LevelWaehlen, GameCommand::ChooseLevel},
+        {LevelsatzOeffnen, GameCommand::OpenLevelSet}, {Levelsaetze, GameCommand::LevelSets},
+        {Highscores, GameCommand::HighScores},   {Wiederholung, GameCommand::WatchReplay},
+        {Einstellungen, GameCommand::Settings},  {Vollbild, GameCommand::FullScreen},
+        {Ton, GameCommand::Sound},               {Beenden, GameCommand::Quit},
+        {Info, GameCommand::Info},               {Hilfe, GameCommand::Help},
     };
-    for (const auto &[action, command] : commands) {
+    for (const auto &[action, command] : commandActions) {
         connect(action, &QAction::triggered, this, [this, command] { game.command(command); });
         // The menu shows the keys beside its items.
         QList<QKeySequence> keys;
@@ -348,7 +388,7 @@ void TMainForm::FormCreate()
                               QMessageBox::Ok, QPoint(120, 150));
         return;
     }
-    NewGame->setEnabled(game.isEnabled(GameCommand::NewGame));
+    updateCommands();
     game.showTitle();
 }
 
@@ -362,6 +402,11 @@ void TMainForm::takePadCommand(PadCommand command)
 {
     if (command == PadCommand::Confirm || command == PadCommand::Cancel) {
         pressInOpenDialog(command == PadCommand::Confirm ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+    }
+    // In a dialog the D-pad moves as the cursor keys do: through a list of sets or levels.
+    if (QApplication::activeModalWidget() && command != PadCommand::Start) {
+        pressInOpenDialog(padCursorKey(command));
         return;
     }
     if (!isActiveWindow())
@@ -541,6 +586,71 @@ std::optional<QByteArray> TMainForm::askKeptGame(const std::vector<KeptGame> &ga
 void TMainForm::refuseKeptGame(const WatchRefusal &why)
 {
     platform::showMessage(this, QMessageBox::Warning, watchRefusalText(why), QMessageBox::Ok);
+}
+
+std::optional<FilePath> TMainForm::askLevelSetFile()
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Levelsatz öffnen"), QDir::homePath(),
+                                                        tr("Levelsätze (*.tarso *.dat);;Alle Dateien (*)"));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return FilePath(chosen);
+}
+
+std::optional<LevelSetAction> TMainForm::askLevelSets(const std::vector<LevelSetEntry> &sets, const QString &problem)
+{
+    keepDialogCorner();
+    return LevelsaetzeForm->askLevelSets(sets, problem);
+}
+
+std::optional<int> TMainForm::askReachedLevel(const QList<LevelProgress> &levels)
+{
+    keepDialogCorner();
+    return LevelwahlForm->askLevel(levels);
+}
+
+bool TMainForm::confirmLeavingGame()
+{
+    return platform::showMessage(this, QMessageBox::Question,
+                                 tr("Das laufende Spiel endet damit. Den anderen Levelsatz spielen?"),
+                                 QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void TMainForm::refuseLevelSet(const QString &why)
+{
+    platform::showMessage(this, QMessageBox::Warning, why, QMessageBox::Ok);
+}
+
+// The editor beside the game, in the set's folder: it edits the Tarso.dat it finds there.
+void TMainForm::editLevelSet(const FilePath &folder)
+{
+    const QString editor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TarsoEdit"));
+    const QStringList arguments{QStringLiteral("--language"), platform::languageCode(platform::spokenLanguage())};
+    if (!QProcess::startDetached(editor, arguments, folder.text()))
+        refuseLevelSet(tr("Der Editor lässt sich nicht starten: %1").arg(editor));
+}
+
+void TMainForm::updateCommands()
+{
+    for (const auto &[action, command] : commandActions)
+        action->setEnabled(game.isEnabled(command));
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+// A level file dropped on the window becomes a set of the player's, once the drop is done.
+void TMainForm::dropEvent(QDropEvent *event)
+{
+    const std::optional<FilePath> file = droppedFile(event->mimeData());
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, path = *file] { game.openLevelSet(path); });
 }
 
 void TMainForm::tellRecordingFails(const QString &why)

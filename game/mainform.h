@@ -33,6 +33,8 @@ class TEndForm;
 class THighScoreForm;
 class TPasswortForm;
 class TWiederholungForm;
+class TLevelsaetzeForm;
+class TLevelwahlForm;
 class GameDevices;
 class WindowScale;
 
@@ -91,6 +93,9 @@ public:
     QTimer *Schritt;
     TInfoBoxDlg *InfoBoxDlg;
     QAction *NewGame;
+    QAction *LevelWaehlen;
+    QAction *LevelsatzOeffnen;
+    QAction *Levelsaetze;
     QAction *Highscores;
     QAction *Einstellungen;
     QAction *Vollbild;
@@ -107,12 +112,17 @@ public:
     TEndForm *EndForm = nullptr;
     TEinstellungenForm *EinstellungenForm = nullptr;
     TWiederholungForm *WiederholungForm = nullptr;
+    TLevelsaetzeForm *LevelsaetzeForm = nullptr;
+    TLevelwahlForm *LevelwahlForm = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Escape leaves full screen while no game is in play.
     void keyPressEvent(QKeyEvent *event) override;
+    // A level file dropped on the window is opened as a set.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The window sees every key before its controls do, as long as it is the active window.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -156,6 +166,13 @@ private:
     std::optional<GameSettings> askSettings(const GameSettings &current) override;
     std::optional<QByteArray> askKeptGame(const std::vector<KeptGame> &games) override;
     void refuseKeptGame(const WatchRefusal &why) override;
+    std::optional<FilePath> askLevelSetFile() override;
+    std::optional<LevelSetAction> askLevelSets(const std::vector<LevelSetEntry> &sets, const QString &problem) override;
+    std::optional<int> askReachedLevel(const QList<LevelProgress> &levels) override;
+    bool confirmLeavingGame() override;
+    void refuseLevelSet(const QString &why) override;
+    void editLevelSet(const FilePath &folder) override;
+    void updateCommands() override;
     void tellRecordingFails(const QString &why) override;
     void showFullScreen(bool on) override;
     void showAtScale(int scale) override;
@@ -166,6 +183,8 @@ private:
     void later(GameCommand command) override;
 
     GameSession game;
+    // Each menu item with the command it gives, in the menu's order.
+    std::vector<std::pair<QAction *, GameCommand>> commandActions;
     // Under the menu: black around the game's picture in full screen, just the picture otherwise.
     QWidget *stage = nullptr;
     // The game's picture: the board and the side panel.

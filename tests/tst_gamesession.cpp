@@ -123,7 +123,8 @@ std::unique_ptr<GameSession> GameSessionTest::sessionOn(test::ScriptedSessionVie
                                                                   .settingsFile = pathOf(QStringLiteral("tarso.ini")),
                                                                   .replays = std::move(replays),
                                                                   .whyNoReplays = whyNoReplays,
-                                                                  .newSeed = [this] { return nextSeed++; }});
+                                                                  .newSeed = [this] { return nextSeed++; },
+                                                                  .playerFolder = std::nullopt});
     if (!session->loadLevels())
         return nullptr;
     session->showTitle();

@@ -226,7 +226,9 @@ void GameWindowTest::menuHoldsTheGameCommands()
         spiel.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     // The game's own additions stand between the high scores and the end.
     QCOMPARE(spiel, (QStringList{QStringLiteral("&Neu"), QStringLiteral("-"), QStringLiteral("&Highscores"),
-                                 QStringLiteral("&Wiederholung ansehen …"), QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
+                                 QStringLiteral("&Wiederholung ansehen …"), QStringLiteral("-"),
+                                 QStringLiteral("&Level wählen …"), QStringLiteral("Levelsatz &öffnen …"),
+                                 QStringLiteral("Level&sätze …"), QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
                                  QStringLiteral("&Ton"), QStringLiteral("-"), QStringLiteral("&Beenden")}));
 }
 

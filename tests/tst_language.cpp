@@ -232,6 +232,8 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
     QTest::newRow("German") << Language::German
                             << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Neu"),
                                            QStringLiteral("&Highscores"), QStringLiteral("&Wiederholung ansehen …"),
+                                           QStringLiteral("&Level wählen …"), QStringLiteral("Levelsatz &öffnen …"),
+                                           QStringLiteral("Level&sätze …"),
                                            QStringLiteral("&Einstellungen …"),
                                            QStringLiteral("&Vollbild"), QStringLiteral("&Ton"), QStringLiteral("&Beenden"),
                                            QStringLiteral("&Info"), QStringLiteral("&Hilfe")}
@@ -241,6 +243,8 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
     QTest::newRow("English") << Language::English
                              << QStringList{QStringLiteral("&Game"), QStringLiteral("&New"),
                                             QStringLiteral("&High scores"), QStringLiteral("&Watch a replay …"),
+                                            QStringLiteral("Choose a &level …"), QStringLiteral("&Open a level set …"),
+                                            QStringLiteral("Level s&ets …"),
                                             QStringLiteral("&Settings …"),
                                             QStringLiteral("&Full screen"), QStringLiteral("&Sound"),
                                             QStringLiteral("&Quit"),

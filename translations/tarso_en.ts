@@ -382,6 +382,18 @@ The level files stay in the current folder %3.</translation>
         <source>Kann %1 nicht als %2 speichern: %3</source>
         <translation>Cannot save %1 as %2: %3</translation>
     </message>
+    <message>
+        <source>Den Levelsatz gibt es nicht mehr.</source>
+        <translation>That level set is no longer there.</translation>
+    </message>
+    <message>
+        <source>Der Levelsatz wird gerade gespielt.</source>
+        <translation>The level set is being played.</translation>
+    </message>
+    <message>
+        <source>Der Levelsatz wird gerade gespielt; wähle vorher einen anderen.</source>
+        <translation>The level set is being played; choose another one first.</translation>
+    </message>
 </context>
 <context>
     <name>LevelStore</name>
@@ -1047,6 +1059,34 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>dd.MM.yyyy HH:mm</source>
         <translation>d MMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Level wählen …</source>
+        <translation>Choose a &amp;level …</translation>
+    </message>
+    <message>
+        <source>Levelsatz &amp;öffnen …</source>
+        <translation>&amp;Open a level set …</translation>
+    </message>
+    <message>
+        <source>Level&amp;sätze …</source>
+        <translation>Level s&amp;ets …</translation>
+    </message>
+    <message>
+        <source>Levelsatz öffnen</source>
+        <translation>Open a level set</translation>
+    </message>
+    <message>
+        <source>Levelsätze (*.tarso *.dat);;Alle Dateien (*)</source>
+        <translation>Level sets (*.tarso *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Das laufende Spiel endet damit. Den anderen Levelsatz spielen?</source>
+        <translation>The game in play ends with that. Play the other level set?</translation>
+    </message>
+    <message>
+        <source>Der Editor lässt sich nicht starten: %1</source>
+        <translation>The editor cannot be started: %1</translation>
     </message>
 </context>
 <context>

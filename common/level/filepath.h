@@ -31,6 +31,9 @@ public:
     // The file `name` in the folder this path names.
     FilePath entry(QByteArrayView name) const;
 
+    // The same bytes: the same name, not always the same file (a link, a relative name).
+    bool operator==(const FilePath &) const = default;
+
 private:
     FilePath() = default;
 

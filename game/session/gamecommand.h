@@ -10,6 +10,9 @@ namespace tarso::game {
 // the menu's items, their keys and a controller's Start.
 enum class GameCommand : quint8 {
     NewGame,     // "Neu", F2, Ctrl+N
+    ChooseLevel, // "Level wählen …": a new game at a level reached before
+    OpenLevelSet, // "Levelsatz öffnen …"
+    LevelSets,   // "Levelsätze …"
     HighScores,  // "Highscores"
     WatchReplay, // "Wiederholung ansehen …"
     Settings,    // "Einstellungen …"

@@ -56,6 +56,13 @@ void GameRecording::keepForGood()
     name = archive->keepForGood(name).value_or(name);
 }
 
+void GameRecording::keepIn(std::optional<replay::ReplayArchive> games, QString whyNoGames)
+{
+    finish();
+    archive = std::move(games);
+    whyNone = std::move(whyNoGames);
+}
+
 void GameRecording::finish()
 {
     if (!recorder || !flush())

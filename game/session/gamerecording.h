@@ -50,6 +50,10 @@ public:
     // none after that and none while they can.
     std::optional<QString> takeFailure();
 
+    // The games are kept in `games` from the next on, as another level set is played; the game
+    // recorded so far is ended.
+    void keepIn(std::optional<replay::ReplayArchive> games, QString whyNoGames);
+
     // Where the games are kept; none without a folder for them.
     const std::optional<replay::ReplayArchive> &games() const { return archive; }
 

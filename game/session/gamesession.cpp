@@ -7,6 +7,10 @@
 #include "keycodes.h"
 #include "levelfile.h"
 
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <algorithm>
 #include <limits>
 
 namespace tarso::game {
@@ -25,13 +29,45 @@ GameSession::~GameSession() = default;
 
 bool GameSession::loadLevels()
 {
-    const LevelFileReading reading = readLevelFile(start.levelFolder.entry(LevelFileName));
+    if (const std::optional<LevelSet> remembered = rememberedSet()) {
+        const LevelFileReading reading = readLevelFile(remembered->levelFile());
+        if (takeLevels(reading)) {
+            start.levelFolder = remembered->folder;
+            scores = HighScoreTable(start.levelFolder, start.fromCdRom);
+            const LevelFolder games = LevelSets::replayFolder(*remembered);
+            recording.keepIn(games.problem.isEmpty() ? std::optional(replay::ReplayArchive(games.path)) : std::nullopt,
+                             games.problem);
+            return true;
+        }
+    }
+    return takeLevels(readLevelFile(start.levelFolder.entry(LevelFileName)));
+}
+
+bool GameSession::takeLevels(const LevelFileReading &reading)
+{
     if (!reading.error.isEmpty() || !reading.contents.playableByGame())
         return false;
     gameState.LastLevel = quint16(loadLevelTable(gameState.Levels, reading.contents.records));
     levelBytes = reading.bytes;
     levelChecksum = replay::levelFileChecksum(levelBytes);
+    setProgress.reset();
+    if (start.playerFolder && start.entersHighScores) {
+        SetProgressLoading loading = SetProgress::load(*start.playerFolder, levelChecksum);
+        if (!loading.note.isEmpty())
+            QTextStream(stderr) << "Tarso: " << loading.note << '\n';
+        setProgress = std::move(loading.progress);
+    }
     return true;
+}
+
+std::optional<LevelSet> GameSession::rememberedSet() const
+{
+    if (!start.playerFolder || chosen.levelSet.isEmpty() || start.levelFolder != *start.playerFolder)
+        return std::nullopt;
+    for (const LevelSet &set : LevelSets(*start.playerFolder).list())
+        if (set.kind == LevelSet::Kind::Players && set.name == chosen.levelSet && set.damage.isEmpty())
+            return set;
+    return std::nullopt;
 }
 
 void GameSession::showTitle()
@@ -55,6 +91,9 @@ bool GameSession::isEnabled(GameCommand command) const
     const bool levelToPlay = gameState.LastLevel > 0;
     switch (command) {
     case GameCommand::NewGame: return levelToPlay;
+    case GameCommand::ChooseLevel: return levelToPlay && setProgress.has_value();
+    case GameCommand::OpenLevelSet:
+    case GameCommand::LevelSets: return start.playerFolder.has_value() && start.entersHighScores;
     case GameCommand::PadStart: return gameState.GameInPlay || levelToPlay;
     // A game in play takes Escape as a key like any other.
     case GameCommand::LeaveFullScreen: return chosen.fullScreen && !gameState.GameInPlay;
@@ -88,6 +127,9 @@ void GameSession::runCommand(GameCommand command)
             endWatching();
         rules.NewGameClick();
         break;
+    case GameCommand::ChooseLevel: chooseLevel(); break;
+    case GameCommand::OpenLevelSet: openLevelSetFile(); break;
+    case GameCommand::LevelSets: manageLevelSets(); break;
     case GameCommand::HighScores: showHighScores(); break;
     case GameCommand::WatchReplay: watchKeptGame(); break;
     case GameCommand::Settings: chooseSettings(); break;
@@ -248,6 +290,149 @@ std::optional<WatchRefusal> GameSession::watchFile(const FilePath &file)
     return why;
 }
 
+void GameSession::noteProgress(const std::function<void(SetProgress &)> &note)
+{
+    if (!setProgress || watching)
+        return;
+    note(*setProgress);
+    if (const QString error = setProgress->save(); !error.isEmpty())
+        QTextStream(stderr) << "Tarso: " << error << '\n';
+}
+
+void GameSession::chooseLevel()
+{
+    std::optional<int> level;
+    holdStepTimerDuring([&] { level = view.askReachedLevel(setProgress->reachedLevels(gameState.LastLevel)); });
+    if (level)
+        startGameAt(*level);
+}
+
+// A game in play is the player's to leave, as a new game leaves it.
+bool GameSession::leaveGameInPlay()
+{
+    if (!gameState.GameInPlay || watching)
+        return true;
+    bool leave = false;
+    holdStepTimerDuring([&] { leave = view.confirmLeavingGame(); });
+    return leave;
+}
+
+void GameSession::openLevelSetFile()
+{
+    std::optional<FilePath> file;
+    holdStepTimerDuring([&] { file = view.askLevelSetFile(); });
+    if (file)
+        openLevelSet(*file);
+}
+
+void GameSession::openLevelSet(const FilePath &file)
+{
+    if (!isEnabled(GameCommand::OpenLevelSet) || !leaveGameInPlay())
+        return;
+    const LevelSetChange made = LevelSets(*start.playerFolder).importSet(file);
+    if (!made.refusal.isEmpty()) {
+        view.refuseLevelSet(made.refusal);
+        return;
+    }
+    playSet(made.set);
+}
+
+void GameSession::manageLevelSets()
+{
+    const LevelSets sets(*start.playerFolder);
+    QString problem;
+    for (bool done = false; !done;) {
+        std::optional<LevelSetAction> action;
+        holdStepTimerDuring([&] { action = view.askLevelSets(setEntries(sets), problem); });
+        if (!action)
+            return;
+        problem = doToSet(sets, *action, done);
+    }
+}
+
+std::vector<LevelSetEntry> GameSession::setEntries(const LevelSets &sets) const
+{
+    std::vector<LevelSetEntry> entries;
+    for (const LevelSet &set : sets.list()) {
+        LevelSetEntry entry{.set = set, .inPlay = set.folder == start.levelFolder};
+        if (set.damage.isEmpty()) {
+            entry.highestReached =
+                SetProgress::load(*start.playerFolder, set.checksum).progress.highestReached(set.levels);
+            HighScoreTable table(set.folder, true);
+            table.read();
+            entry.bestScore = table.list().Scores.front();
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+QString GameSession::doToSet(const LevelSets &sets, const LevelSetAction &action, bool &done)
+{
+    const QList<LevelSet> listed = sets.list();
+    const auto found = std::find_if(listed.begin(), listed.end(), [&](const LevelSet &set) {
+        return set.name == action.name;
+    });
+    if (found == listed.end())
+        return QCoreApplication::translate("LevelSets", "Den Levelsatz gibt es nicht mehr.");
+    const LevelSet &set = *found;
+    const bool inPlay = set.folder == start.levelFolder;
+    switch (action.kind) {
+    case LevelSetAction::Kind::Play:
+        if (!set.damage.isEmpty())
+            return set.damage;
+        if (!inPlay && leaveGameInPlay())
+            playSet(set);
+        done = true;
+        return {};
+    case LevelSetAction::Kind::Rename: {
+        if (inPlay && gameState.GameInPlay)
+            return QCoreApplication::translate("LevelSets", "Der Levelsatz wird gerade gespielt.");
+        const LevelSetChange renamed = sets.rename(set.name, action.newName);
+        if (!renamed.refusal.isEmpty())
+            return renamed.refusal;
+        if (inPlay)
+            playSet(renamed.set);
+        return {};
+    }
+    case LevelSetAction::Kind::Remove:
+        if (inPlay)
+            return QCoreApplication::translate("LevelSets",
+                                               "Der Levelsatz wird gerade gespielt; wähle vorher einen anderen.");
+        return sets.remove(set.name);
+    case LevelSetAction::Kind::SaveCopy: return LevelSets::saveCopy(set, action.target);
+    case LevelSetAction::Kind::Edit:
+        view.editLevelSet(set.folder);
+        done = true;
+        return {};
+    }
+    return {};
+}
+
+bool GameSession::playSet(const LevelSet &set)
+{
+    const LevelFileReading reading = readLevelFile(set.levelFile());
+    if (!reading.error.isEmpty() || !reading.contents.playableByGame())
+        return false;
+    if (watching)
+        endWatching();
+    view.setStepTimer(false);
+    const LevelFolder games = LevelSets::replayFolder(set);
+    // The game in play is kept as far as it went, in the archive it was recorded in.
+    recording.keepIn(games.problem.isEmpty() ? std::optional(replay::ReplayArchive(games.path)) : std::nullopt,
+                     games.problem);
+    takeLevels(reading);
+    start.levelFolder = set.folder;
+    scores = HighScoreTable(start.levelFolder, start.fromCdRom);
+    if (const QString error = readHighScores(); !error.isEmpty())
+        view.refuseLevelSet(error);
+    rules.ShowTitle();
+    chosen.levelSet = set.name;
+    keepSettings();
+    view.updateCommands();
+    return true;
+}
+
 void GameSession::toggleFullScreen()
 {
     requestPause();
@@ -315,8 +500,17 @@ void GameSession::step()
 {
     recording.record(PlayEvent::tick());
     rules.SchrittTimer();
-    if (!gameState.GameInPlay)
-        recording.finish();
+    if (gameState.GameInPlay)
+        return;
+    recording.finish();
+    // A game ends in its last level: completed there with lives left, or lost.
+    const qint32 points = gameState.Score - gameState.LevelStartScore;
+    noteProgress([&](SetProgress &progress) {
+        if (gameState.Lives > 0)
+            progress.levelCompleted(gameState.LevelNo, points);
+        else
+            progress.gameLost(gameState.LevelNo, points);
+    });
 }
 
 void GameSession::watchStep()
@@ -434,6 +628,7 @@ void GameSession::newGameStarts()
         rules.seedRandom(watching->header().seed);
         return;
     }
+    noteProgress([this](SetProgress &progress) { progress.gameStarted(gameState.LevelNo); });
     const quint32 seed = start.newSeed();
     rules.seedRandom(seed);
     recording.start({.levels = levelChecksum, .start = gameState.LevelNo, .seed = seed, .options = rules.playOptions()});
@@ -452,8 +647,10 @@ void GameSession::showDeathReason(quint8 reason)
 
 void GameSession::showLevelResult(int nextLevel, qint32 points, const QString &nextPassword)
 {
-    if (!watching)
-        view.showLevelResult(nextLevel, points, nextPassword);
+    if (watching)
+        return;
+    noteProgress([&](SetProgress &progress) { progress.levelCompleted(nextLevel - 1, points); });
+    view.showLevelResult(nextLevel, points, nextPassword);
 }
 
 qint32 GameSession::enterHighScore(qint32 score, int level)

@@ -12,6 +12,10 @@
 #include "gamestate.h"
 #include "gameview.h"
 #include "highscoretable.h"
+#include "levelfile.h"
+#include "levelsetchoice.h"
+#include "levelsets.h"
+#include "setprogress.h"
 #include "replaycheck.h"
 #include "replaywatch.h"
 #include "sessionview.h"
@@ -46,6 +50,9 @@ public:
         QString whyNoReplays;
         // The seed of each game and of the title screen's generator: the clock's milliseconds.
         std::function<quint32()> newSeed;
+        // The player's folder ($XDG_DATA_HOME/tarso): the stock set, the player's sets in sets/
+        // and the progress in each in progress/; none where there is no such folder.
+        std::optional<FilePath> playerFolder;
     };
 
     GameSession(SessionView &view, Start start);
@@ -53,7 +60,8 @@ public:
     GameSession &operator=(const GameSession &) = delete;
     ~GameSession() override;
 
-    // Reads the level file; false when the game cannot play it.
+    // Reads the level file; false when the game cannot play it. Where the game plays the stock
+    // set, the set the player chose last takes its place, as far as it can be played.
     bool loadLevels();
     // The title picture on the board, as the window shows first.
     void showTitle();
@@ -72,6 +80,10 @@ public:
     replay::ReplayRefusal watch(const replay::Replay &watched);
     // Plays the replay in `file` so; none when it plays, else why not.
     std::optional<WatchRefusal> watchFile(const FilePath &file);
+    // Copies the level file `file` (or the Tarso.dat in the folder `file`) into a new set of the
+    // player's, checked first, and plays it, once a game in play may be left; a file refused,
+    // or a game the player keeps, changes nothing.
+    void openLevelSet(const FilePath &file);
     // Sound off for this start, whatever the settings say; "Ton" turns it on again.
     void muteForThisStart();
     // The player's choices of how the game plays, from the next key or step on.
@@ -90,6 +102,9 @@ public:
     // 1, 2 or 4 times the game's pace.
     int watchSpeed() const { return watching ? watching->speed() : 1; }
     const std::optional<replay::ReplayArchive> &replays() const { return recording.games(); }
+    // How far the player has come in the level file in play; none without a player's folder, or
+    // for a test game, which keeps none.
+    const std::optional<SetProgress> &progress() const { return setProgress; }
 
 private:
     // Runs a call into the session. What the session tells the window of its own accord waits
@@ -103,6 +118,24 @@ private:
     // game (or a watched one) goes on and a paused or ended one stays so.
     void holdStepTimerDuring(const std::function<void()> &showDialog);
     void showHighScores();
+    // Takes the levels of a level file read, and the player's progress in it.
+    bool takeLevels(const LevelFileReading &reading);
+    // The set the player chose last, where the game plays the stock set and it can be played.
+    std::optional<LevelSet> rememberedSet() const;
+    // Plays `set` from now on: its levels, high scores, replays and the progress in it; the game
+    // in play is left for the new set's title picture. False, with nothing changed, where its
+    // level file cannot be played.
+    bool playSet(const LevelSet &set);
+    bool leaveGameInPlay();
+    void openLevelSetFile();
+    void manageLevelSets();
+    // Does what the player asked of a set; why not, or empty.
+    QString doToSet(const LevelSets &sets, const LevelSetAction &action, bool &done);
+    std::vector<LevelSetEntry> setEntries(const LevelSets &sets) const;
+    void chooseLevel();
+    // The progress is the player's record of a game played: a test game or a watched one keeps
+    // none.
+    void noteProgress(const std::function<void(SetProgress &)> &note);
     // The score a final score must beat to enter the table, as the rules ask it.
     void takeLowestHighScore();
     void chooseSettings();
@@ -158,6 +191,7 @@ private:
     QByteArray levelBytes;
     QByteArray levelChecksum;
     std::optional<ReplayWatch> watching;
+    std::optional<SetProgress> setProgress;
     Banner shownBanner = Banner::Hidden;
     int callsRunning = 0;
 };

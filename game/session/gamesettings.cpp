@@ -18,6 +18,8 @@ const QString FullScreenKey = QStringLiteral("Window/FullScreen");
 const QString SoundOnKey = QStringLiteral("Sound/On");
 const QString VolumeKey = QStringLiteral("Sound/Volume");
 const QString PauseOnFocusLossKey = QStringLiteral("Play/PauseOnFocusLoss");
+// A folder's name is bytes: kept percent-encoded, so that every name comes back as it was.
+const QString LevelSetKey = QStringLiteral("Sets/InPlay");
 
 // QVariant takes every word but "false" and "0" for true; here only what was written counts.
 bool readSwitch(const QSettings &file, const QString &key, bool fallback)
@@ -82,6 +84,7 @@ GameSettings GameSettings::read(const QString &file)
     settings.volume = readNumber(stored, VolumeKey, 0, GameSettings::LargestVolume, defaults.volume);
     settings.pauseOnFocusLoss = readSwitch(stored, PauseOnFocusLossKey, defaults.pauseOnFocusLoss);
     settings.language = languageChoiceIn(stored);
+    settings.levelSet = QByteArray::fromPercentEncoding(stored.value(LevelSetKey).toString().toLatin1());
     return settings;
 }
 
@@ -100,6 +103,7 @@ bool GameSettings::write(const QString &file) const
     stored.setValue(VolumeKey, volume);
     stored.setValue(PauseOnFocusLossKey, pauseOnFocusLoss);
     stored.setValue(languageChoiceKey(), languageChoiceWord(language));
+    stored.setValue(LevelSetKey, QString::fromLatin1(levelSet.toPercentEncoding()));
     stored.sync();
     return stored.status() == QSettings::NoError;
 }

@@ -31,6 +31,9 @@ struct GameSettings {
     bool pauseOnFocusLoss = false;
     // From the next start of the game and the editor on.
     LanguageChoice language = LanguageChoice::German;
+    // The player's set played at the start, by its folder's name in sets/; empty for the stock
+    // set. A start in a folder holding a Tarso.dat plays that file all the same.
+    QByteArray levelSet{};
 
     // $XDG_CONFIG_HOME/tarso/tarso.ini, by default ~/.config/tarso/tarso.ini.
     static QString playerFile() { return settingsFile(); }

@@ -6,6 +6,8 @@
 #include "gamesettings.h"
 #include "gameview.h"
 #include "keptgames.h"
+#include "levelsetchoice.h"
+#include "setprogress.h"
 #include "replaycheck.h"
 #include "replayreader.h"
 
@@ -49,6 +51,21 @@ public:
     // The name of the kept game chosen, or none.
     virtual std::optional<QByteArray> askKeptGame(const std::vector<KeptGame> &games) = 0;
     virtual void refuseKeptGame(const WatchRefusal &why) = 0;
+    // The level file or folder to open as a set, or none.
+    virtual std::optional<FilePath> askLevelSetFile() = 0;
+    // What the player asks of one of the sets, or none once the dialog is closed; `problem` is
+    // why the last thing asked could not be done, empty for none.
+    virtual std::optional<LevelSetAction> askLevelSets(const std::vector<LevelSetEntry> &sets,
+                                                       const QString &problem) = 0;
+    // The level reached to begin a new game at, or none.
+    virtual std::optional<int> askReachedLevel(const QList<LevelProgress> &levels) = 0;
+    // Whether the game in play may be left for another set.
+    virtual bool confirmLeavingGame() = 0;
+    virtual void refuseLevelSet(const QString &why) = 0;
+    // Opens the editor on the level set in `folder`.
+    virtual void editLevelSet(const FilePath &folder) = 0;
+    // The commands may be otherwise enabled than before (another set is played).
+    virtual void updateCommands() = 0;
     // Games cannot be recorded, for the reason `why` (the system's or the folder's); told once
     // a start, never over a dialog of the game.
     virtual void tellRecordingFails(const QString &why) = 0;

@@ -70,6 +70,40 @@ public:
         shown.append(QStringLiteral("refused"));
         refusal = why;
     }
+    std::optional<FilePath> askLevelSetFile() override
+    {
+        shownWithTimer(QStringLiteral("open set"));
+        return setFile;
+    }
+    // Answers with the next of `setActions`, none once they are used up.
+    std::optional<game::LevelSetAction> askLevelSets(const std::vector<game::LevelSetEntry> &sets,
+                                                     const QString &problem) override
+    {
+        shownWithTimer(QStringLiteral("sets:%1").arg(sets.size()));
+        setsShown.push_back(sets);
+        problems.append(problem);
+        if (setActions.isEmpty())
+            return std::nullopt;
+        return setActions.takeFirst();
+    }
+    std::optional<int> askReachedLevel(const QList<LevelProgress> &levels) override
+    {
+        shownWithTimer(QStringLiteral("levels:%1").arg(levels.size()));
+        reachedLevels = levels;
+        return levelChosen;
+    }
+    bool confirmLeavingGame() override
+    {
+        shown.append(QStringLiteral("leave?"));
+        return leaveGame;
+    }
+    void refuseLevelSet(const QString &why) override
+    {
+        shown.append(QStringLiteral("set refused"));
+        setRefusals.append(why);
+    }
+    void editLevelSet(const FilePath &folder) override { edited.append(folder); }
+    void updateCommands() override { ++commandUpdates; }
     void tellRecordingFails(const QString &why) override
     {
         shown.append(QStringLiteral("unrecorded"));
@@ -103,6 +137,16 @@ public:
     std::optional<int> watchingAt;
     bool closed = false;
     QList<game::GameCommand> laterCommands;
+    std::optional<FilePath> setFile;
+    QList<game::LevelSetAction> setActions;
+    std::vector<std::vector<game::LevelSetEntry>> setsShown;
+    QStringList problems;
+    std::optional<int> levelChosen;
+    QList<LevelProgress> reachedLevels;
+    bool leaveGame = true;
+    QStringList setRefusals;
+    QList<FilePath> edited;
+    int commandUpdates = 0;
 
 private:
     void shownWithTimer(const QString &dialog)
