@@ -27,9 +27,11 @@ int main(int argc, char *argv[])
     tarso::platform::ProgramLanguage language(tarso::platform::languageAtStart(argc, argv));
     tarso::platform::ProgramCommandLine commandLine(
         language, QStringLiteral("TarsoEdit"), tarso::platform::programVersion(),
-        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen Ordner und\n"
-                       "legt beim Start daneben die Sicherung Tarso.bak an; ohne Tarso.dat dort beginnt er\n"
-                       "eine neue Leveldatei, die das erste Speichern anlegt.")));
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen oder\n"
+                       "im genannten Ordner und legt beim Start daneben die Sicherung Tarso.bak an; ohne\n"
+                       "Tarso.dat dort beginnt er eine neue Leveldatei, die das erste Speichern anlegt.\n"
+                       "Eine Leveldatei unter anderem Namen (etwa eine .tarso-Datei) bearbeitet er nicht,\n"
+                       "sie gehört als Tarso.dat in einen eigenen Ordner.")));
     const QCommandLineOption playerFolderOption(
         QStringLiteral("player-folder"),
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; "
@@ -43,15 +45,31 @@ int main(int argc, char *argv[])
     language.install();
     QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
-    if (!commandLine.parse(QApplication::arguments()))
+    if (!commandLine.parse(tarso::platform::argumentTexts(argc, argv)))
         return 1;
+    QTextStream err(stderr);
+    const QStringList named = commandLine.positionalArguments();
+    if (named.size() > 1 || (!named.isEmpty() && commandLine.isSet(playerFolderOption))) {
+        err << "TarsoEdit: "
+            << language.translate("CommandLine", "Der Editor bearbeitet einen Ordner: einen genannten, oder mit "
+                                                 "--player-folder den des Spielers.")
+            << '\n';
+        return 2;
+    }
 
     // Without the option the editor stays where it was started, so that a designer starts a new
-    // level set in a folder of their own.
-    const tarso::LevelFolder folder = tarso::levelFolderAtStart(
-        commandLine.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder : tarso::FolderChoice::StartFolder);
+    // level set in a folder of their own; a folder named is the one edited.
+    const tarso::LevelFolder folder =
+        !named.isEmpty() ? tarso::namedLevelFolder(tarso::FilePath(named.first()))
+                         : tarso::levelFolderAtStart(commandLine.isSet(playerFolderOption)
+                                                         ? tarso::FolderChoice::PlayerFolder
+                                                         : tarso::FolderChoice::StartFolder);
     if (!folder.problem.isEmpty())
-        QTextStream(stderr) << "TarsoEdit: " << folder.problem << '\n';
+        err << "TarsoEdit: " << folder.problem << '\n';
+    err.flush();
+    // Only a name that leads to no folder to edit leaves none: no window on another one.
+    if (folder.path.native().isEmpty())
+        return 2;
     tarso::platform::showStartProblem(folder.problem);
 
     // What an editor ended by a signal left of its test games.

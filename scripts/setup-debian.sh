@@ -14,9 +14,10 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     # sound and game controllers: the game's SDL module builds on these
     libsdl2-dev libsdl2-mixer-dev
-    # the install test validates the menu entries and the metainfo with these and shows the
-    # manual pages with man; without them it skips those checks, which fails a run under CI=true
-    desktop-file-utils appstream man-db
+    # the install test validates the menu entries and the metainfo with these, builds the MIME
+    # database from the level set's type and shows the manual pages with man; without them it
+    # skips those checks, which fails a run under CI=true
+    desktop-file-utils appstream shared-mime-info man-db
 )
 if (($# > 0)); then
     packages=("$@")

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Fails for every C++, CMake or shell file of the source tree that does not open with its licence
-# line, and for every manual page, menu entry or metainfo template without its own, so that a new
-# file cannot forget it. The tree is walked as it lies on disk, a git checkout or not; .git and
+# line, and for every manual page, menu entry, metainfo template or MIME type without its own, so
+# that a new file cannot forget it. The tree is walked as it lies on disk, a git checkout or not; .git and
 # the build folders inside it (those holding a CMakeCache.txt) are passed by. A script keeps its
 # "#!" line first and an XML file its declaration, so there the licence line is the second.
 #
@@ -27,6 +27,8 @@ function(licence_line_for path first_line out)
     elseif(name MATCHES "\\.metainfo\\.xml\\.in$")
         # Software centres take metadata under a licence as free as CC0 only.
         set(line "<!-- SPDX-License-Identifier: CC0-1.0 -->")
+    elseif(name MATCHES "\\.mime\\.xml$")
+        set(line "<!-- ${project_licence} -->")
     endif()
     set(${out} "${line}" PARENT_SCOPE)
 endfunction()

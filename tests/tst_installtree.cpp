@@ -134,6 +134,7 @@ private slots:
     void installsStrippedPrograms_data();
     void installsStrippedPrograms();
     void menuEntriesPassDesktopFileValidate();
+    void mimeTypeNamesTheSharedLevelSet();
     void metainfoPassesAppstreamValidate_data();
     void metainfoPassesAppstreamValidate();
     void metainfoDescribesItsProgram_data();
@@ -190,6 +191,8 @@ void InstallTreeTest::installsEachFile_data()
         << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarso.desktop") << false;
     QTest::newRow("the editor's menu entry")
         << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarsoedit.desktop") << false;
+    QTest::newRow("the level set's MIME type")
+        << QStringLiteral(TARSO_INSTALL_DATADIR "/mime/packages/org.example.tarso.xml") << false;
     QTest::newRow("the game's metainfo") << QStringLiteral(TARSO_INSTALL_DATADIR
                                                            "/metainfo/org.example.tarso.metainfo.xml")
                                          << false;
@@ -252,11 +255,13 @@ void InstallTreeTest::menuEntriesStartTheInstalledPrograms_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("programName");
     QTest::addColumn<QString>("iconName");
+    QTest::addColumn<QString>("arguments");
 
+    // The game takes the file a file manager opens with it.
     QTest::newRow("game") << QStringLiteral("org.example.tarso.desktop") << QStringLiteral("Tarso")
-                          << QStringLiteral("tarso");
+                          << QStringLiteral("tarso") << QStringLiteral(" --player-folder %f");
     QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.desktop") << QStringLiteral("TarsoEdit")
-                            << QStringLiteral("tarsoedit");
+                            << QStringLiteral("tarsoedit") << QStringLiteral(" --player-folder");
 }
 
 void InstallTreeTest::menuEntriesStartTheInstalledPrograms()
@@ -264,12 +269,13 @@ void InstallTreeTest::menuEntriesStartTheInstalledPrograms()
     QFETCH(QString, entry);
     QFETCH(QString, programName);
     QFETCH(QString, iconName);
+    QFETCH(QString, arguments);
 
     const QString entryFile = installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/") + entry);
     const QString installedProgram = program(qPrintable(programName));
     // From the menu both programs share the level set in the player's folder.
     QCOMPARE(entryValue(entryFile, QStringLiteral("Exec")),
-             QLatin1Char('"') + installedProgram + QStringLiteral("\" --player-folder"));
+             QLatin1Char('"') + installedProgram + QLatin1Char('"') + arguments);
     QVERIFY(QFileInfo(installedProgram).isExecutable());
     QCOMPARE(entryValue(entryFile, QStringLiteral("Icon")), iconName);
     QVERIFY(QFileInfo::exists(
@@ -299,6 +305,42 @@ void InstallTreeTest::menuEntriesPassDesktopFileValidate()
         QVERIFY2(!validation.output.contains(QStringLiteral("warning:")), qPrintable(validation.output));
         QVERIFY2(!validation.output.contains(QStringLiteral("hint:")), qPrintable(validation.output));
     }
+}
+
+// update-mime-database builds the database from the installed type as a desktop does after an
+// install: it fails on no XML it cannot read and passes over what it does not know, so the type
+// it wrote must hold the pattern and both comments. The game's menu entry is what opens the type.
+void InstallTreeTest::mimeTypeNamesTheSharedLevelSet()
+{
+    const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (updater.isEmpty())
+        QSKIP("update-mime-database (Debian shared-mime-info) is not installed");
+    const QString share = installed(QStringLiteral(TARSO_INSTALL_DATADIR));
+    // The tree on the search path, so that the updater has nothing to say about a good type.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), share);
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), share);
+    const QString database = QDir(share).filePath(QStringLiteral("mime"));
+    const Run update = run(updater, {database}, environment);
+    QVERIFY2(update.exitCode == 0, qPrintable(update.output));
+    QVERIFY2(update.output.isEmpty(), qPrintable(update.output));
+
+    const QString type = QStringLiteral("application/x-tarso-levels");
+    const auto values = metainfoValues(QDir(database).filePath(type + QStringLiteral(".xml")));
+    QCOMPARE(valuesOf(values, QStringLiteral("error")), QStringList());
+    QCOMPARE(valuesOf(values, QStringLiteral("mime-type@type")), QStringList{type});
+    QCOMPARE(valuesOf(values, QStringLiteral("glob@pattern")), QStringList{QStringLiteral("*.tarso")});
+    QCOMPARE(valuesOf(values, QStringLiteral("comment")),
+             (QStringList{QStringLiteral("Tarso level set"), QStringLiteral("Tarso-Levelsatz")}));
+    QCOMPARE(valuesOf(values, QStringLiteral("comment@lang")), QStringList{QStringLiteral("de")});
+    const QString globs = QString::fromUtf8(tarso::test::fileBytes(QDir(database).filePath(QStringLiteral("globs2"))));
+    QVERIFY2(globs.contains(QStringLiteral(":%1:*.tarso\n").arg(type)), qPrintable(globs));
+
+    const QString gameEntry = installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarso.desktop"));
+    QCOMPARE(entryValue(gameEntry, QStringLiteral("MimeType")), type + QLatin1Char(';'));
+    const QString editorEntry =
+        installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarsoedit.desktop"));
+    QCOMPARE(entryValue(editorEntry, QStringLiteral("MimeType")), QString());
 }
 
 void InstallTreeTest::installsStrippedPrograms_data()
@@ -351,23 +393,26 @@ void InstallTreeTest::metainfoDescribesItsProgram_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("programName");
     QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QStringList>("mediaTypes");
 
     QTest::newRow("game") << QStringLiteral("org.example.tarso.metainfo.xml")
                           << QStringLiteral("org.example.tarso.desktop") << QStringLiteral("Tarso")
-                          << QStringList{QStringLiteral("keyboard"), QStringLiteral("gamepad")};
+                          << QStringList{QStringLiteral("keyboard"), QStringLiteral("gamepad")}
+                          << QStringList{QStringLiteral("application/x-tarso-levels")};
     QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.metainfo.xml")
                             << QStringLiteral("org.example.tarsoedit.desktop") << QStringLiteral("TarsoEdit")
-                            << QStringList{QStringLiteral("pointing"), QStringLiteral("keyboard")};
+                            << QStringList{QStringLiteral("pointing"), QStringLiteral("keyboard")} << QStringList();
 }
 
 // What a software centre needs beyond a valid file: the licence, the developer, the menu entry it
-// starts, the program, how it is worked, its age rating and this release.
+// starts, the program and the files it opens, how it is worked, its age rating and this release.
 void InstallTreeTest::metainfoDescribesItsProgram()
 {
     QFETCH(QString, metainfo);
     QFETCH(QString, entry);
     QFETCH(QString, programName);
     QFETCH(QStringList, controls);
+    QFETCH(QStringList, mediaTypes);
 
     const auto values = metainfoValues(installed(QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/") + metainfo));
     QCOMPARE(valuesOf(values, QStringLiteral("error")), QStringList());
@@ -379,6 +424,7 @@ void InstallTreeTest::metainfoDescribesItsProgram()
     QVERIFY(QFileInfo::exists(installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/") + entry)));
     QVERIFY(valuesOf(values, QStringLiteral("binary")).contains(programName));
     QCOMPARE(valuesOf(values, QStringLiteral("control")), controls);
+    QCOMPARE(valuesOf(values, QStringLiteral("mediatype")), mediaTypes);
     QCOMPARE(valuesOf(values, QStringLiteral("content_rating@type")), QStringList{QStringLiteral("oars-1.1")});
     // Written in German, translated with Qt's tools: a software centre counts the languages so.
     QCOMPARE(valuesOf(values, QStringLiteral("translation@type")), QStringList{QStringLiteral("qt")});
@@ -492,6 +538,17 @@ void InstallTreeTest::programsAnswerTheirCommandLine_data()
     QTest::newRow("value not taken") << QStringLiteral("TarsoEdit") << QStringList{QStringLiteral("--player-folder=x")}
                                      << 1
                                      << QStringLiteral("TarsoEdit: Die Option „--player-folder“ nimmt keinen Wert.");
+    // The editor edits a folder's Tarso.dat: a name that leads to none starts no window.
+    const QString readme = installed(QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/README.md"));
+    QTest::newRow("editor on a file that is no Tarso.dat")
+        << QStringLiteral("TarsoEdit") << QStringList{readme} << 2
+        << QStringLiteral("TarsoEdit: %1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines Ordners.").arg(readme);
+    QTest::newRow("editor on a folder that is not there")
+        << QStringLiteral("TarsoEdit") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), prefix + QStringLiteral("/Oase")}
+        << 2 << QStringLiteral("TarsoEdit: Kann %1/Oase nicht öffnen: ").arg(prefix);
+    QTest::newRow("editor on two folders")
+        << QStringLiteral("TarsoEdit") << QStringList{prefix, prefix} << 2
+        << QStringLiteral("TarsoEdit: Der Editor bearbeitet einen Ordner");
     QTest::newRow("game --language en --help")
         << QStringLiteral("Tarso") << QStringList{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")}
         << 0 << QStringLiteral("Usage: Tarso [options]\n");

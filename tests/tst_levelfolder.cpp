@@ -58,6 +58,9 @@ private slots:
     void foldersNamedByBytesAreUsedAsNamed();
     void aFailedFirstCopyIsReportedAndLeavesNoFile();
     void theEditorStartsANewLevelSetWhereItStarts();
+    void theEditorEditsTheLevelSetNamed_data();
+    void theEditorEditsTheLevelSetNamed();
+    void theStockSetNamedByItsFolderStaysProtected();
 
 private:
     QString playerFolder() const { return QDir(home->path()).filePath(QStringLiteral("tarso")); }
@@ -340,6 +343,83 @@ void LevelFolderTest::theEditorStartsANewLevelSetWhereItStarts()
     QCOMPARE(test::fileBytes(levelFileIn(designersFolder.path())), levelBytes(std::span(&fresh, 1)));
     QCOMPARE(QDir(designersFolder.path()).entryList(everything), QStringList{QString::fromLatin1(LevelFileName)});
     QVERIFY(!QFileInfo::exists(playerFolder()));
+}
+
+void LevelFolderTest::theEditorEditsTheLevelSetNamed_data()
+{
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QByteArray>("folderEdited"); // empty where the name is refused
+    QTest::addColumn<QString>("reason");
+
+    const QString unopened = QStringLiteral("Kann %1 nicht öffnen: %2");
+    QTest::newRow("a folder holding a Tarso.dat") << QByteArray("Wüste") << QByteArray("Wüste") << QString();
+    QTest::newRow("a folder without one, for a new set") << QByteArray("leer") << QByteArray("leer") << QString();
+    QTest::newRow("a Tarso.dat by its name") << QByteArray("Wüste/Tarso.dat") << QByteArray("Wüste") << QString();
+    QTest::newRow("a Tarso.dat in a folder named with a byte that is no UTF-8")
+        << QByteArray("Stufen\xFF/Tarso.dat") << QByteArray("Stufen\xFF") << QString();
+    // Saved as Tarso.dat beside it, the levels would land in a file the player never named.
+    QTest::newRow("a level file under another name")
+        << QByteArray("Wüste.tarso") << QByteArray()
+        << QStringLiteral("%1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines Ordners.");
+    QTest::newRow("a path that leads nowhere")
+        << QByteArray("Oase") << QByteArray() << unopened.arg(QStringLiteral("%1"), systemErrorText(ENOENT));
+    QTest::newRow("a Tarso.dat not yet made") << QByteArray("leer/Tarso.dat") << QByteArray()
+                                              << unopened.arg(QStringLiteral("%1"), systemErrorText(ENOENT));
+    QTest::newRow("a path through a file") << QByteArray("Wüste.tarso/Tarso.dat") << QByteArray()
+                                           << unopened.arg(QStringLiteral("%1"), systemErrorText(ENOTDIR));
+}
+
+// `TarsoEdit FOLDER` edits the folder named, or the folder of the Tarso.dat named, and refuses a
+// name it could not save under; the path is taken as the bytes the command line gave.
+void LevelFolderTest::theEditorEditsTheLevelSetNamed()
+{
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, folderEdited);
+    QFETCH(QString, reason);
+    const QByteArray base = QFile::encodeName(home->path());
+    const QByteArray odd = base + "/Stufen\xFF";
+    // QTemporaryDir cannot remove what it cannot name.
+    const auto removeOdd = qScopeGuard([&] { std::filesystem::remove_all(odd.toStdString()); });
+    for (const QByteArray &folder : {base + "/Wüste", base + "/leer", odd})
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    for (const QByteArray &levelFile : {base + "/Wüste/Tarso.dat", odd + "/Tarso.dat", base + "/Wüste.tarso"})
+        QCOMPARE(writeLevelFile(FilePath::fromNative(levelFile), test::titleAndTwoLevels()), QString());
+
+    const FilePath path = FilePath::fromNative(base + '/' + named);
+    const LevelFolder chosen = namedLevelFolder(path);
+
+    if (folderEdited.isEmpty()) {
+        QCOMPARE(chosen.path.native(), QByteArray());
+        QVERIFY2(chosen.problem.startsWith(reason.arg(path.shown())), qPrintable(chosen.problem));
+    } else {
+        QCOMPARE(chosen.problem, QString());
+        QCOMPARE(chosen.path.native(), base + '/' + folderEdited);
+    }
+}
+
+// The player's copy of the stock levels, named by its Tarso.dat, keeps its title picture and
+// levels 1 to 40 read-only, as from the menu; a level behind them can be painted.
+void LevelFolderTest::theStockSetNamedByItsFolderStaysProtected()
+{
+    std::vector<TLevel> stockSet = test::distinctLevels(ProtectedRecords + 2);
+    stockSet[0].Password.assign(ProtectionMarker);
+    QVERIFY(QDir().mkpath(playerFolder()));
+    QCOMPARE(writeLevelFile(levelFileIn(playerFolder()), stockSet), QString());
+
+    const LevelFolder chosen = namedLevelFolder(levelFileIn(playerFolder()));
+    QCOMPARE(chosen.problem, QString());
+    QCOMPARE(chosen.path.text(), playerFolder());
+    test::EditorFixture editor(chosen.path.text());
+    editor.rules.FormCreate(false);
+
+    QCOMPARE(editor.state.LevelNo, 1);
+    QVERIFY(!editor.view.isEnabled(editor::Control::Board));
+    QVERIFY(!editor.view.isEnabled(editor::Control::EraseLevel));
+    QVERIFY(editor.view.passwordReadOnly);
+    editor.state.LevelNo = ProtectedRecords + 1;
+    editor.rules.LevelAnsicht();
+    QVERIFY(editor.view.isEnabled(editor::Control::Board));
+    QVERIFY(!editor.view.passwordReadOnly);
 }
 
 QTEST_GUILESS_MAIN(LevelFolderTest)

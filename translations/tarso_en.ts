@@ -92,14 +92,6 @@ TarsoScore.dat beside Tarso.dat.</translation>
         <translation>Tarso.dat has no level %1.</translation>
     </message>
     <message>
-        <source>TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen Ordner und
-legt beim Start daneben die Sicherung Tarso.bak an; ohne Tarso.dat dort beginnt er
-eine neue Leveldatei, die das erste Speichern anlegt.</source>
-        <translation>TarsoEdit, Tarso&apos;s level editor. It edits Tarso.dat in the current folder and at
-start makes the backup Tarso.bak beside it; without a Tarso.dat there it begins a
-new level file, which the first save creates.</translation>
-    </message>
-    <message>
         <source>Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; beim ersten Start werden die mitgelieferten Level dorthin kopiert (so startet das Anwendungsmenü den Editor).</source>
         <translation>Always edits the Tarso.dat in ~/.local/share/tarso, which the game plays when started from the menu; the first start copies the stock levels there (this is how the application menu starts the editor).</translation>
     </message>
@@ -122,6 +114,22 @@ new level file, which the first save creates.</translation>
     <message>
         <source>--beside braucht x,y,Breite,Höhe eines Fensters.</source>
         <translation>--beside needs x,y,width,height of a window.</translation>
+    </message>
+    <message>
+        <source>TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen oder
+im genannten Ordner und legt beim Start daneben die Sicherung Tarso.bak an; ohne
+Tarso.dat dort beginnt er eine neue Leveldatei, die das erste Speichern anlegt.
+Eine Leveldatei unter anderem Namen (etwa eine .tarso-Datei) bearbeitet er nicht,
+sie gehört als Tarso.dat in einen eigenen Ordner.</source>
+        <translation>TarsoEdit, Tarso&apos;s level editor. It edits Tarso.dat in the current folder or in
+the one named, and at start makes the backup Tarso.bak beside it; without a
+Tarso.dat there it begins a new level file, which the first save creates. A level
+file under another name (such as a .tarso file) it does not edit: that belongs in
+a folder of its own as Tarso.dat.</translation>
+    </message>
+    <message>
+        <source>Der Editor bearbeitet einen Ordner: einen genannten, oder mit --player-folder den des Spielers.</source>
+        <translation>The editor edits one folder: one named, or with --player-folder the player&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +282,14 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Kann den Ordner %1 nicht anlegen: %2</source>
         <translation>Cannot create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Kann %1 nicht öffnen: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines Ordners. Eine Leveldatei unter anderem Namen gehört als Tarso.dat in einen eigenen Ordner.</source>
+        <translation>%1 is no Tarso.dat: the editor edits a folder&apos;s Tarso.dat. A level file under another name belongs in a folder of its own as Tarso.dat.</translation>
     </message>
 </context>
 <context>

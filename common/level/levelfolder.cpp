@@ -137,6 +137,27 @@ LevelFolder replayFolder()
     return madeSubfolder(player.path, "replays");
 }
 
+LevelFolder namedLevelFolder(const FilePath &named)
+{
+    const QByteArray &name = named.native();
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return {FilePath::fromNative({}), QCoreApplication::translate("LevelFolder", "Kann %1 nicht öffnen: %2")
+                                               .arg(named.shown(), systemErrorText(errno))};
+    if (S_ISDIR(status.st_mode))
+        return {named, {}};
+    const qsizetype slash = name.lastIndexOf('/');
+    if (name.sliced(slash + 1) != LevelFileName)
+        return {FilePath::fromNative({}),
+                QCoreApplication::translate("LevelFolder", "%1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines "
+                                                           "Ordners. Eine Leveldatei unter anderem Namen gehört als Tarso.dat "
+                                                           "in einen eigenen Ordner.")
+                    .arg(named.shown())};
+    if (slash < 0)
+        return {FilePath::fromNative("."), {}};
+    return {FilePath::fromNative(slash == 0 ? QByteArray("/") : name.first(slash)), {}};
+}
+
 LevelFolder levelFolderAtStart(FolderChoice choice)
 {
     return chooseLevelFolder(choice, currentFolder(), stockLevelFile());

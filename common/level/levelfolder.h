@@ -51,6 +51,13 @@ LevelFolder replayFolder();
 // build folder the one beside the program. Empty when there is neither.
 QString stockLevelFile();
 
+// The folder of the level set named on the editor's command line: a folder, whose Tarso.dat is
+// edited there (or made by the first save, as in a start folder without one), or a Tarso.dat
+// itself, edited in its folder. The editor reads and saves a folder's Tarso.dat alone, so a level
+// file under another name would be saved beside it under the wrong one: that, and a path that
+// leads nowhere, give an empty path and the reason.
+LevelFolder namedLevelFolder(const FilePath &named);
+
 // Chooses the level folder for the running program from the folder it was started in. The
 // programs then open their files in the folder chosen, whatever the current folder is.
 LevelFolder levelFolderAtStart(FolderChoice choice);

@@ -2,6 +2,7 @@
 
 #include "programcommandline.h"
 
+#include "filepath.h"
 #include "programlanguage.h"
 
 #include <QTextStream>
@@ -190,6 +191,14 @@ const QCommandLineOption *ProgramCommandLine::optionNamed(const QString &name) c
             return &option;
     }
     return nullptr;
+}
+
+QStringList argumentTexts(int argc, char *argv[])
+{
+    QStringList texts;
+    for (int index = 0; index < argc; ++index)
+        texts << FilePath::fromNative(argv[index]).text();
+    return texts;
 }
 
 } // namespace tarso::platform

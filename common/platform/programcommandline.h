@@ -37,6 +37,8 @@ public:
 
     bool isSet(const QCommandLineOption &option) const { return parser.isSet(option); }
     QString value(const QCommandLineOption &option) const { return parser.value(option); }
+    // The arguments that are no option, such as a folder named.
+    QStringList positionalArguments() const { return parser.positionalArguments(); }
 
     QString helpText() const;
     QString versionText() const;
@@ -56,5 +58,10 @@ private:
     QList<QCommandLineOption> options; // in the order the help lists them
     QCommandLineParser parser;
 };
+
+// The arguments argv holds once the application took Qt's own out of it, as texts that turn back
+// into the bytes they were (FilePath::text): a file or folder named need not be UTF-8, which
+// QCoreApplication::arguments() would turn into another name.
+QStringList argumentTexts(int argc, char *argv[]);
 
 } // namespace tarso::platform
