@@ -27,11 +27,12 @@ int main(int argc, char *argv[])
     tarso::platform::ProgramLanguage language(tarso::platform::languageAtStart(argc, argv));
     tarso::platform::ProgramCommandLine commandLine(
         language, QStringLiteral("TarsoEdit"), tarso::platform::programVersion(),
-        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen oder\n"
-                       "im genannten Ordner und legt beim Start daneben die Sicherung Tarso.bak an; ohne\n"
-                       "Tarso.dat dort beginnt er eine neue Leveldatei, die das erste Speichern anlegt.\n"
-                       "Eine Leveldatei unter anderem Namen (etwa eine .tarso-Datei) bearbeitet er nicht,\n"
-                       "sie gehört als Tarso.dat in einen eigenen Ordner.")));
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "CommandLine", "TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen oder\n"
+                           "im genannten Ordner und legt beim Start daneben die Sicherung Tarso.bak an; ohne\n"
+                           "Tarso.dat dort beginnt er eine neue Leveldatei, die das erste Speichern anlegt.\n"
+                           "Eine Leveldatei unter anderem Namen (etwa eine .tarso-Datei) bearbeitet er nicht,\n"
+                           "sie gehört als Tarso.dat in einen eigenen Ordner.")));
     const QCommandLineOption playerFolderOption(
         QStringLiteral("player-folder"),
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; "
@@ -60,10 +61,10 @@ int main(int argc, char *argv[])
     // Without the option the editor stays where it was started, so that a designer starts a new
     // level set in a folder of their own; a folder named is the one edited.
     const tarso::LevelFolder folder =
-        !named.isEmpty() ? tarso::namedLevelFolder(tarso::FilePath(named.first()))
-                         : tarso::levelFolderAtStart(commandLine.isSet(playerFolderOption)
-                                                         ? tarso::FolderChoice::PlayerFolder
-                                                         : tarso::FolderChoice::StartFolder);
+        !named.isEmpty()
+            ? tarso::namedLevelFolder(tarso::FilePath(named.first()))
+            : tarso::levelFolderAtStart(commandLine.isSet(playerFolderOption) ? tarso::FolderChoice::PlayerFolder
+                                                                              : tarso::FolderChoice::StartFolder);
     if (!folder.problem.isEmpty())
         err << "TarsoEdit: " << folder.problem << '\n';
     err.flush();

@@ -336,7 +336,8 @@ void InstallTreeTest::mimeTypeNamesTheSharedLevelSet()
     const QString globs = QString::fromUtf8(tarso::test::fileBytes(QDir(database).filePath(QStringLiteral("globs2"))));
     QVERIFY2(globs.contains(QStringLiteral(":%1:*.tarso\n").arg(type)), qPrintable(globs));
 
-    const QString gameEntry = installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarso.desktop"));
+    const QString gameEntry =
+        installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarso.desktop"));
     QCOMPARE(entryValue(gameEntry, QStringLiteral("MimeType")), type + QLatin1Char(';'));
     const QString editorEntry =
         installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarsoedit.desktop"));
@@ -542,13 +543,14 @@ void InstallTreeTest::programsAnswerTheirCommandLine_data()
     const QString readme = installed(QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/README.md"));
     QTest::newRow("editor on a file that is no Tarso.dat")
         << QStringLiteral("TarsoEdit") << QStringList{readme} << 2
-        << QStringLiteral("TarsoEdit: %1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines Ordners.").arg(readme);
+        << QStringLiteral("TarsoEdit: %1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines Ordners.")
+               .arg(readme);
     QTest::newRow("editor on a folder that is not there")
-        << QStringLiteral("TarsoEdit") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), prefix + QStringLiteral("/Oase")}
-        << 2 << QStringLiteral("TarsoEdit: Kann %1/Oase nicht öffnen: ").arg(prefix);
-    QTest::newRow("editor on two folders")
-        << QStringLiteral("TarsoEdit") << QStringList{prefix, prefix} << 2
-        << QStringLiteral("TarsoEdit: Der Editor bearbeitet einen Ordner");
+        << QStringLiteral("TarsoEdit")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), prefix + QStringLiteral("/Oase")} << 2
+        << QStringLiteral("TarsoEdit: Kann %1/Oase nicht öffnen: ").arg(prefix);
+    QTest::newRow("editor on two folders") << QStringLiteral("TarsoEdit") << QStringList{prefix, prefix} << 2
+                                           << QStringLiteral("TarsoEdit: Der Editor bearbeitet einen Ordner");
     QTest::newRow("game --language en --help")
         << QStringLiteral("Tarso") << QStringList{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")}
         << 0 << QStringLiteral("Usage: Tarso [options]\n");

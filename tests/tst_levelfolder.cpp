@@ -363,8 +363,8 @@ void LevelFolderTest::theEditorEditsTheLevelSetNamed_data()
         << QStringLiteral("%1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines Ordners.");
     QTest::newRow("a path that leads nowhere")
         << QByteArray("Oase") << QByteArray() << unopened.arg(QStringLiteral("%1"), systemErrorText(ENOENT));
-    QTest::newRow("a Tarso.dat not yet made") << QByteArray("leer/Tarso.dat") << QByteArray()
-                                              << unopened.arg(QStringLiteral("%1"), systemErrorText(ENOENT));
+    QTest::newRow("a Tarso.dat not yet made")
+        << QByteArray("leer/Tarso.dat") << QByteArray() << unopened.arg(QStringLiteral("%1"), systemErrorText(ENOENT));
     QTest::newRow("a path through a file") << QByteArray("Wüste.tarso/Tarso.dat") << QByteArray()
                                            << unopened.arg(QStringLiteral("%1"), systemErrorText(ENOTDIR));
 }

@@ -143,15 +143,16 @@ LevelFolder namedLevelFolder(const FilePath &named)
     struct stat status {};
     if (::stat(name.constData(), &status) != 0)
         return {FilePath::fromNative({}), QCoreApplication::translate("LevelFolder", "Kann %1 nicht öffnen: %2")
-                                               .arg(named.shown(), systemErrorText(errno))};
+                                              .arg(named.shown(), systemErrorText(errno))};
     if (S_ISDIR(status.st_mode))
         return {named, {}};
     const qsizetype slash = name.lastIndexOf('/');
     if (name.sliced(slash + 1) != LevelFileName)
         return {FilePath::fromNative({}),
-                QCoreApplication::translate("LevelFolder", "%1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines "
-                                                           "Ordners. Eine Leveldatei unter anderem Namen gehört als Tarso.dat "
-                                                           "in einen eigenen Ordner.")
+                QCoreApplication::translate("LevelFolder",
+                                            "%1 ist keine Tarso.dat: Der Editor bearbeitet die Tarso.dat eines "
+                                            "Ordners. Eine Leveldatei unter anderem Namen gehört als Tarso.dat "
+                                            "in einen eigenen Ordner.")
                     .arg(named.shown())};
     if (slash < 0)
         return {FilePath::fromNative("."), {}};
