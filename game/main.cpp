@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;\n"
                        "ohne Tarso.dat dort aus ~/.local/share/tarso ($XDG_DATA_HOME/tarso), wohin beim\n"
                        "ersten Start die mitgelieferten Level kopiert werden. Die Highscores stehen in\n"
-                       "TarsoScore.dat neben Tarso.dat.")));
+                       "TarsoScore.dat neben Tarso.dat. Eine genannte Datei (Tarso DATEI, etwa eine .tarso)\n"
+                       "wird geprüft, als Levelsatz übernommen und gespielt.")));
     const QCommandLineOption levelOption(
         QStringLiteral("level"),
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Beginnt sofort ein neues Spiel bei Level <n>, ohne nach dem Passwort zu fragen.")),
@@ -71,9 +72,16 @@ int main(int argc, char *argv[])
     language.install();
     QApplication::setApplicationName(QStringLiteral("Tarso"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
-    if (!commandLine.parse(QApplication::arguments()))
+    // The arguments as their bytes: a file named may be no UTF-8.
+    if (!commandLine.parse(tarso::platform::argumentTexts(argc, argv)))
         return 1;
     QTextStream err(stderr);
+    const QStringList named = commandLine.positionalArguments();
+    if (named.size() > 1) {
+        err << "Tarso: " << language.translate("CommandLine", "Tarso nimmt eine Datei oder einen Ordner, nicht mehrere.")
+            << '\n';
+        return 2;
+    }
     if (commandLine.isSet(replayOption) && commandLine.isSet(levelOption)) {
         err << "Tarso: "
             << language.translate("CommandLine", "--replay und --level schließen einander aus: eine Wiederholung "
@@ -109,6 +117,10 @@ int main(int argc, char *argv[])
         return 1;
     if (commandLine.isSet(muteOption))
         mainForm.session().muteForThisStart();
+    // A file opened from the desktop, say, becomes a set of the player's and is played; one
+    // refused is said in a message, and the game starts as it would have.
+    if (!named.isEmpty())
+        mainForm.session().openLevelSet(tarso::FilePath(named.first()));
     if (commandLine.isSet(replayOption)) {
         // The file is the one the player names, wherever it lies.
         QString why;

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -77,6 +78,8 @@ private slots:
     void unreadableLevelFileEndsTheProgram_data();
     void unreadableLevelFileEndsTheProgram();
     void titleAloneLeavesNothingToPlay();
+    void levelFileDroppedOnTheWindowIsPlayedAsASet_data();
+    void levelFileDroppedOnTheWindowIsPlayedAsASet();
     void folderProblemAtStartIsShownInAWindow();
     void shortHighScoreFileIsReportedAtStart();
     void infoStandsCentredAndHoldsTheStepTimer_data();
@@ -284,6 +287,55 @@ void GameWindowTest::titleAloneLeavesNothingToPlay()
     TMainForm window(directory.path(), false);
     QVERIFY(window.levelFileLoaded());
     QVERIFY(!window.NewGame->isEnabled());
+}
+
+void GameWindowTest::levelFileDroppedOnTheWindowIsPlayedAsASet_data()
+{
+    QTest::addColumn<bool>("playable");
+
+    QTest::newRow("a level file") << true;
+    QTest::newRow("the title picture alone, refused") << false;
+}
+
+void GameWindowTest::levelFileDroppedOnTheWindowIsPlayedAsASet()
+{
+    QFETCH(bool, playable);
+    const QString data = pathOf(QStringLiteral("data"));
+    QDir(data).removeRecursively();
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    // The player's own folder, as the game from the menu plays it.
+    const QString player = data + QStringLiteral("/tarso");
+    QVERIFY(QDir().mkpath(player));
+    QCOMPARE(writeLevelFile(player + QStringLiteral("/Tarso.dat"), test::decoratedTitleAndTwoLevels()), QString());
+    const QString shared = pathOf(QStringLiteral("Insel.tarso"));
+    QCOMPARE(writeLevelFile(shared, playable ? test::distinctLevels(4) : test::distinctLevels(1)), QString());
+    TMainForm window(player, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(shared)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    // The file is opened once the drop is done.
+    bool refused = false;
+    if (!playable)
+        test::whenShown<QMessageBox>([&](QMessageBox *box) {
+            refused = true;
+            box->accept();
+        });
+    if (playable)
+        QTRY_COMPARE(int(window.session().state().LastLevel), 3);
+    else
+        QTRY_VERIFY(refused);
+    QCOMPARE(int(window.session().state().LastLevel), playable ? 3 : 2);
+    QCOMPARE(QFile::exists(player + QStringLiteral("/sets/Insel/Tarso.dat")), playable);
+    QVERIFY(window.LevelWaehlen->isEnabled());
+    qputenv("XDG_DATA_HOME", previousDataHome);
 }
 
 // The start's problem with the player's folder reaches the player in a window, not only on the

@@ -65,11 +65,13 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Tarso, das Wurmspiel. Es spielt die Level aus Tarso.dat im aktuellen Ordner;
 ohne Tarso.dat dort aus ~/.local/share/tarso ($XDG_DATA_HOME/tarso), wohin beim
 ersten Start die mitgelieferten Level kopiert werden. Die Highscores stehen in
-TarsoScore.dat neben Tarso.dat.</source>
+TarsoScore.dat neben Tarso.dat. Eine genannte Datei (Tarso DATEI, etwa eine .tarso)
+wird geprüft, als Levelsatz übernommen und gespielt.</source>
         <translation>Tarso, the worm game. It plays the levels of Tarso.dat in the current folder;
 without a Tarso.dat there, those in ~/.local/share/tarso ($XDG_DATA_HOME/tarso),
 where the first start copies the stock levels. The high scores are kept in
-TarsoScore.dat beside Tarso.dat.</translation>
+TarsoScore.dat beside Tarso.dat. A file named (Tarso FILE, a .tarso say) is
+checked, taken in as a level set and played.</translation>
     </message>
     <message>
         <source>Beginnt sofort ein neues Spiel bei Level &lt;n&gt;, ohne nach dem Passwort zu fragen.</source>
@@ -130,6 +132,10 @@ a folder of its own as Tarso.dat.</translation>
     <message>
         <source>Der Editor bearbeitet einen Ordner: einen genannten, oder mit --player-folder den des Spielers.</source>
         <translation>The editor edits one folder: one named, or with --player-folder the player&apos;s.</translation>
+    </message>
+    <message>
+        <source>Tarso nimmt eine Datei oder einen Ordner, nicht mehrere.</source>
+        <translation>Tarso takes one file or folder, not several.</translation>
     </message>
 </context>
 <context>
