@@ -5,21 +5,26 @@
 
 #include "cellcodes.h"
 #include "game/endform.h"
+#include "game/levelwahlform.h"
 #include "game/gamedevices.h"
 #include "gamesettings.h"
 #include "game/mainform.h"
 #include "game/passwortform.h"
 #include "levelfile.h"
+#include "levelchecksum.h"
 #include "levelfixtures.h"
+#include "setprogress.h"
 #include "modaldialogs.h"
 
 #include <SDL2/SDL.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -170,6 +175,7 @@ private slots:
     void startPausesAndPlaysOnAsTheSpaceBarDoes();
     void startBeginsANewGameAndTheDialogAnswersToAAndB_data();
     void startBeginsANewGameAndTheDialogAnswersToAAndB();
+    void dpadMovesThroughTheLevelChoice();
     void bLeavesTheDeathDialogOpenAsEscapeDoes();
     void controllerCountsOnlyWhileTheWindowIsActive();
     void controllerPluggedInAndOutWhileTheGameRuns();
@@ -461,6 +467,43 @@ void GameDevicesTest::startBeginsANewGameAndTheDialogAnswersToAAndB()
 }
 
 // The death dialog's one way out is its OK, which A presses.
+// A player on the sofa chooses a level reached with the D-pad and A, as the cursor keys and
+// Enter would.
+void GameDevicesTest::dpadMovesThroughTheLevelChoice()
+{
+    const QString data = pathOf(QStringLiteral("data"));
+    QDir(data).removeRecursively();
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    QVERIFY(openWindow()); // which writes the level file
+    SetProgress progress = SetProgress::load(FilePath(data + QStringLiteral("/tarso")),
+                                             levelFileChecksum(test::fileBytes(pathOf(QStringLiteral("Tarso.dat")))))
+                               .progress;
+    progress.levelCompleted(1, 50);
+    QCOMPARE(progress.save(), QString());
+    // The progress is read with the level file: a window started now finds level 2 reached.
+    const std::unique_ptr<TMainForm> again = openWindow();
+    QVERIFY(again);
+    VirtualPad gamepad(again->gameDevices());
+    QVERIFY(gamepad.isPlugged());
+
+    QStringList selected;
+    test::whenShown<TLevelwahlForm>([&](TLevelwahlForm *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        selected << dialog->Liste->currentItem()->text();
+        gamepad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        selected << dialog->Liste->currentItem()->text();
+        gamepad.press(SDL_CONTROLLER_BUTTON_A);
+    });
+    again->LevelWaehlen->trigger();
+    qputenv("XDG_DATA_HOME", previousDataHome);
+    QCOMPARE(selected.size(), 2);
+    QVERIFY(selected.first().startsWith(QStringLiteral("Level 2")));
+    QVERIFY(selected.last().startsWith(QStringLiteral("Level 1")));
+    QVERIFY(again->session().state().GameInPlay);
+    QCOMPARE(int(again->session().state().LevelNo), 1);
+}
+
 void GameDevicesTest::bLeavesTheDeathDialogOpenAsEscapeDoes()
 {
     const std::unique_ptr<TMainForm> window = openWindow(Poison);
