@@ -11,6 +11,7 @@
 #include "helpwindow.h"
 #include "messagebox.h"
 #include "paintbox.h"
+#include "paletteentrynames.h"
 #include "passwordfield.h"
 #include "programversion.h"
 #include "proofreport.h"
@@ -169,6 +170,8 @@ void TMainForm::buildWindow()
     Auswahl2 = new platform::PaintBox(Auswahl2Picture, Panel1);
     Auswahl2->setObjectName(QStringLiteral("Auswahl2"));
     Auswahl2->setGeometry(QRect(QPoint(65, 5), PaletteSize));
+    Auswahl1->setAccessibleName(tr("Auswahl 1"));
+    Auswahl2->setAccessibleName(tr("Auswahl 2"));
     // Any button chooses an entry.
     connect(Auswahl1, &platform::PaintBox::pressed, this,
             [this](Qt::MouseButton, QPoint pixel) { rules.Auswahl1MouseDown(pixel.y()); });
@@ -193,6 +196,7 @@ void TMainForm::buildWindow()
     EditNr->setGeometry(EditNrPlace);
     EditNr->setFrame(false);
     EditNr->setMaxLength(2);
+    EditNr->setAccessibleName(tr("Levelnummer"));
     EditNr->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     EditNr->hide();
     connect(EditNr, &QLineEdit::returnPressed, this, [this] { rules.returnPressed(Entry::NumberEntry); });
@@ -211,6 +215,8 @@ QToolButton *TMainForm::speedButton(QWidget *parent, int left, int width, const 
     button->setIcon(glyph);
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);
+    // The button shows only its picture; a screen reader says its hint.
+    button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -252,6 +258,7 @@ void TMainForm::buildToolBar()
     EditPasswort = new PasswordField(MenuPanel);
     EditPasswort->setObjectName(QStringLiteral("EditPasswort"));
     EditPasswort->setGeometry(255, 4, 121, 21);
+    LPasswort->setBuddy(EditPasswort);
     EditPasswort->setFont(uiFont(FontFace::MsSansSerif, 11, true));
     platform::setFieldBackground(EditPasswort, Qt::white);
     connect(EditPasswort, &QLineEdit::returnPressed, this, [this] { rules.returnPressed(Entry::Password); });
@@ -437,6 +444,7 @@ void TMainForm::showLevelNr(const QString &caption)
 {
     LevelNr->setText(caption);
     LevelNr->resize(std::max(72, LevelNr->sizeHint().width()), LevelNr->height());
+    Spielfeld->setAccessibleName(tr("Spielfeld, Level %1").arg(state.LevelNo));
 }
 
 void TMainForm::showNumberEntry()
@@ -474,6 +482,8 @@ void TMainForm::movePfeil(const QString &text, int top)
 {
     Pfeil->setText(text);
     Pfeil->move(Pfeil->x(), top);
+    Auswahl1->setAccessibleDescription(PaletteEntryNames::describe(true, state.SelectedCode));
+    Auswahl2->setAccessibleDescription(PaletteEntryNames::describe(false, state.SelectedCode));
 }
 
 void TMainForm::showMessage(Icon icon, const QString &text, std::optional<QPoint> offset)

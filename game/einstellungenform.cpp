@@ -79,6 +79,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     Lautstaerke->setGeometry(96, 292, 224, 20);
     Lautstaerke->setRange(0, GameSettings::LargestVolume);
     Lautstaerke->setPageStep(10);
+    lautstaerke->setBuddy(Lautstaerke);
     Lautstaerke->setToolTip(tr("Wie laut der Ton spielt; an und aus im Menü Spiel > Ton"));
 
     auto *sprache = new QLabel(tr("Sprache"), this);

@@ -71,6 +71,7 @@ TLevelsaetzeForm::TLevelsaetzeForm(const QPoint &windowCorner, QWidget *parent)
     Liste->setWordWrap(true);
     Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Liste->setObjectName(QStringLiteral("Liste"));
+    Liste->setAccessibleName(windowTitle());
     Liste->setIconSize(ThumbnailSize);
     Liste->setSpacing(2);
     Liste->setUniformItemSizes(true);

@@ -41,6 +41,8 @@ ListChoiceDialog::ListChoiceDialog(const QPoint &windowCorner, QPoint offset, QS
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(Abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    // The list is what the dialog asks for; a screen reader names it by the dialog's title.
+    connect(this, &QWidget::windowTitleChanged, Liste, &QWidget::setAccessibleName);
     connect(Liste, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(Liste, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem *item) { OKButton->setEnabled(canBeTaken(item)); });

@@ -46,6 +46,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 // Resources of a static library must be registered by name, from outside any namespace.
 static void registerGameResources()
 {
@@ -126,6 +128,19 @@ QLabel *valueLabel(QWidget *parent, const QRect &geometry)
     platform::setBackground(label, Qt::black);
     platform::setTextColour(label, Qt::red);
     return label;
+}
+
+// What a screen reader says of the board, a picture: the level it shows, or the title.
+QString boardName(int level)
+{
+    return level == 0 ? TMainForm::tr("Spielfeld, Titelbild") : TMainForm::tr("Spielfeld, Level %1").arg(level);
+}
+
+// A screen reader says what a number of the side panel is, by the caption above it, and the
+// number itself: a label with a name of its own is read by that name alone.
+void nameValue(QLabel *value, const QLabel *caption)
+{
+    value->setAccessibleName(caption->text() + QStringLiteral(": ") + value->text());
 }
 
 // A kept game as the list shows it: when it began, where it started and the score it reached on
@@ -329,14 +344,19 @@ void TMainForm::buildSidePanel()
     LLive = valueLabel(PWertung, QRect(5, 196, 95, 27));
     LPunkte = caption(PWertung, tr("Punkte"), QPoint(23, 236));
     LScr = valueLabel(PWertung, QRect(5, 268, 95, 27));
+    const std::pair<QLabel *, QLabel *> captioned[] = {{LTime, LZeit}, {LNr, LLevel}, {LLive, LLeben}, {LScr, LPunkte}};
+    for (const auto &[value, name] : captioned)
+        nameValue(value, name);
 
     IWurm = new QLabel(client);
     IWurm->setGeometry(530, 329, 90, 90);
     IWurm->setPixmap(QPixmap::fromImage(sidePanelPicture(devicePixelRatioF())));
+    IWurm->setAccessibleName(tr("Wurm"));
 }
 
 void TMainForm::buildMenu()
 {
+    menuBar()->setAccessibleName(tr("Menüleiste"));
     QMenu *spiel = menuBar()->addMenu(tr("&Spiel"));
     NewGame = spiel->addAction(tr("&Neu"));
     spiel->addSeparator();
@@ -468,26 +488,31 @@ void TMainForm::drawTile(int cell, Tile tile, bool onScreen)
 void TMainForm::paintBoard()
 {
     Spielfeld->paintBoard();
+    Spielfeld->setAccessibleName(boardName(game.state().LevelNo));
 }
 
 void TMainForm::showTime(int seconds)
 {
     LTime->setText(QString::number(seconds));
+    nameValue(LTime, LZeit);
 }
 
 void TMainForm::showLevelNo(int level)
 {
     LNr->setText(QString::number(level));
+    nameValue(LNr, LLevel);
 }
 
 void TMainForm::showLives(int lives)
 {
     LLive->setText(QString::number(lives));
+    nameValue(LLive, LLeben);
 }
 
 void TMainForm::showScore(int score)
 {
     LScr->setText(QString::number(score));
+    nameValue(LScr, LPunkte);
 }
 
 void TMainForm::showBanner(Banner banner)

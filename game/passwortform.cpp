@@ -41,6 +41,7 @@ TPasswortForm::TPasswortForm(const QPoint &windowCorner, QWidget *parent)
     Abbruch =
         platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(140, 88, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
+    label->setBuddy(PasswortEdit);
     setTabOrder(PasswortEdit, OKButton);
     setTabOrder(OKButton, Abbruch);
 

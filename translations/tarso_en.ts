@@ -619,6 +619,105 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>tarso::editor::PaletteEntryNames</name>
+    <message>
+        <source>Wand waagerecht</source>
+        <translation>Horizontal wall</translation>
+    </message>
+    <message>
+        <source>Wand senkrecht</source>
+        <translation>Vertical wall</translation>
+    </message>
+    <message>
+        <source>Ecke oben links</source>
+        <translation>Top left corner</translation>
+    </message>
+    <message>
+        <source>Ecke oben rechts</source>
+        <translation>Top right corner</translation>
+    </message>
+    <message>
+        <source>Ecke unten links</source>
+        <translation>Bottom left corner</translation>
+    </message>
+    <message>
+        <source>Ecke unten rechts</source>
+        <translation>Bottom right corner</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Pfeil nach rechts</source>
+        <translation>Arrow to the right</translation>
+    </message>
+    <message>
+        <source>Pfeil nach unten</source>
+        <translation>Arrow down</translation>
+    </message>
+    <message>
+        <source>Pfeil nach links</source>
+        <translation>Arrow to the left</translation>
+    </message>
+    <message>
+        <source>Pfeil nach oben</source>
+        <translation>Arrow up</translation>
+    </message>
+    <message>
+        <source>Wecker</source>
+        <translation>Alarm clock</translation>
+    </message>
+    <message>
+        <source>Herz</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>Gift</source>
+        <translation>Poison</translation>
+    </message>
+    <message>
+        <source>Ausgang</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Blaue Tür</source>
+        <translation>Blue door</translation>
+    </message>
+    <message>
+        <source>Blauer Schlüssel</source>
+        <translation>Blue key</translation>
+    </message>
+    <message>
+        <source>Orange Tür</source>
+        <translation>Orange door</translation>
+    </message>
+    <message>
+        <source>Oranger Schlüssel</source>
+        <translation>Orange key</translation>
+    </message>
+    <message>
+        <source>Violette Tür</source>
+        <translation>Violet door</translation>
+    </message>
+    <message>
+        <source>Violetter Schlüssel</source>
+        <translation>Violet key</translation>
+    </message>
+    <message>
+        <source>Einträge: %1</source>
+        <translation>Entries: %1</translation>
+    </message>
+    <message>
+        <source>Gewählt: %1. %2</source>
+        <translation>Chosen: %1. %2</translation>
+    </message>
+    <message>
+        <source>Wurm</source>
+        <translation>Worm</translation>
+    </message>
+</context>
+<context>
     <name>tarso::editor::TMainForm</name>
     <message>
         <source>Level : 0/0</source>
@@ -695,6 +794,22 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Level testen</source>
         <translation>Test level</translation>
+    </message>
+    <message>
+        <source>Auswahl 1</source>
+        <translation>Palette 1</translation>
+    </message>
+    <message>
+        <source>Auswahl 2</source>
+        <translation>Palette 2</translation>
+    </message>
+    <message>
+        <source>Levelnummer</source>
+        <translation>Level number</translation>
+    </message>
+    <message>
+        <source>Spielfeld, Level %1</source>
+        <translation>Board, level %1</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1224,22 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Der Editor lässt sich nicht starten: %1</source>
         <translation>The editor cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld, Titelbild</source>
+        <translation>Board, title picture</translation>
+    </message>
+    <message>
+        <source>Spielfeld, Level %1</source>
+        <translation>Board, level %1</translation>
+    </message>
+    <message>
+        <source>Wurm</source>
+        <translation>Worm</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>Menu bar</translation>
     </message>
 </context>
 <context>

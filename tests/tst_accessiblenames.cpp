@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "boardpaintbox.h"
+#include "editor/mainform.h"
+#include "game/aswform.h"
+#include "game/einstellungenform.h"
+#include "game/endform.h"
+#include "game/highscoreform.h"
+#include "game/levelsaetzeform.h"
+#include "game/levelwahlform.h"
+#include "game/mainform.h"
+#include "game/passwortform.h"
+#include "game/wiederholungform.h"
+#include "highscorefixtures.h"
+#include "levelfile.h"
+#include "levelfixtures.h"
+#include "paintbox.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <utility>
+
+using namespace tarso;
+
+namespace {
+
+// A pure layout container draws nothing of its own and takes no focus: a screen reader passes
+// through it to the controls it holds, so it needs no name of its own. The panels of both
+// windows are such frames, and so are the viewports inside lists. An empty label, such as an
+// unused row of the high-score table, shows nothing and has nothing to say.
+bool showsNothingOfItsOwn(const QWidget *widget)
+{
+    const QMetaObject *type = widget->metaObject();
+    if (type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject)
+        return widget->focusPolicy() == Qt::NoFocus;
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return label && label->text().isEmpty() && label->pixmap().isNull();
+}
+
+QString nameOf(QAccessibleInterface *face)
+{
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString describe(const QWidget *widget)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), widget->objectName());
+}
+
+// Every control the window shows, and every item of its menus, open or not, that lacks a name.
+QStringList namelessControls(QWidget &window)
+{
+    QStringList nameless;
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->isVisible() || showsNothingOfItsOwn(widget))
+            continue;
+        if (nameOf(QAccessible::queryAccessibleInterface(widget)).isEmpty())
+            nameless << describe(widget);
+    }
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+        for (int k = 0; face && k < face->childCount(); ++k) {
+            QAccessibleInterface *item = face->child(k);
+            if (!(item->state().invisible) && item->role() != QAccessible::Separator && nameOf(item).isEmpty())
+                nameless << QStringLiteral("item %1 of menu %2").arg(k).arg(menu->title());
+        }
+    }
+    return nameless;
+}
+
+} // namespace
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyShownControlHasAName_data();
+    void everyShownControlHasAName();
+    void picturesAndValuesSayWhatTheyShow_data();
+    void picturesAndValuesSayWhatTheyShow();
+
+private:
+    std::unique_ptr<QWidget> makeWindow(const QString &name);
+
+    QTemporaryDir directory;
+    QPoint corner;
+    game::HighScoreTable table{directory.path(), false};
+};
+
+void AccessibleNamesTest::initTestCase()
+{
+    QVERIFY(directory.isValid());
+    QCOMPARE(writeLevelFile(directory.filePath(QStringLiteral("Tarso.dat")), test::decoratedTitleAndTwoLevels()),
+             QString());
+    QAccessible::setActive(true);
+}
+
+// Each window and dialog by name, as its program makes it.
+std::unique_ptr<QWidget> AccessibleNamesTest::makeWindow(const QString &name)
+{
+    using namespace tarso::game;
+    if (name == u"game")
+        return std::make_unique<game::TMainForm>(directory.path(), false);
+    if (name == u"editor")
+        return std::make_unique<editor::TMainForm>(directory.path(), false);
+    if (name == u"password")
+        return std::make_unique<TPasswortForm>(corner, nullptr);
+    if (name == u"result")
+        return std::make_unique<TAswForm>(corner, nullptr);
+    if (name == u"death")
+        return std::make_unique<TEndForm>(corner, nullptr);
+    if (name == u"high scores")
+        return std::make_unique<THighScoreForm>(table, corner, nullptr);
+    if (name == u"settings")
+        return std::make_unique<TEinstellungenForm>(corner, nullptr);
+    if (name == u"replays")
+        return std::make_unique<TWiederholungForm>(corner, nullptr);
+    if (name == u"level sets")
+        return std::make_unique<TLevelsaetzeForm>(corner, nullptr);
+    return std::make_unique<TLevelwahlForm>(corner, nullptr);
+}
+
+void AccessibleNamesTest::everyShownControlHasAName_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"game", "editor", "password", "result", "death", "high scores", "settings", "replays",
+                             "level sets", "level choice"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void AccessibleNamesTest::everyShownControlHasAName()
+{
+    QFETCH(QString, window);
+    const std::unique_ptr<QWidget> shown = makeWindow(window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QCOMPARE(namelessControls(*shown).join(u", "), QString());
+}
+
+// The board and the palettes are pictures, the side panel's values bare numbers: each says what
+// it shows. A click on an entry of the second palette makes it the chosen one.
+void AccessibleNamesTest::picturesAndValuesSayWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("secondPaletteClicked");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString firstEntries = QStringLiteral(
+        "Einträge: Wand waagerecht, Wand senkrecht, Ecke oben links, Ecke oben rechts, Ecke unten links, "
+        "Ecke unten rechts, Block, Pfeil nach rechts, Pfeil nach unten, Pfeil nach links, Pfeil nach oben, Wurm, "
+        "Wecker, Herz, Gift, Ausgang");
+    const QString secondEntries = QStringLiteral(
+        "Einträge: Blaue Tür, Blauer Schlüssel, Orange Tür, Oranger Schlüssel, Violette Tür, Violetter Schlüssel");
+    QTest::newRow("game board on the title") << "game board" << false << "Spielfeld, Titelbild" << QString();
+    QTest::newRow("clock") << "clock" << false << "Zeit: 0" << QString();
+    QTest::newRow("level number") << "level number" << false << "Level: 0" << QString();
+    QTest::newRow("editor board") << "editor board" << false << "Spielfeld, Level 1" << QString();
+    QTest::newRow("tool button") << "tool button" << false << "Neuer Level" << "Neuer Level";
+    QTest::newRow("first palette, chosen")
+        << "first palette" << false << "Auswahl 1" << QStringLiteral("Gewählt: Wand waagerecht. ") + firstEntries;
+    QTest::newRow("second palette") << "second palette" << false << "Auswahl 2" << secondEntries;
+    QTest::newRow("first palette after a click on the second") << "first palette" << true << "Auswahl 1" << firstEntries;
+    QTest::newRow("second palette, clicked")
+        << "second palette" << true << "Auswahl 2" << QStringLiteral("Gewählt: Blauer Schlüssel. ") + secondEntries;
+}
+
+void AccessibleNamesTest::picturesAndValuesSayWhatTheyShow()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, secondPaletteClicked);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    game::TMainForm game(directory.path(), false);
+    editor::TMainForm editor(directory.path(), false);
+    if (secondPaletteClicked)
+        QTest::mouseClick(editor.Auswahl2, Qt::LeftButton, {}, QPoint(5, 30));
+    const std::pair<const char *, QWidget *> controls[] = {
+        {"game board", game.Spielfeld},     {"clock", game.LTime},          {"level number", game.LNr},
+        {"editor board", editor.Spielfeld}, {"tool button", editor.NewLevel}, {"first palette", editor.Auswahl1},
+        {"second palette", editor.Auswahl2},
+    };
+    const auto shown = std::find_if(std::begin(controls), std::end(controls),
+                                    [&control](const auto &entry) { return control == QLatin1String(entry.first); });
+    QVERIFY(shown != std::end(controls));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(shown->second);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Description), description);
+}
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "tst_accessiblenames.moc"
