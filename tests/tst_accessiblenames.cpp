@@ -2,15 +2,8 @@
 
 #include "boardpaintbox.h"
 #include "editor/mainform.h"
-#include "game/aswform.h"
-#include "game/einstellungenform.h"
-#include "game/endform.h"
-#include "game/highscoreform.h"
-#include "game/levelsaetzeform.h"
-#include "game/levelwahlform.h"
+#include "gamedialogmaker.h"
 #include "game/mainform.h"
-#include "game/passwortform.h"
-#include "game/wiederholungform.h"
 #include "highscorefixtures.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
@@ -111,26 +104,11 @@ void AccessibleNamesTest::initTestCase()
 // Each window and dialog by name, as its program makes it.
 std::unique_ptr<QWidget> AccessibleNamesTest::makeWindow(const QString &name)
 {
-    using namespace tarso::game;
     if (name == u"game")
         return std::make_unique<game::TMainForm>(directory.path(), false);
     if (name == u"editor")
         return std::make_unique<editor::TMainForm>(directory.path(), false);
-    if (name == u"password")
-        return std::make_unique<TPasswortForm>(corner, nullptr);
-    if (name == u"result")
-        return std::make_unique<TAswForm>(corner, nullptr);
-    if (name == u"death")
-        return std::make_unique<TEndForm>(corner, nullptr);
-    if (name == u"high scores")
-        return std::make_unique<THighScoreForm>(table, corner, nullptr);
-    if (name == u"settings")
-        return std::make_unique<TEinstellungenForm>(corner, nullptr);
-    if (name == u"replays")
-        return std::make_unique<TWiederholungForm>(corner, nullptr);
-    if (name == u"level sets")
-        return std::make_unique<TLevelsaetzeForm>(corner, nullptr);
-    return std::make_unique<TLevelwahlForm>(corner, nullptr);
+    return test::makeGameDialog(name, corner, table);
 }
 
 void AccessibleNamesTest::everyShownControlHasAName_data()

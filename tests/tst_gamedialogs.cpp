@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fonts.h"
+#include "gamedialogmaker.h"
 #include "game/aswform.h"
 #include "game/endform.h"
 #include "game/highscoreform.h"
@@ -25,6 +26,7 @@
 
 using namespace tarso;
 using namespace tarso::game;
+using test::makeGameDialog;
 using test::tableOf;
 using test::whenShown;
 
@@ -38,18 +40,6 @@ QString labelText(QWidget *form, const QString &name)
 {
     const auto *label = form->findChild<QLabel *>(name);
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
-}
-
-// The four dialogs by name, each placed from the window corner given.
-std::unique_ptr<QDialog> makeDialog(const QString &name, const QPoint &corner, HighScoreTable &table)
-{
-    if (name == u"password")
-        return std::make_unique<TPasswortForm>(corner, nullptr);
-    if (name == u"result")
-        return std::make_unique<TAswForm>(corner, nullptr);
-    if (name == u"death")
-        return std::make_unique<TEndForm>(corner, nullptr);
-    return std::make_unique<THighScoreForm>(table, corner, nullptr);
 }
 
 // What a dialog reads to the player: its title, then its labels and buttons in the order it
@@ -183,7 +173,7 @@ void GameDialogsTest::dialogsSpeakTheLanguage()
     platform::ProgramLanguage spoken(language);
     spoken.install();
 
-    QCOMPARE(shownTexts(*makeDialog(dialog, corner, table)), texts);
+    QCOMPARE(shownTexts(*makeGameDialog(dialog, corner, table)), texts);
 }
 
 void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow_data()
@@ -202,7 +192,7 @@ void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow()
 {
     QFETCH(QString, dialog);
     QFETCH(QPoint, offset);
-    const std::unique_ptr<QDialog> form = makeDialog(dialog, corner, table);
+    const std::unique_ptr<QDialog> form = makeGameDialog(dialog, corner, table);
     QList<QPoint> seen;
     const auto showOnce = [&] {
         form->show();
@@ -239,7 +229,7 @@ void GameDialogsTest::enterPressesTheFocusedButton()
     QFETCH(bool, closes);
     QCOMPARE(writeHighScores(scoreFile(), tableOf({500, 300})), QString());
     QCOMPARE(table.read(), QString());
-    const std::unique_ptr<QDialog> form = makeDialog(dialog, corner, table);
+    const std::unique_ptr<QDialog> form = makeGameDialog(dialog, corner, table);
 
     bool stillOpen = false;
     whenShown<QDialog>([&](QDialog *shown) {
@@ -335,7 +325,7 @@ void GameDialogsTest::escapeLeavesTheGamesDialogsOpen()
 {
     QFETCH(QString, dialog);
     HighScoreTable table(directory.path(), false);
-    const std::unique_ptr<QDialog> form = makeDialog(dialog, corner, table);
+    const std::unique_ptr<QDialog> form = makeGameDialog(dialog, corner, table);
     bool openAfterEscape = false;
     QTimer::singleShot(0, form.get(), [&] {
         QTest::keyClick(form.get(), Qt::Key_Escape);
