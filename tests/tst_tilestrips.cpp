@@ -450,8 +450,10 @@ void TileStripsTest::committedPicturesAreWhatTilegenDraws_data()
             << editor.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Editor, scale);
         for (const auto &[language, name] :
              {std::pair{TileLanguage::German, "Things"}, std::pair{TileLanguage::English, "English Things"}})
-            QTest::addRow("%s %dx", name, scale)
-                << TileStrips::load(TileSet::Game, scale, language).strip(Strip::Things) << drawThings(language, scale);
+            for (const auto &[marks, marked] : {std::pair{TileMarks::None, ""}, std::pair{TileMarks::Shapes, " marked"}})
+                QTest::addRow("%s%s %dx", name, marked, scale)
+                    << TileStrips::load(TileSet::Game, scale, language, marks).strip(Strip::Things)
+                    << drawThings(language, scale, marks);
         QTest::addRow("Wurm %dx", scale) << game.strip(Strip::Wurm) << drawWurm(scale);
         QTest::addRow("IWurm %dx", scale) << sidePanelPicture(scale) << drawIWurm(scale);
         for (const ToolGlyphFiles &files : ToolGlyphTable) {

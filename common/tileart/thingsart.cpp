@@ -274,11 +274,40 @@ void paintKey(QPainter &painter, const DoorColours &colours)
     painter.drawPath(key);
 }
 
+// The shape of a colour's mark within `area`: a circle for blue, a triangle with its point up
+// for orange, a square for violet. Shapes rather than letters: they mean the same in every
+// language, and at 20 pixels a circle, a triangle and a square stay as far apart as three
+// shapes can, the triangle leaving the upper corners empty that the square fills and the
+// circle only half fills.
+QPainterPath markShape(std::size_t colour, QRectF area)
+{
+    QPainterPath shape;
+    switch (colour) {
+    case 0: shape.addEllipse(area); break;
+    case 1:
+        shape.addPolygon(QPolygonF({QPointF(area.center().x(), area.top()), area.bottomRight(), area.bottomLeft()}));
+        shape.closeSubpath();
+        break;
+    default: shape.addRect(area); break;
+    }
+    return shape;
+}
+
+// White with a black rim, so that the mark shows on the olive floor and on every door's face
+// alike, and keeps its shape in grey and to every eye.
+void paintMark(QPainter &painter, std::size_t colour, const QRect &area)
+{
+    painter.setClipping(false);
+    painter.setPen(QPen(QColor(10, 10, 10), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPath(markShape(colour, QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5)));
+}
+
 } // namespace
 
-QImage drawThings(TileLanguage language, int scale)
+QImage drawThings(TileLanguage language, int scale, TileMarks marks)
 {
-    return paintStrip(12, scale, Olive, [language](QPainter &painter, int tile) {
+    return paintStrip(12, scale, Olive, [language, marks](QPainter &painter, int tile) {
         switch (tile) {
         case 1: paintApple(painter); break;
         case 2: paintCherries(painter); break;
@@ -287,11 +316,14 @@ QImage drawThings(TileLanguage language, int scale)
         case 5: paintPoison(painter, language); break;
         case 6: paintExit(painter); break;
         default: {
-            const DoorColours &colours = Doors[std::size_t((tile - 7) / 2)];
-            if (tile % 2 == 1)
-                paintDoor(painter, colours);
+            const std::size_t colour = std::size_t((tile - 7) / 2);
+            const bool door = tile % 2 == 1;
+            if (door)
+                paintDoor(painter, Doors[colour]);
             else
-                paintKey(painter, colours);
+                paintKey(painter, Doors[colour]);
+            if (marks == TileMarks::Shapes)
+                paintMark(painter, colour, door ? DoorMarkArea : KeyMarkArea);
         }
         }
     });

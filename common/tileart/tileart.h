@@ -18,7 +18,8 @@ enum class RahmenVariant { Game, Editor };
 enum class Program { Game, Editor };
 
 QImage drawRahmen(RahmenVariant variant, int scale); // 240 x 20 (the editor's 241 x 20), times scale
-QImage drawThings(TileLanguage language, int scale); // 240 x 20, times scale
+// 240 x 20, times scale
+QImage drawThings(TileLanguage language, int scale, TileMarks marks = TileMarks::None);
 QImage drawWurm(int scale);                          // 320 x 20, times scale
 QImage drawIWurm(int scale);                         // 90 x 90, times scale
 QImage drawProgramIcon(Program program, int size);   // size x size, with a transparent surround

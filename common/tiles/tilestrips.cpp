@@ -29,13 +29,13 @@ QImage loadPicture(const QString &name, int scale)
 
 } // namespace
 
-TileStrips TileStrips::load(TileSet set, qreal devicePixelRatio, TileLanguage language)
+TileStrips TileStrips::load(TileSet set, qreal devicePixelRatio, TileLanguage language, TileMarks marks)
 {
     TileStrips strips;
     strips.pixelScale = scaleFor(devicePixelRatio);
     const QString rahmen = set == TileSet::Editor ? QStringLiteral("rahmen-editor") : QStringLiteral("rahmen");
     strips.pictures[std::size_t(Strip::Rahmen)] = loadPicture(rahmen, strips.pixelScale);
-    strips.pictures[std::size_t(Strip::Things)] = loadPicture(thingsPictureName(language), strips.pixelScale);
+    strips.pictures[std::size_t(Strip::Things)] = loadPicture(thingsPictureName(language, marks), strips.pixelScale);
     strips.pictures[std::size_t(Strip::Wurm)] = loadPicture(QStringLiteral("wurm"), strips.pixelScale);
     return strips;
 }

@@ -24,8 +24,10 @@ public:
     // The strips drawn at twice the size are taken on screens with a device pixel ratio above
     // 1, so that a tile is copied pixel for pixel in device pixels; at 3, 5, ... the strips at
     // their own size are, each pixel becoming a whole square. The language picks the Things
-    // strip, for the word on the poison tile; the described German one unless told.
-    static TileStrips load(TileSet set, qreal devicePixelRatio, TileLanguage language = TileLanguage::German);
+    // strip, for the word on the poison tile; the described German one unless told. So do the
+    // marks on the keys and doors, which are left off unless asked for.
+    static TileStrips load(TileSet set, qreal devicePixelRatio, TileLanguage language = TileLanguage::German,
+                           TileMarks marks = TileMarks::None);
 
     int scale() const { return pixelScale; }
     const QImage &strip(Strip strip) const { return pictures[std::size_t(strip)]; }

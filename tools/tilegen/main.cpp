@@ -40,7 +40,8 @@ int main(int argc, char *argv[])
         save(drawRahmen(RahmenVariant::Game, scale), QStringLiteral("rahmen") + suffix);
         save(drawRahmen(RahmenVariant::Editor, scale), QStringLiteral("rahmen-editor") + suffix);
         for (const TileLanguage language : {TileLanguage::German, TileLanguage::English})
-            save(drawThings(language, scale), thingsPictureName(language) + suffix);
+            for (const TileMarks marks : {TileMarks::None, TileMarks::Shapes})
+                save(drawThings(language, scale, marks), thingsPictureName(language, marks) + suffix);
         save(drawWurm(scale), QStringLiteral("wurm") + suffix);
         save(drawIWurm(scale), QStringLiteral("iwurm") + suffix);
         for (const ToolGlyphFiles &files : ToolGlyphTable) {
