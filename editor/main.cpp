@@ -9,6 +9,7 @@
 #include "programcommandline.h"
 #include "programlanguage.h"
 #include "programversion.h"
+#include "tilemarkschoice.h"
 #include "testplayfolder.h"
 #include "tilestrips.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     language.install();
+    tarso::platform::installTileMarks(tarso::platform::tileMarksAtStart());
     QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
     if (!commandLine.parse(tarso::platform::argumentTexts(argc, argv)))

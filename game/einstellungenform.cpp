@@ -39,7 +39,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     setObjectName(QStringLiteral("EinstellungenForm"));
     setWindowTitle(tr("Einstellungen"));
     platform::removeBorderIcons(this);
-    setFixedSize(340, 419);
+    setFixedSize(340, 477);
     platform::setBackground(this, platform::Silver);
     setFont(uiFont(FontFace::MsSansSerif, 11));
     // A scale that does not fit on the screen is offered greyed, still to be read on silver.
@@ -59,46 +59,50 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
                               128);
     Fokuspause = option(this, tr("Pause, wenn das Fenster den Fokus verliert"),
                         tr("Ein offenes Menü, die Hilfe oder ein anderes Programm hält das laufende Spiel an."), 186);
+    Zeichen = option(this, tr("Schlüssel und Türen mit Zeichen"),
+                     tr("Kreis für Blau, Dreieck für Orange, Quadrat für Violett. Ab dem nächsten Start, "
+                        "auch im Editor."),
+                     244);
 
-    platform::bevelLine(this, QRect(10, 246, 320, 2));
+    platform::bevelLine(this, QRect(10, 304, 320, 2));
     auto *groesse = new QLabel(tr("Größe"), this);
-    groesse->setGeometry(16, 260, 70, 20);
+    groesse->setGeometry(16, 318, 70, 20);
     groesse->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     auto *sizes = new QButtonGroup(this);
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale) {
         QRadioButton *&button = Groesse[std::size_t(scale - 1)];
         button = new QRadioButton(tr("%1×").arg(scale), this);
-        button->setGeometry(96 + 64 * (scale - 1), 260, 56, 20);
+        button->setGeometry(96 + 64 * (scale - 1), 318, 56, 20);
         sizes->addButton(button, scale);
     }
 
     auto *lautstaerke = new QLabel(tr("Lautstärke"), this);
-    lautstaerke->setGeometry(16, 292, 78, 20);
+    lautstaerke->setGeometry(16, 350, 78, 20);
     lautstaerke->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     Lautstaerke = new QSlider(Qt::Horizontal, this);
-    Lautstaerke->setGeometry(96, 292, 224, 20);
+    Lautstaerke->setGeometry(96, 350, 224, 20);
     Lautstaerke->setRange(0, GameSettings::LargestVolume);
     Lautstaerke->setPageStep(10);
     lautstaerke->setBuddy(Lautstaerke);
     Lautstaerke->setToolTip(tr("Wie laut der Ton spielt; an und aus im Menü Spiel > Ton"));
 
     auto *sprache = new QLabel(tr("Sprache"), this);
-    sprache->setGeometry(16, 324, 78, 20);
+    sprache->setGeometry(16, 382, 78, 20);
     sprache->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     auto *languages = new QButtonGroup(this);
     // Each language by its own name; the desktop's is the one the desktop asks for.
     const std::array<QString, 3> languageNames{QStringLiteral("Deutsch"), QStringLiteral("English"), tr("Desktop")};
     for (std::size_t n = 0; n < Sprache.size(); ++n) {
         Sprache[n] = new QRadioButton(languageNames[n], this);
-        Sprache[n]->setGeometry(96 + 76 * int(n), 324, 76, 20);
+        Sprache[n]->setGeometry(96 + 76 * int(n), 382, 76, 20);
         languages->addButton(Sprache[n]);
     }
     auto *nextStart = new QLabel(tr("Gilt ab dem nächsten Start, auch für den Editor."), this);
-    nextStart->setGeometry(96, 344, 234, 20);
+    nextStart->setGeometry(96, 402, 234, 20);
 
-    OKButton = platform::okButton(this, QRect(65, 378, 95, 25));
+    OKButton = platform::okButton(this, QRect(65, 436, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(180, 378, 95, 25));
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(180, 436, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -111,6 +115,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     Tastenpuffer->setChecked(current.keyBuffer);
     Buchstabentasten->setChecked(current.letterKeys);
     Fokuspause->setChecked(current.pauseOnFocusLoss);
+    Zeichen->setChecked(current.marksOnKeysAndDoors);
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale)
         Groesse[std::size_t(scale - 1)]->setEnabled(scale <= largestScale);
     Groesse[std::size_t(std::min(current.scale, largestScale) - 1)]->setChecked(true);
@@ -124,6 +129,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     chosen.keyBuffer = Tastenpuffer->isChecked();
     chosen.letterKeys = Buchstabentasten->isChecked();
     chosen.pauseOnFocusLoss = Fokuspause->isChecked();
+    chosen.marksOnKeysAndDoors = Zeichen->isChecked();
     for (std::size_t n = 0; n < Sprache.size(); ++n)
         if (Sprache[n]->isChecked())
             chosen.language = LanguageChoice(n);

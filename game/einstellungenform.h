@@ -32,6 +32,7 @@ public:
     QCheckBox *Tastenpuffer;
     QCheckBox *Buchstabentasten;
     QCheckBox *Fokuspause;
+    QCheckBox *Zeichen;
     // 1×, 2×, 3×.
     std::array<QRadioButton *, GameSettings::LargestScale> Groesse{};
     // 0 to 100.

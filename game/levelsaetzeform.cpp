@@ -7,6 +7,7 @@
 #include "formparts.h"
 #include "messagebox.h"
 #include "programlanguage.h"
+#include "tilemarkschoice.h"
 #include "tilestrips.h"
 
 #include <QDir>
@@ -119,7 +120,8 @@ std::optional<LevelSetAction> TLevelsaetzeForm::askLevelSets(const std::vector<L
     contents->setGeometry(0, problemLine, 600, 440);
     setFixedSize(600, 440 + problemLine);
 
-    const TileStrips strips = TileStrips::load(TileSet::Game, devicePixelRatioF(), platform::spokenTileLanguage());
+    const TileStrips strips = TileStrips::load(TileSet::Game, devicePixelRatioF(), platform::spokenTileLanguage(),
+                                               platform::installedTileMarks());
     Liste->clear();
     int inPlay = 0;
     for (const LevelSetEntry &entry : shown) {

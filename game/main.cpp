@@ -10,6 +10,7 @@
 #include "programcommandline.h"
 #include "programlanguage.h"
 #include "programversion.h"
+#include "tilemarkschoice.h"
 #include "tilestrips.h"
 #include "windowplacement.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     language.install();
+    tarso::platform::installTileMarks(tarso::platform::tileMarksAtStart());
     QApplication::setApplicationName(QStringLiteral("Tarso"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
     // The arguments as their bytes: a file named may be no UTF-8.

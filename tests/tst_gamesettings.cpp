@@ -53,9 +53,21 @@ void GameSettingsTest::defaultsAreTheGameAsItAlwaysWas()
     QCOMPARE(settings.volume, 80);
     QVERIFY(!settings.pauseOnFocusLoss);
     QCOMPARE(settings.language, LanguageChoice::German);
+    QVERIFY(!settings.marksOnKeysAndDoors);
     QCOMPARE(settings.playOptions(), PlayOptions{});
     QCOMPARE(GameSettings::read(fileNamed(QStringLiteral("missing.ini"))), settings);
 }
+
+namespace {
+
+GameSettings withMarks()
+{
+    GameSettings settings;
+    settings.marksOnKeysAndDoors = true;
+    return settings;
+}
+
+} // namespace
 
 void GameSettingsTest::settingsComeBackAsWritten_data()
 {
@@ -75,6 +87,7 @@ void GameSettingsTest::settingsComeBackAsWritten_data()
     QTest::newRow("English") << GameSettings{false, false, false, 1, false, true, 80, false, LanguageChoice::English};
     QTest::newRow("the desktop's language")
         << GameSettings{false, false, false, 1, false, true, 80, false, LanguageChoice::Desktop};
+    QTest::newRow("marks on keys and doors") << withMarks();
 }
 
 void GameSettingsTest::settingsComeBackAsWritten()
@@ -122,6 +135,8 @@ void GameSettingsTest::fileContentsGiveTheseSettings_data()
     QTest::newRow("English, written by hand") << QByteArray("[Interface]\nLanguage= EN \n")
                                               << GameSettings{false, false, false, 1, false, true, 80, false,
                                                               LanguageChoice::English};
+    QTest::newRow("marks, written by hand") << QByteArray("[Board]\nMarks= TRUE \n") << withMarks();
+    QTest::newRow("marks in words") << QByteArray("[Board]\nMarks=yes\n") << GameSettings{};
     QTest::newRow("a language the programs do not speak") << QByteArray("[Interface]\nLanguage=fr\n") << GameSettings{};
     static const char binary[] = "\x00\xff\xfe[[[=\n\x01\x02]]\n=\n";
     QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << GameSettings{};
@@ -139,6 +154,8 @@ void GameSettingsTest::fileContentsGiveTheseSettings()
     QCOMPARE(written.write(contents), contents.size());
     written.close();
     QCOMPARE(GameSettings::read(file), expected);
+    // The editor reads the marks alone, and must see what the game sees.
+    QCOMPARE(readMarksChoice(file), expected.marksOnKeysAndDoors);
 }
 
 void GameSettingsTest::fileThatMustNotBeReadGivesTheDefaultsAndStays_data()

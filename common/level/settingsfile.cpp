@@ -3,6 +3,7 @@
 #include "settingsfile.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -27,6 +28,16 @@ SettingsFileFault settingsFileFault(const QString &file)
     if (status.st_size > LargestSettingsFile)
         return SettingsFileFault::TooLarge;
     return SettingsFileFault::None;
+}
+
+bool readSwitch(const QSettings &file, const QString &key, bool fallback)
+{
+    const QString text = file.value(key).toString().trimmed().toLower();
+    if (text == u"true" || text == u"1")
+        return true;
+    if (text == u"false" || text == u"0")
+        return false;
+    return fallback;
 }
 
 } // namespace tarso

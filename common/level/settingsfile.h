@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QSettings;
+
 namespace tarso {
 
 // The programs' settings file, $XDG_CONFIG_HOME/tarso/tarso.ini (by default
@@ -24,5 +26,9 @@ enum class SettingsFileFault {
 inline constexpr qint64 LargestSettingsFile = 64 * 1024;
 
 SettingsFileFault settingsFileFault(const QString &file);
+
+// A switch in settings read: "true" or "1", "false" or "0", the fallback for anything else.
+// QVariant takes every word but "false" and "0" for true; here only what was written counts.
+bool readSwitch(const QSettings &file, const QString &key, bool fallback);
 
 } // namespace tarso

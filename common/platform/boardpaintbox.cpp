@@ -4,6 +4,7 @@
 
 #include "boardgeometry.h"
 #include "programlanguage.h"
+#include "tilemarkschoice.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -14,7 +15,8 @@ namespace tarso::platform {
 
 BoardPaintBox::BoardPaintBox(TileSet set, QWidget *parent)
     : PaintBox(Kopie, parent), tileSet(set), tileLanguage(spokenTileLanguage()),
-      screenRatio(parent->devicePixelRatioF()), tileStrips(TileStrips::load(set, screenRatio, tileLanguage)),
+      tileMarks(installedTileMarks()), screenRatio(parent->devicePixelRatioF()),
+      tileStrips(TileStrips::load(set, screenRatio, tileLanguage, tileMarks)),
       Kopie(tileStrips.newBoardCanvas())
 {
     resize(BoardWidth, BoardHeight);
@@ -41,7 +43,7 @@ void BoardPaintBox::setBoardScale(int scale)
 {
     setScale(scale);
     resize(BoardWidth * scale, BoardHeight * scale);
-    TileStrips scaled = TileStrips::load(tileSet, scale * screenRatio, tileLanguage);
+    TileStrips scaled = TileStrips::load(tileSet, scale * screenRatio, tileLanguage, tileMarks);
     if (scaled.scale() != tileStrips.scale()) {
         tileStrips = std::move(scaled);
         Kopie = tileStrips.newBoardCanvas();

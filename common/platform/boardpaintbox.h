@@ -21,7 +21,7 @@ class BoardPaintBox : public PaintBox {
 
 public:
     // Takes the strips of `set` at the density of the screen `parent` stands on, in the language
-    // the program speaks.
+    // the program speaks and with the marks on keys and doors it shows.
     BoardPaintBox(TileSet set, QWidget *parent);
 
     const QImage &kopie() const { return Kopie; }
@@ -46,6 +46,7 @@ protected:
 private:
     TileSet tileSet;
     TileLanguage tileLanguage;
+    TileMarks tileMarks;
     qreal screenRatio;
     TileStrips tileStrips;
     QImage Kopie;

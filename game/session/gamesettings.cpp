@@ -21,17 +21,6 @@ const QString PauseOnFocusLossKey = QStringLiteral("Play/PauseOnFocusLoss");
 // A folder's name is bytes: kept percent-encoded, so that every name comes back as it was.
 const QString LevelSetKey = QStringLiteral("Sets/InPlay");
 
-// QVariant takes every word but "false" and "0" for true; here only what was written counts.
-bool readSwitch(const QSettings &file, const QString &key, bool fallback)
-{
-    const QString text = file.value(key).toString().trimmed().toLower();
-    if (text == u"true" || text == u"1")
-        return true;
-    if (text == u"false" || text == u"0")
-        return false;
-    return fallback;
-}
-
 int readNumber(const QSettings &file, const QString &key, int smallest, int largest, int fallback)
 {
     bool isNumber = false;
@@ -84,6 +73,7 @@ GameSettings GameSettings::read(const QString &file)
     settings.volume = readNumber(stored, VolumeKey, 0, GameSettings::LargestVolume, defaults.volume);
     settings.pauseOnFocusLoss = readSwitch(stored, PauseOnFocusLossKey, defaults.pauseOnFocusLoss);
     settings.language = languageChoiceIn(stored);
+    settings.marksOnKeysAndDoors = marksChoiceIn(stored);
     settings.levelSet = QByteArray::fromPercentEncoding(stored.value(LevelSetKey).toString().toLatin1());
     return settings;
 }
@@ -103,6 +93,7 @@ bool GameSettings::write(const QString &file) const
     stored.setValue(VolumeKey, volume);
     stored.setValue(PauseOnFocusLossKey, pauseOnFocusLoss);
     stored.setValue(languageChoiceKey(), languageChoiceWord(language));
+    stored.setValue(marksChoiceKey(), marksOnKeysAndDoors);
     stored.setValue(LevelSetKey, QString::fromLatin1(levelSet.toPercentEncoding()));
     stored.sync();
     return stored.status() == QSettings::NoError;

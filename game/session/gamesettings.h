@@ -3,6 +3,7 @@
 #pragma once
 
 #include "languagechoice.h"
+#include "markschoice.h"
 #include "playoptions.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ struct GameSettings {
     bool pauseOnFocusLoss = false;
     // From the next start of the game and the editor on.
     LanguageChoice language = LanguageChoice::German;
+    // Every key and door carries a mark of its colour's shape; from the next start of the game
+    // and the editor on, as the language.
+    bool marksOnKeysAndDoors = false;
     // The player's set played at the start, by its folder's name in sets/; empty for the stock
     // set. A start in a folder holding a Tarso.dat plays that file all the same.
     QByteArray levelSet{};
