@@ -916,6 +916,14 @@ The level files stay in the current folder %3.</translation>
         <translation>An open menu, the help or another program pauses the running game.</translation>
     </message>
     <message>
+        <source>Schlüssel und Türen mit Zeichen</source>
+        <translation>Keys and doors with marks</translation>
+    </message>
+    <message>
+        <source>Kreis für Blau, Dreieck für Orange, Quadrat für Violett. Ab dem nächsten Start, auch im Editor.</source>
+        <translation>A circle for blue, a triangle for orange, a square for violet. From the next start on, in the editor too.</translation>
+    </message>
+    <message>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
