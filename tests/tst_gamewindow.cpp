@@ -661,6 +661,9 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen_data()
     QTest::newRow("OK, Buchstabentasten") << true << GameSettings{false, false, true, 1, false};
     QTest::newRow("OK, everything at 3x") << true << GameSettings{true, true, true, 3, false};
     QTest::newRow("OK, quieter") << true << GameSettings{false, false, false, 1, false, true, 35};
+    GameSettings marked;
+    marked.marksOnKeysAndDoors = true;
+    QTest::newRow("OK, Schlüssel und Türen mit Zeichen") << true << marked;
     QTest::newRow("Abbruch") << false << GameSettings{true, true, false, 3, false, true, 10};
 }
 
@@ -675,13 +678,14 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen()
     test::whenShown<TEinstellungenForm>([&](TEinstellungenForm *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
         QVERIFY(!dialog->Startpause->isChecked() && !dialog->Tastenpuffer->isChecked()
-                && !dialog->Buchstabentasten->isChecked());
+                && !dialog->Buchstabentasten->isChecked() && !dialog->Zeichen->isChecked());
         QVERIFY(dialog->Groesse[0]->isChecked());
         QCOMPARE(dialog->Lautstaerke->value(), 80);
         dialog->Lautstaerke->setValue(chosen.volume);
         dialog->Startpause->setChecked(chosen.startPause);
         dialog->Tastenpuffer->setChecked(chosen.keyBuffer);
         dialog->Buchstabentasten->setChecked(chosen.letterKeys);
+        dialog->Zeichen->setChecked(chosen.marksOnKeysAndDoors);
         dialog->Groesse[std::size_t(chosen.scale - 1)]->setChecked(true);
         (confirmed ? dialog->OKButton : dialog->Abbruch)->click();
     });
