@@ -9,8 +9,8 @@
 #include "programcommandline.h"
 #include "programlanguage.h"
 #include "programversion.h"
-#include "tilemarkschoice.h"
 #include "testplayfolder.h"
+#include "tilemarkschoice.h"
 #include "tilestrips.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "levelfixtures.h"
 
+#include "boardgeometry.h"
 #include "cellcodes.h"
 #include "textlevel.h"
 
@@ -93,6 +94,11 @@ TLevel levelWithWorm(int head, int heading)
     for (const int n : {head, head - heading, head - 2 * heading})
         level.cell(n) = WormCell;
     return level;
+}
+
+QImage boardCell(const QImage &board, int cell)
+{
+    return board.copy(cellRect(cell)).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace tarso::test

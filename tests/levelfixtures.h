@@ -5,6 +5,7 @@
 #include "tlevel.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
@@ -43,5 +44,8 @@ TLevel randomRecord(QRandomGenerator &random);
 
 // The new-level template with a straight worm whose head is at `head`, moving in `heading`.
 TLevel levelWithWorm(int head, int heading);
+
+// The picture of one cell of a board picture, in the format the strips are compared in.
+QImage boardCell(const QImage &board, int cell);
 
 } // namespace tarso::test

@@ -57,11 +57,6 @@ QImage poisonTile(TileSet set, Language language)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage cellOf(const QImage &board, int cell)
-{
-    return board.copy(cellRect(cell)).convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 class LanguageTest : public QObject {
@@ -277,7 +272,7 @@ void LanguageTest::gameWindowSpeaksTheLanguage()
     QCOMPARE((QStringList{window.LZeit->text(), window.LLevel->text(), window.LLeben->text(), window.LPunkte->text()}),
              captions);
     QCOMPARE(game::deathSentence(game::HitWall), std::optional<QString>(wallDeath));
-    QCOMPARE(cellOf(window.kopie(), PoisonCell), poisonTile(TileSet::Game, language));
+    QCOMPARE(test::boardCell(window.kopie(), PoisonCell), poisonTile(TileSet::Game, language));
     window.Hilfe->trigger();
     QCOMPARE(shownHelp(window), (QStringList{helpTitle, helpTitle}));
 }
@@ -308,7 +303,7 @@ void LanguageTest::editorWindowSpeaksTheLanguage()
     QCOMPARE(window.NewLevel->toolTip(), newLevelHint);
     QCOMPARE(window.LPasswort->text(), passwordLabel);
     // The board shows poison in the language, and the palette the very same tile.
-    QCOMPARE(cellOf(window.kopie(), PoisonCell), poisonTile(TileSet::Editor, language));
+    QCOMPARE(test::boardCell(window.kopie(), PoisonCell), poisonTile(TileSet::Editor, language));
     const int poisonEntry = *codeRow(Poison).selectedCode - editor::FirstAuswahl1Selection;
     const QImage palette = window.Auswahl1->grab().toImage();
     QCOMPARE(palette.copy(QRect(QPoint(0, editor::PaletteEntryPitch * poisonEntry), QSize(CellSize, CellSize)))

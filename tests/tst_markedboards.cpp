@@ -39,11 +39,6 @@ QImage tileImage(TileSet set, Language language, TileMarks marks, quint8 code)
     return strips.strip(tile.strip).copy(tileSourceRect(tile.number, CellSize)).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage cellOf(const QImage &board, int cell)
-{
-    return board.copy(cellRect(cell)).convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 class MarkedBoardsTest : public QObject {
@@ -143,10 +138,10 @@ void MarkedBoardsTest::boardsShowTheMarksChosen()
     platform::installTileMarks(TileMarks::None);
 
     // The marked tiles keep the poison of their language.
-    QCOMPARE(cellOf(board, PoisonCell), tileImage(program, language, marks, Poison));
+    QCOMPARE(test::boardCell(board, PoisonCell), tileImage(program, language, marks, Poison));
     for (std::size_t n = 0; n < DoorsAndKeys.size(); ++n) {
         const QImage expected = tileImage(program, language, marks, DoorsAndKeys[n]);
-        QCOMPARE(cellOf(board, FirstDoorCell + int(n)), expected);
+        QCOMPARE(test::boardCell(board, FirstDoorCell + int(n)), expected);
         if (palette.isNull())
             continue;
         const int entry = *codeRow(DoorsAndKeys[n]).selectedCode - editor::FirstAuswahl2Selection;

@@ -450,7 +450,8 @@ void TileStripsTest::committedPicturesAreWhatTilegenDraws_data()
             << editor.strip(Strip::Rahmen) << drawRahmen(RahmenVariant::Editor, scale);
         for (const auto &[language, name] :
              {std::pair{TileLanguage::German, "Things"}, std::pair{TileLanguage::English, "English Things"}})
-            for (const auto &[marks, marked] : {std::pair{TileMarks::None, ""}, std::pair{TileMarks::Shapes, " marked"}})
+            for (const auto &[marks, marked] :
+                 {std::pair{TileMarks::None, ""}, std::pair{TileMarks::Shapes, " marked"}})
                 QTest::addRow("%s%s %dx", name, marked, scale)
                     << TileStrips::load(TileSet::Game, scale, language, marks).strip(Strip::Things)
                     << drawThings(language, scale, marks);

@@ -14,9 +14,8 @@
 namespace tarso::platform {
 
 BoardPaintBox::BoardPaintBox(TileSet set, QWidget *parent)
-    : PaintBox(Kopie, parent), tileSet(set), tileLanguage(spokenTileLanguage()),
-      tileMarks(installedTileMarks()), screenRatio(parent->devicePixelRatioF()),
-      tileStrips(TileStrips::load(set, screenRatio, tileLanguage, tileMarks)),
+    : PaintBox(Kopie, parent), tileSet(set), tileLanguage(spokenTileLanguage()), tileMarks(installedTileMarks()),
+      screenRatio(parent->devicePixelRatioF()), tileStrips(TileStrips::load(set, screenRatio, tileLanguage, tileMarks)),
       Kopie(tileStrips.newBoardCanvas())
 {
     resize(BoardWidth, BoardHeight);
