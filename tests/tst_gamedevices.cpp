@@ -5,6 +5,7 @@
 
 #include "cellcodes.h"
 #include "game/endform.h"
+#include "game/levelsaetzeform.h"
 #include "game/levelwahlform.h"
 #include "game/gamedevices.h"
 #include "gamesettings.h"
@@ -176,6 +177,7 @@ private slots:
     void startBeginsANewGameAndTheDialogAnswersToAAndB_data();
     void startBeginsANewGameAndTheDialogAnswersToAAndB();
     void dpadMovesThroughTheLevelChoice();
+    void dpadMovesThroughTheLevelSets();
     void bLeavesTheDeathDialogOpenAsEscapeDoes();
     void controllerCountsOnlyWhileTheWindowIsActive();
     void controllerPluggedInAndOutWhileTheGameRuns();
@@ -502,6 +504,38 @@ void GameDevicesTest::dpadMovesThroughTheLevelChoice()
     QVERIFY(selected.last().startsWith(QStringLiteral("Level 1")));
     QVERIFY(again->session().state().GameInPlay);
     QCOMPARE(int(again->session().state().LevelNo), 1);
+}
+
+// The set in play is chosen as the dialog opens; the D-pad goes to the stock set above it, and A
+// plays that.
+void GameDevicesTest::dpadMovesThroughTheLevelSets()
+{
+    const QString data = pathOf(QStringLiteral("data"));
+    QDir(data).removeRecursively();
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/tarso")));
+    QCOMPARE(writeLevelFile(data + QStringLiteral("/tarso/Tarso.dat"), test::distinctLevels(4)), QString());
+    QCOMPARE(writeLevelFile(pathOf(QStringLiteral("Insel.tarso")), test::distinctLevels(6)), QString());
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    const std::unique_ptr<TMainForm> window = openWindow();
+    QVERIFY(window);
+    window->session().openLevelSet(FilePath(pathOf(QStringLiteral("Insel.tarso"))));
+    QCOMPARE(int(window->session().state().LastLevel), 5);
+    VirtualPad gamepad(window->gameDevices());
+    QVERIFY(gamepad.isPlugged());
+
+    QList<int> rows;
+    test::whenShown<TLevelsaetzeForm>([&](TLevelsaetzeForm *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        rows << dialog->Liste->currentRow();
+        gamepad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+        rows << dialog->Liste->currentRow();
+        gamepad.press(SDL_CONTROLLER_BUTTON_A);
+    });
+    window->Levelsaetze->trigger();
+    qputenv("XDG_DATA_HOME", previousDataHome);
+    QCOMPARE(rows, (QList<int>{1, 0}));
+    QCOMPARE(int(window->session().state().LastLevel), 3);
 }
 
 void GameDevicesTest::bLeavesTheDeathDialogOpenAsEscapeDoes()
