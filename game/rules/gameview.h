@@ -40,8 +40,8 @@ public:
     // Something the player may hear has happened; a view without sound lets it pass.
     virtual void announce(GameEvent) {}
 
-    // A new game begins at LevelNo, before its first level is set up: a view that records games
-    // may seed the rules anew here, so that each game has a seed of its own.
+    // A new game begins at LevelNo, before its first level is set up: the game session seeds the
+    // rules anew here, so that each game has a seed of its own, which its replay names.
     virtual void newGameStarts() {}
 };
 

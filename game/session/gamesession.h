@@ -41,7 +41,8 @@ public:
     struct Start {
         FilePath levelFolder;  // of Tarso.dat, and of TarsoScore.dat beside it
         bool fromCdRom = false; // high scores are not saved there
-        // A level tried from the editor enters no score into the table and asks for no name.
+        // A level tried from the editor enters no score into the table, asks for no name, keeps
+        // no progress and opens no level set.
         bool entersHighScores = true;
         QString settingsFile;   // read now, written with every change
         // Where the games are recorded; none records nothing.
