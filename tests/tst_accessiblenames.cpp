@@ -5,15 +5,18 @@
 #include "gamedialogmaker.h"
 #include "game/mainform.h"
 #include "highscorefixtures.h"
+#include "helpwindow.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
 #include "paintbox.h"
+#include "tinfobox.h"
 
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -30,9 +33,12 @@ namespace {
 // A pure layout container draws nothing of its own and takes no focus: a screen reader passes
 // through it to the controls it holds, so it needs no name of its own. The panels of both
 // windows are such frames, and so are the viewports inside lists. An empty label, such as an
-// unused row of the high-score table, shows nothing and has nothing to say.
+// unused row of the high-score table, shows nothing and has nothing to say. A scroll bar of a
+// list or a page is Qt's own part of it, which a screen reader announces by its role.
 bool showsNothingOfItsOwn(const QWidget *widget)
 {
+    if (qobject_cast<const QScrollBar *>(widget))
+        return true;
     const QMetaObject *type = widget->metaObject();
     if (type == &QWidget::staticMetaObject || type == &QFrame::staticMetaObject)
         return widget->focusPolicy() == Qt::NoFocus;
@@ -108,6 +114,14 @@ std::unique_ptr<QWidget> AccessibleNamesTest::makeWindow(const QString &name)
         return std::make_unique<game::TMainForm>(directory.path(), false);
     if (name == u"editor")
         return std::make_unique<editor::TMainForm>(directory.path(), false);
+    if (name == u"info box")
+        return std::make_unique<TInfoBox>();
+    if (name == u"help") {
+        auto help = std::make_unique<platform::HelpWindow>(QStringLiteral("Tarso - Hilfe"),
+                                                           QUrl(QStringLiteral("qrc:/help/tarso.html")));
+        help->showContents();
+        return help;
+    }
     return test::makeGameDialog(name, corner, table);
 }
 
@@ -115,7 +129,7 @@ void AccessibleNamesTest::everyShownControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *name : {"game", "editor", "password", "result", "death", "high scores", "settings", "replays",
-                             "level sets", "level choice"})
+                             "level sets", "level choice", "info box", "help"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -23,6 +23,8 @@ void HelpWindow::showContents()
     if (!browser) {
         browser = new QTextBrowser(this);
         browser->setOpenExternalLinks(true);
+        // A screen reader names the page by the window it stands in.
+        browser->setAccessibleName(windowTitle());
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(browser);
