@@ -10,7 +10,6 @@
 #include "commandkeys.h"
 #include "fonts.h"
 #include "formparts.h"
-#include "gameclock.h"
 #include "gamedevices.h"
 #include "helpwindow.h"
 #include "levelsaetzeform.h"
@@ -312,7 +311,7 @@ void TMainForm::buildWindow()
     setAcceptDrops(true);
 
     Schritt = new QTimer(this);
-    Schritt->setInterval(TickMilliseconds);
+    Schritt->setInterval(game.stepInterval());
     Schritt->setTimerType(Qt::PreciseTimer);
     connect(Schritt, &QTimer::timeout, this, [this] { game.input(GameInput::tick()); });
 

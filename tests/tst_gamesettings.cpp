@@ -55,6 +55,7 @@ void GameSettingsTest::defaultsAreTheGameAsItAlwaysWas()
     QCOMPARE(settings.language, LanguageChoice::German);
     QVERIFY(!settings.marksOnKeysAndDoors);
     QCOMPARE(settings.playOptions(), PlayOptions{});
+    QCOMPARE(settings.tempo, StepTempo::Normal);
     QCOMPARE(GameSettings::read(fileNamed(QStringLiteral("missing.ini"))), settings);
 }
 
@@ -64,6 +65,13 @@ GameSettings withMarks()
 {
     GameSettings settings;
     settings.marksOnKeysAndDoors = true;
+    return settings;
+}
+
+GameSettings atTempo(StepTempo tempo)
+{
+    GameSettings settings;
+    settings.tempo = tempo;
     return settings;
 }
 
@@ -88,6 +96,8 @@ void GameSettingsTest::settingsComeBackAsWritten_data()
     QTest::newRow("the desktop's language")
         << GameSettings{false, false, false, 1, false, true, 80, false, LanguageChoice::Desktop};
     QTest::newRow("marks on keys and doors") << withMarks();
+    QTest::newRow("slow") << atTempo(StepTempo::Slow);
+    QTest::newRow("fast") << atTempo(StepTempo::Fast);
 }
 
 void GameSettingsTest::settingsComeBackAsWritten()
@@ -137,6 +147,10 @@ void GameSettingsTest::fileContentsGiveTheseSettings_data()
                                                               LanguageChoice::English};
     QTest::newRow("marks, written by hand") << QByteArray("[Board]\nMarks= TRUE \n") << withMarks();
     QTest::newRow("marks in words") << QByteArray("[Board]\nMarks=yes\n") << GameSettings{};
+    QTest::newRow("slow, written by hand") << QByteArray("[Play]\nTempo= slow \n") << atTempo(StepTempo::Slow);
+    QTest::newRow("a tempo in capitals") << QByteArray("[Play]\nTempo=FAST\n") << GameSettings{};
+    QTest::newRow("a tempo as milliseconds") << QByteArray("[Play]\nTempo=180\n") << GameSettings{};
+    QTest::newRow("a tempo of none") << QByteArray("[Play]\nTempo=\n") << GameSettings{};
     QTest::newRow("a language the programs do not speak") << QByteArray("[Interface]\nLanguage=fr\n") << GameSettings{};
     static const char binary[] = "\x00\xff\xfe[[[=\n\x01\x02]]\n=\n";
     QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << GameSettings{};

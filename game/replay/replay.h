@@ -5,6 +5,7 @@
 #include "levelchecksum.h"
 #include "playevent.h"
 #include "playoptions.h"
+#include "steptempo.h"
 
 #include <QByteArray>
 
@@ -22,6 +23,9 @@ struct ReplayHeader {
     int start = 1;             // the level the game started at
     quint32 seed = 0;          // the seed of the food
     game::PlayOptions options; // the play options at the start
+    // The tempo the game was played at, which a watch plays it at too; the rules play every
+    // tempo alike, step for step.
+    game::StepTempo tempo = game::UsualTempo;
 
     bool operator==(const ReplayHeader &) const = default;
 };

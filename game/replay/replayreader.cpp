@@ -24,6 +24,9 @@ constexpr int ChecksumDigits = 64;
 
 // The first word of each header line, in their order.
 constexpr std::array<const char16_t *, 5> HeaderWords{u"tarso-replay", u"levels", u"start", u"seed", u"options"};
+// The tempo line, where there is one, follows the header at once. A replay at the usual tempo
+// has none, and is so read by every reader of the format.
+constexpr int TempoLineNumber = int(HeaderWords.size()) + 1;
 
 QStringList wordsOf(const QByteArray &line)
 {
@@ -138,6 +141,14 @@ ReplayReading readReplay(QIODevice &input)
                 return failed(number, fault->reason, fault->fault);
             continue;
         }
+        if (number == TempoLineNumber && isTempoLine(*line)) {
+            const std::optional<game::StepTempo> tempo = readTempoLine(*line);
+            if (!tempo)
+                return failed(number, QStringLiteral("\"%1\" is no \"tempo\" line with slow, normal or fast")
+                                          .arg(headless::shownExcerpt(QString::fromUtf8(*line).trimmed())));
+            reading.replay.header.tempo = *tempo;
+            continue;
+        }
         PlayEvent event = headless::readPlayEvent(*line);
         if (event.kind == PlayEvent::Kind::Skipped)
             continue;
@@ -159,6 +170,25 @@ ReplayReading readReplay(QIODevice &input)
         return failed(number + 1, QStringLiteral("the file ends before its \"%1\" line")
                                       .arg(QString::fromUtf16(HeaderWords[std::size_t(number)])));
     return reading;
+}
+
+QByteArray tempoLine(game::StepTempo tempo)
+{
+    return "tempo " + game::tempoWord(tempo);
+}
+
+bool isTempoLine(QByteArrayView line)
+{
+    const QStringList words = wordsOf(line.toByteArray());
+    return !words.isEmpty() && words.first() == u"tempo";
+}
+
+std::optional<game::StepTempo> readTempoLine(QByteArrayView line)
+{
+    const QStringList words = wordsOf(line.toByteArray());
+    if (words.size() != 2 || words.first() != u"tempo")
+        return std::nullopt;
+    return game::tempoOfWord(words[1].toLatin1());
 }
 
 ReplayReading readReplay(const QByteArray &bytes)

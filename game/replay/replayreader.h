@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <optional>
+
 namespace tarso::replay {
 
 // The most bytes a replay may hold, so that neither the tool nor the game takes memory without
@@ -37,11 +39,20 @@ struct ReplayReading {
 };
 
 // Reads a replay: the header lines "tarso-replay 1", "levels SHA-256", "start LEVEL", "seed N"
-// and "options ...", in this order, then one event per line as `play` reads them (blank and
+// and "options ...", in this order, then the line "tempo slow", "tempo normal" or "tempo fast" if
+// the game was played at a tempo of its own (tempoLine; without it, at the usual one), then one
+// event per line as `play` reads them (blank and
 // "#" lines skipped). A file cut off after its header reads as far as its last whole line: the
 // game is then shorter than it was, never a different one. No line is held longer than an
 // event line can be, however long it runs on, and no more than LargestReplay bytes are read.
 ReplayReading readReplay(QIODevice &input);
 ReplayReading readReplay(const QByteArray &bytes);
+
+// The line that tells the tempo of a game: "tempo WORD", without its line end.
+QByteArray tempoLine(game::StepTempo tempo);
+// Whether `line` is meant to tell a tempo: its first word is "tempo".
+bool isTempoLine(QByteArrayView line);
+// The tempo a tempo line tells; none for a line that tells none.
+std::optional<game::StepTempo> readTempoLine(QByteArrayView line);
 
 } // namespace tarso::replay

@@ -15,6 +15,9 @@ ReplayRecorder::ReplayRecorder(QIODevice &output, const ReplayHeader &header) : 
     appendLine("start " + QByteArray::number(header.start));
     appendLine("seed " + QByteArray::number(header.seed));
     appendLine("options " + headless::playOptionWords(header.options));
+    // A game at the usual tempo is written as every replay was before there was a choice.
+    if (header.tempo != game::UsualTempo)
+        appendLine(tempoLine(header.tempo));
 }
 
 void ReplayRecorder::record(const headless::PlayEvent &event)

@@ -2,11 +2,13 @@
 
 #include "highscoretable.h"
 
+#include "levelfolder.h"
 #include "lockedfile.h"
 #include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTextStream>
 
 namespace tarso::game {
 
@@ -15,10 +17,30 @@ HighScoreTable::HighScoreTable(const FilePath &folder, bool fromCdRom, std::chro
 {
 }
 
+HighScoreTable HighScoreTable::atTempo(StepTempo tempo, const std::optional<FilePath> &folder)
+{
+    HighScoreTable table(folder.value_or(FilePath::fromNative({})), false);
+    if (!folder)
+        table.path.reset();
+    table.gamesTempo = tempo;
+    return table;
+}
+
+std::optional<FilePath> tempoHighScoreFolder(const FilePath &playerFolder, StepTempo tempo,
+                                             const QByteArray &checksum)
+{
+    const LevelFolder folder = madeSubfolder(playerFolder, "highscores/" + tempoWord(tempo) + '/' + checksum);
+    if (!folder.problem.isEmpty()) {
+        QTextStream(stderr) << "Tarso: " << folder.problem << '\n';
+        return std::nullopt;
+    }
+    return folder.path;
+}
+
 std::optional<HighScoreReading> HighScoreTable::readFile() const
 {
     QFile file;
-    if (!openRegularFile(file, path).isEmpty())
+    if (!path || !openRegularFile(file, *path).isEmpty())
         return std::nullopt;
     return readHighScores(file.read(HighScoreFileSize));
 }
@@ -46,28 +68,31 @@ HighScoreSaving HighScoreTable::save()
 {
     if (fromCdRom)
         return {true, QString()};
+    // An erase of a table no file keeps is done once it is shown.
+    if (!path)
+        return {};
     LockedFile file;
-    switch (file.openWithin(path, highScoreBytes(THighScoreList{}), HighScoreFileSize, lockPatience)) {
+    switch (file.openWithin(*path, highScoreBytes(THighScoreList{}), HighScoreFileSize, lockPatience)) {
     case LockedFile::Fault::Unreadable:
         return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 kann nicht gelesen werden und wird darum nicht "
                                       "überschrieben: %2")
-                           .arg(path.shownName(), file.reason())};
+                           .arg(path->shownName(), file.reason())};
     case LockedFile::Fault::NoRegularFile:
         return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 ist keine gewöhnliche Datei und wird darum nicht "
                                       "überschrieben.")
-                           .arg(path.shownName())};
+                           .arg(path->shownName())};
     case LockedFile::Fault::CannotBeMade:
         return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 kann nicht geschrieben werden: %2")
-                           .arg(path.shownName(), file.reason())};
+                           .arg(path->shownName(), file.reason())};
     case LockedFile::Fault::HeldElsewhere:
         return {false, QCoreApplication::translate("HighScoreTable", "Die Highscore-Datei %1 wird gerade von einem anderen Programm gesperrt "
                                       "gehalten; die Änderung bleibt erhalten und wird beim nächsten Speichern "
                                       "eingetragen.")
-                           .arg(path.shownName())};
+                           .arg(path->shownName())};
     case LockedFile::Fault::None: break;
     }
     takeFromFile(readHighScores(file.contents()).list);
-    const QString error = writeHighScores(path, scores);
+    const QString error = writeHighScores(*path, scores);
     if (error.isEmpty()) {
         erased = false;
         newEntries.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "highscorelist.h"
+#include "steptempo.h"
 
 #include <QString>
 
@@ -37,6 +38,10 @@ public:
     // The table keeps its file TarsoScore.dat in `folder`, beside the level file.
     HighScoreTable(const FilePath &folder, bool fromCdRom,
                    std::chrono::milliseconds lockPatience = HighScoreLockPatience);
+    // The table of the games played at `tempo`, which is not the usual one: its TarsoScore.dat
+    // in `folder` (tempoHighScoreFolder), or, with none, a table that no file keeps and no game
+    // enters.
+    static HighScoreTable atTempo(StepTempo tempo, const std::optional<FilePath> &folder);
 
     // Reads the file, a missing one as an empty table, in place of all the table held. Returns an
     // error text for a file shorter than a table, whose part read the table keeps. A file that
@@ -55,6 +60,10 @@ public:
     void setName(int rank, const QString &name);
     void erase();
     qint32 lowest() const { return scores.Scores.back(); }
+    // The tempo of the games the table holds.
+    StepTempo tempo() const { return gamesTempo; }
+    // Whether a file keeps the table, and a game may so enter it.
+    bool kept() const { return path.has_value(); }
 
 private:
     struct NewEntry {
@@ -68,12 +77,21 @@ private:
     // What the file holds now; none when it cannot be opened.
     std::optional<HighScoreReading> readFile() const;
 
-    FilePath path;
+    std::optional<FilePath> path;
     bool fromCdRom;
+    StepTempo gamesTempo = UsualTempo;
     std::chrono::milliseconds lockPatience;
     THighScoreList scores;
     bool erased = false;              // the table was erased since the file last took a change
     std::vector<NewEntry> newEntries; // made since then, oldest first
 };
+
+// Where the table of the games at `tempo` (not the usual one) on the level file with `checksum`
+// lies: highscores/TEMPO/CHECKSUM/ in the player's folder `playerFolder`, made where it is
+// missing. Beside the level file lies the table of the usual tempo alone, as it always did; by the
+// checksum, as the progress in a set, no two sets share a table. None, with the reason on
+// standard error, when the folder cannot be made.
+std::optional<FilePath> tempoHighScoreFolder(const FilePath &playerFolder, StepTempo tempo,
+                                             const QByteArray &checksum);
 
 } // namespace tarso::game

@@ -3,7 +3,6 @@
 #include "gamesession.h"
 
 #include "commandkeys.h"
-#include "gameclock.h"
 #include "keycodes.h"
 #include "levelfile.h"
 
@@ -18,7 +17,8 @@ namespace tarso::game {
 using headless::PlayEvent;
 
 GameSession::GameSession(SessionView &view, Start start)
-    : view(view), start(std::move(start)), chosen(GameSettings::read(this->start.settingsFile)), sound(chosen.soundOn),
+    : view(view), start(std::move(start)), chosen(GameSettings::read(this->start.settingsFile)),
+      tempoInForce(chosen.tempo), sound(chosen.soundOn),
       rules(gameState, *this, *this), scores(this->start.levelFolder, this->start.fromCdRom),
       recording(this->start.replays, this->start.whyNoReplays)
 {
@@ -33,14 +33,19 @@ bool GameSession::loadLevels()
         const LevelFileReading reading = readLevelFile(remembered->levelFile());
         if (takeLevels(reading)) {
             start.levelFolder = remembered->folder;
-            scores = HighScoreTable(start.levelFolder, start.fromCdRom);
+            scores = tableOfTempo();
             const LevelFolder games = LevelSets::replayFolder(*remembered);
             recording.keepIn(games.problem.isEmpty() ? std::optional(replay::ReplayArchive(games.path)) : std::nullopt,
                              games.problem);
             return true;
         }
     }
-    return takeLevels(readLevelFile(start.levelFolder.entry(LevelFileName)));
+    if (!takeLevels(readLevelFile(start.levelFolder.entry(LevelFileName))))
+        return false;
+    // The table of another tempo is named by the level file's checksum, known only now.
+    if (tempoInForce != UsualTempo)
+        scores = tableOfTempo();
+    return true;
 }
 
 bool GameSession::takeLevels(const LevelFileReading &reading)
@@ -239,10 +244,32 @@ void GameSession::showHighScores()
     takeLowestHighScore();
 }
 
-// No score beats the highest there is: the game of a test ends as a game that entered none.
+// No score beats the highest there is: the game of a test ends as a game that entered none, as
+// does one at a tempo whose table no file can keep.
 void GameSession::takeLowestHighScore()
 {
-    gameState.LowestHighScore = start.entersHighScores ? scores.lowest() : std::numeric_limits<qint32>::max();
+    gameState.LowestHighScore =
+        start.entersHighScores && scores.kept() ? scores.lowest() : std::numeric_limits<qint32>::max();
+}
+
+void GameSession::takeChosenTempo()
+{
+    if (chosen.tempo == tempoInForce)
+        return;
+    tempoInForce = chosen.tempo;
+    scores = tableOfTempo();
+    if (const QString error = readHighScores(); !error.isEmpty())
+        QTextStream(stderr) << "Tarso: " << error << '\n';
+    view.setStepInterval(stepInterval());
+}
+
+HighScoreTable GameSession::tableOfTempo() const
+{
+    if (tempoInForce == UsualTempo)
+        return HighScoreTable(start.levelFolder, start.fromCdRom);
+    const std::optional<FilePath> folder =
+        start.playerFolder ? tempoHighScoreFolder(*start.playerFolder, tempoInForce, levelChecksum) : std::nullopt;
+    return HighScoreTable::atTempo(tempoInForce, folder);
 }
 
 void GameSession::chooseSettings()
@@ -259,6 +286,8 @@ void GameSession::chooseSettings()
             recording.record(PlayEvent::chosen(chosen.playOptions()));
         rules.setPlayOptions(chosen.playOptions());
     }
+    if (!gameState.GameInPlay && !watching)
+        takeChosenTempo();
     view.playSound(sound, chosen.volume);
     if (!chosen.fullScreen)
         view.showAtScale(chosen.scale);
@@ -423,7 +452,7 @@ bool GameSession::playSet(const LevelSet &set)
                      games.problem);
     takeLevels(reading);
     start.levelFolder = set.folder;
-    scores = HighScoreTable(start.levelFolder, start.fromCdRom);
+    scores = tableOfTempo();
     if (const QString error = readHighScores(); !error.isEmpty())
         view.refuseLevelSet(error);
     rules.ShowTitle();
@@ -555,7 +584,7 @@ void GameSession::endWatching()
     const bool ended = !gameState.GameInPlay;
     watching.reset();
     view.setStepTimer(false);
-    view.setStepInterval(TickMilliseconds);
+    view.setStepInterval(stepInterval());
     view.showWatching(std::nullopt);
     rules.setPlayOptions(playerOptions);
     if (!ended)
@@ -628,10 +657,15 @@ void GameSession::newGameStarts()
         rules.seedRandom(watching->header().seed);
         return;
     }
+    takeChosenTempo();
     noteProgress([this](SetProgress &progress) { progress.gameStarted(gameState.LevelNo); });
     const quint32 seed = start.newSeed();
     rules.seedRandom(seed);
-    recording.start({.levels = levelChecksum, .start = gameState.LevelNo, .seed = seed, .options = rules.playOptions()});
+    recording.start({.levels = levelChecksum,
+                     .start = gameState.LevelNo,
+                     .seed = seed,
+                     .options = rules.playOptions(),
+                     .tempo = tempoInForce});
 }
 
 std::optional<QString> GameSession::askPassword()

@@ -96,6 +96,11 @@ public:
     const GameState &state() const { return gameState; }
     const GameSettings &settings() const { return chosen; }
     const PlayOptions &playOptions() const { return rules.playOptions(); }
+    // The tempo of the game in play, or of the next one where none is; the high-score table is
+    // the one of this tempo.
+    StepTempo tempo() const { return tempoInForce; }
+    // The step timer's interval at that tempo, as the window starts it.
+    int stepInterval() const { return stepMilliseconds(tempoInForce); }
     const HighScoreTable &highScores() const { return scores; }
     HighScoreTable &highScores() { return scores; }
     bool soundOn() const { return sound; }
@@ -139,6 +144,12 @@ private:
     void noteProgress(const std::function<void(SetProgress &)> &note);
     // The score a final score must beat to enter the table, as the rules ask it.
     void takeLowestHighScore();
+    // The tempo chosen comes into force, with its high-score table, as a new game starts or
+    // while none is in play; a game in play keeps the tempo it began with.
+    void takeChosenTempo();
+    // The high-score table of the tempo in force: the one beside the level file for the usual
+    // tempo, else the player's own of that tempo.
+    HighScoreTable tableOfTempo() const;
     void chooseSettings();
     void watchKeptGame();
     void toggleFullScreen();
@@ -182,6 +193,7 @@ private:
     SessionView &view;
     Start start;
     GameSettings chosen;
+    StepTempo tempoInForce;
     bool sound;
     GameState gameState;
     GameRules rules;

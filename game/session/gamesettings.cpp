@@ -20,6 +20,7 @@ const QString VolumeKey = QStringLiteral("Sound/Volume");
 const QString PauseOnFocusLossKey = QStringLiteral("Play/PauseOnFocusLoss");
 // A folder's name is bytes: kept percent-encoded, so that every name comes back as it was.
 const QString LevelSetKey = QStringLiteral("Sets/InPlay");
+const QString TempoKey = QStringLiteral("Play/Tempo");
 
 int readNumber(const QSettings &file, const QString &key, int smallest, int largest, int fallback)
 {
@@ -28,6 +29,12 @@ int readNumber(const QSettings &file, const QString &key, int smallest, int larg
     if (!isNumber || number < smallest || number > largest)
         return fallback;
     return number;
+}
+
+// The tempo by its word; a word that names none gives the usual one.
+StepTempo readTempo(const QSettings &file)
+{
+    return tempoOfWord(file.value(TempoKey).toString().trimmed().toLatin1()).value_or(UsualTempo);
 }
 
 // Why a settings file with `fault` is not read; empty where nothing stands in the way.
@@ -75,6 +82,7 @@ GameSettings GameSettings::read(const QString &file)
     settings.language = languageChoiceIn(stored);
     settings.marksOnKeysAndDoors = marksChoiceIn(stored);
     settings.levelSet = QByteArray::fromPercentEncoding(stored.value(LevelSetKey).toString().toLatin1());
+    settings.tempo = readTempo(stored);
     return settings;
 }
 
@@ -95,6 +103,7 @@ bool GameSettings::write(const QString &file) const
     stored.setValue(languageChoiceKey(), languageChoiceWord(language));
     stored.setValue(marksChoiceKey(), marksOnKeysAndDoors);
     stored.setValue(LevelSetKey, QString::fromLatin1(levelSet.toPercentEncoding()));
+    stored.setValue(TempoKey, QString::fromLatin1(tempoWord(tempo)));
     stored.sync();
     return stored.status() == QSettings::NoError;
 }

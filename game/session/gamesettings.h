@@ -5,6 +5,7 @@
 #include "languagechoice.h"
 #include "markschoice.h"
 #include "playoptions.h"
+#include "steptempo.h"
 
 #include <QString>
 
@@ -38,6 +39,8 @@ struct GameSettings {
     // The player's set played at the start, by its folder's name in sets/; empty for the stock
     // set. A start in a folder holding a Tarso.dat plays that file all the same.
     QByteArray levelSet{};
+    // How fast the worm steps, from the next new game on: a game keeps the tempo it began with.
+    StepTempo tempo = UsualTempo;
 
     // $XDG_CONFIG_HOME/tarso/tarso.ini, by default ~/.config/tarso/tarso.ini.
     static QString playerFile() { return settingsFile(); }

@@ -2,7 +2,7 @@
 
 #include "replaywatch.h"
 
-#include "gameclock.h"
+#include "steptempo.h"
 
 namespace tarso::game {
 
@@ -31,7 +31,7 @@ std::optional<int> ReplayWatch::speedOfKey(int qtKey)
 
 int ReplayWatch::stepMilliseconds() const
 {
-    return TickMilliseconds / pace;
+    return game::stepMilliseconds(watched.header.tempo) / pace;
 }
 
 } // namespace tarso::game

@@ -26,8 +26,8 @@ public:
     // them; false once no event is left.
     bool playStep(GameRules &rules, const GameView &view);
 
-    // The speeds the keys 1, 2 and 4 choose: 1, 2 or 4 times the game's pace; none for any
-    // other key.
+    // The speeds the keys 1, 2 and 4 choose: 1, 2 or 4 times the pace of the tempo the game was
+    // played at; none for any other key.
     static std::optional<int> speedOfKey(int qtKey);
     int speed() const { return pace; }
     void setSpeed(int speed) { pace = speed; }
