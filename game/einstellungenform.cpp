@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tarso::game {
 
 namespace {
@@ -39,7 +42,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     setObjectName(QStringLiteral("EinstellungenForm"));
     setWindowTitle(tr("Einstellungen"));
     platform::removeBorderIcons(this);
-    setFixedSize(340, 477);
+    setFixedSize(340, 525);
     platform::setBackground(this, platform::Silver);
     setFont(uiFont(FontFace::MsSansSerif, 11));
     // A scale that does not fit on the screen is offered greyed, still to be read on silver.
@@ -99,14 +102,44 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     }
     auto *nextStart = new QLabel(tr("Gilt ab dem nächsten Start, auch für den Editor."), this);
     nextStart->setGeometry(96, 402, 234, 20);
+    addTempoRow(430);
 
-    OKButton = platform::okButton(this, QRect(65, 436, 95, 25));
+    OKButton = platform::okButton(this, QRect(65, 484, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(180, 436, 95, 25));
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(180, 484, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(Abbruch, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TEinstellungenForm::addTempoRow(int top)
+{
+    auto *tempo = new QLabel(tr("Tempo"), this);
+    tempo->setGeometry(16, top, 78, 20);
+    tempo->setFont(uiFont(FontFace::MsSansSerif, 13, true));
+    auto *tempos = new QButtonGroup(this);
+    for (std::size_t n = 0; n < Tempo.size(); ++n) {
+        Tempo[n] = new QRadioButton(tempoName(Tempos[n]), this);
+        Tempo[n]->setGeometry(96 + 76 * int(n), top, 76, 20);
+        Tempo[n]->setToolTip(tr("Ein Schritt des Wurms alle %1 ms").arg(stepMilliseconds(Tempos[n])));
+        tempos->addButton(Tempo[n]);
+    }
+    auto *nextGame = new QLabel(tr("Gilt ab dem nächsten neuen Spiel."), this);
+    nextGame->setGeometry(96, top + 20, 234, 20);
+}
+
+void TEinstellungenForm::showTempo(StepTempo tempo)
+{
+    Tempo[std::size_t(std::find(std::begin(Tempos), std::end(Tempos), tempo) - std::begin(Tempos))]->setChecked(true);
+}
+
+StepTempo TEinstellungenForm::chosenTempo() const
+{
+    for (std::size_t n = 0; n < Tempo.size(); ++n)
+        if (Tempo[n]->isChecked())
+            return Tempos[n];
+    return UsualTempo;
 }
 
 std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &current, int largestScale)
@@ -121,6 +154,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     Groesse[std::size_t(std::min(current.scale, largestScale) - 1)]->setChecked(true);
     Lautstaerke->setValue(current.volume);
     Sprache[std::size_t(current.language)]->setChecked(true);
+    showTempo(current.tempo);
     OKButton->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
@@ -137,6 +171,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
         if (Groesse[std::size_t(scale - 1)]->isChecked())
             chosen.scale = scale;
     chosen.volume = Lautstaerke->value();
+    chosen.tempo = chosenTempo();
     return chosen;
 }
 

@@ -6,6 +6,7 @@
 #include "gamesettings.h"
 
 #include <array>
+#include <iterator>
 #include <optional>
 
 class QCheckBox;
@@ -15,7 +16,8 @@ class QSlider;
 
 namespace tarso::game {
 
-// "Einstellungen …": the play options, the window's size and the volume of the sound.
+// "Einstellungen …": the play options, the window's size, the volume of the sound, the language
+// and the tempo.
 class TEinstellungenForm : public GameDialog {
     Q_OBJECT
 
@@ -39,8 +41,16 @@ public:
     QSlider *Lautstaerke;
     // German, English, the desktop's, in the order of LanguageChoice.
     std::array<QRadioButton *, 3> Sprache{};
+    // Langsam, Normal, Schnell, in the order of Tempos.
+    std::array<QRadioButton *, std::size(Tempos)> Tempo{};
     QPushButton *OKButton;
     QPushButton *Abbruch;
+
+private:
+    // The row of the tempo at `top`, with the note when it comes into force.
+    void addTempoRow(int top);
+    void showTempo(StepTempo tempo);
+    StepTempo chosenTempo() const;
 };
 
 } // namespace tarso::game

@@ -88,6 +88,13 @@ THighScoreForm::THighScoreForm(HighScoreTable &table, const QPoint &windowCorner
     EraseButton->setObjectName(QStringLiteral("EraseButton"));
     OKButton = platform::okButton(this, QRect(206, 216, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
+    // Left of the buttons, where the dialog has room for it.
+    TempoLabel = new QLabel(this);
+    TempoLabel->setObjectName(QStringLiteral("TempoLabel"));
+    TempoLabel->setGeometry(8, 212, 82, 34);
+    TempoLabel->setWordWrap(true);
+    TempoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TempoLabel->hide();
     setTabOrder(Neuer_Eintrag, EraseButton);
     setTabOrder(EraseButton, OKButton);
 
@@ -115,6 +122,7 @@ void THighScoreForm::showEvent(QShowEvent *event)
 
 void THighScoreForm::FormShow()
 {
+    showTempo();
     if (newEntryRank > 0) {
         TesteSpiel();
         return;
@@ -142,6 +150,13 @@ void THighScoreForm::ShowListe()
         levelLabels[at]->setText(QString::number(list.LevelReached[at]));
         scoreLabels[at]->setText(QString::number(list.Scores[at]));
     }
+}
+
+void THighScoreForm::showTempo()
+{
+    const StepTempo tempo = table.tempo();
+    TempoLabel->setVisible(tempo != UsualTempo);
+    TempoLabel->setText(tr("Tempo: %1").arg(tempoName(tempo)));
 }
 
 void THighScoreForm::OKButtonClick()

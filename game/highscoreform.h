@@ -33,6 +33,8 @@ public:
     QLineEdit *Neuer_Eintrag;
     QPushButton *EraseButton;
     QPushButton *OKButton;
+    // Which tempo the table is of; shown for a tempo other than the usual one alone.
+    QLabel *TempoLabel;
 
 public slots:
     // Closing the window by other means than its buttons counts as OK.
@@ -48,6 +50,7 @@ private:
     void OKButtonClick();
     void DelListeClick();
     void SaveListe();
+    void showTempo();
 
     HighScoreTable &table;
     int newEntryRank = 0;
