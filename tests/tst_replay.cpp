@@ -6,6 +6,7 @@
 #include "levelfixtures.h"
 #include "playevent.h"
 #include "replay.h"
+#include "replaycheck.h"
 #include "replayplayer.h"
 #include "replayreader.h"
 #include "replayrecorder.h"
@@ -18,6 +19,7 @@ using headless::PlayEvent;
 using replay::Replay;
 using replay::ReplayEnd;
 using replay::ReplayHeader;
+using game::StepTempo;
 
 namespace {
 
@@ -194,6 +196,7 @@ qsizetype behindLine(const QByteArray &text, int lines)
 } // namespace
 
 Q_DECLARE_METATYPE(tarso::replay::Replay)
+Q_DECLARE_METATYPE(tarso::game::StepTempo)
 
 class ReplayTest : public QObject {
     Q_OBJECT
@@ -202,6 +205,8 @@ private slots:
     void writtenReplayReadsBackTheSame_data();
     void writtenReplayReadsBackTheSame();
     void replayIsWrittenAsHeaderThenOneLinePerEvent();
+    void tempoIsWrittenBehindTheHeaderUnlessUsual_data();
+    void tempoIsWrittenBehindTheHeaderUnlessUsual();
     void linesReadAsPlayReadsThem_data();
     void linesReadAsPlayReadsThem();
     void damagedReplayIsRefusedNamingItsLine_data();
@@ -239,6 +244,9 @@ void ReplayTest::writtenReplayReadsBackTheSame_data()
     QTest::newRow("each option alone") << Replay{
         {SomeChecksum, 1, 0, {false, true, false}},
         {PlayEvent::chosen({true, false, false}), PlayEvent::chosen({false, false, true})}};
+    QTest::newRow("slow") << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Slow}, {PlayEvent::tick()}};
+    QTest::newRow("fast, with options") << Replay{{SomeChecksum, 4, 9, {true, false, false}, StepTempo::Fast},
+                                                  {PlayEvent::tick(), PlayEvent::chosen({})}};
 }
 
 void ReplayTest::writtenReplayReadsBackTheSame()
@@ -263,6 +271,27 @@ void ReplayTest::replayIsWrittenAsHeaderThenOneLinePerEvent()
                                                "tick\nkey 37\npause\noptions none\noptions keybuffer\ntick\n");
 }
 
+void ReplayTest::tempoIsWrittenBehindTheHeaderUnlessUsual_data()
+{
+    QTest::addColumn<StepTempo>("tempo");
+    QTest::addColumn<QByteArray>("tempoLine");
+
+    // A game at the usual tempo is written as before there was a choice, and so read by every
+    // reader of the format.
+    QTest::newRow("normal") << StepTempo::Normal << QByteArray();
+    QTest::newRow("slow") << StepTempo::Slow << QByteArray("tempo slow\n");
+    QTest::newRow("fast") << StepTempo::Fast << QByteArray("tempo fast\n");
+}
+
+void ReplayTest::tempoIsWrittenBehindTheHeaderUnlessUsual()
+{
+    QFETCH(StepTempo, tempo);
+    QFETCH(QByteArray, tempoLine);
+    const Replay replay{{SomeChecksum, 1, 1, {}, tempo}, {PlayEvent::tick(), PlayEvent::key(game::KeyUp)}};
+
+    QCOMPARE(replay::replayText(replay), Header + tempoLine + "tick\nkey 38\n");
+}
+
 void ReplayTest::linesReadAsPlayReadsThem_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -283,6 +312,14 @@ void ReplayTest::linesReadAsPlayReadsThem_data()
     QTest::newRow("a key of any code") << Header + "key 0\nkey 65535\nkey -1\n"
                                        << Replay{{SomeChecksum, 1, 1, {}},
                                                  {PlayEvent::key(0), PlayEvent::key(65535), PlayEvent::key(-1)}};
+    QTest::newRow("the tempo after the header") << Header + "tempo slow\ntick\n"
+                                                << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Slow}, {PlayEvent::tick()}};
+    QTest::newRow("the usual tempo written out")
+        << Header + "tempo normal\n" << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal}, {}};
+    QTest::newRow("blanks around the tempo's words")
+        << Header + "  tempo   fast \r\ntick\n" << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Fast}, {PlayEvent::tick()}};
+    QTest::newRow("a comment before the tempo line takes its place")
+        << Header + "# slow\ntick\n" << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal}, {PlayEvent::tick()}};
 }
 
 void ReplayTest::linesReadAsPlayReadsThem()
@@ -358,6 +395,19 @@ void ReplayTest::damagedReplayIsRefusedNamingItsLine_data()
     const QString noEvent = QStringLiteral("line %1: \"%2\" is neither \"tick\", \"key CODE\", \"pause\" nor "
                                            "\"options ...\"");
     QTest::newRow("an unknown event") << Header + "tick\njump\n" << noEvent.arg(7).arg(QStringLiteral("jump"));
+    const QString noTempo = QStringLiteral("line 6: \"%1\" is no \"tempo\" line with slow, normal or fast");
+    QTest::newRow("an unknown tempo") << Header + "tempo quick\n" << noTempo.arg(QStringLiteral("tempo quick"));
+    QTest::newRow("a tempo in milliseconds") << Header + "tempo 350\n" << noTempo.arg(QStringLiteral("tempo 350"));
+    QTest::newRow("a tempo without a word") << Header + "tempo\n" << noTempo.arg(QStringLiteral("tempo"));
+    QTest::newRow("two tempos on a line") << Header + "tempo slow fast\n"
+                                          << noTempo.arg(QStringLiteral("tempo slow fast"));
+    // A game keeps the tempo it began with.
+    QTest::newRow("a tempo among the events") << Header + "tick\ntempo slow\n"
+                                              << noEvent.arg(7).arg(QStringLiteral("tempo slow"));
+    QTest::newRow("a second tempo") << Header + "tempo slow\ntempo fast\n"
+                                    << noEvent.arg(7).arg(QStringLiteral("tempo fast"));
+    QTest::newRow("the tempo in the header") << seed + "tempo slow\noptions none\n"
+                                             << noOptions.arg(QStringLiteral("tempo slow"));
     QTest::newRow("a key without a number") << Header + "key up\n" << noEvent.arg(6).arg(QStringLiteral("key up"));
     // Each number in the one form the writer makes, so that no two lines read as one event.
     QTest::newRow("a key with a plus sign") << Header + "key +38\n" << noEvent.arg(6).arg(QStringLiteral("key +38"));
@@ -476,32 +526,40 @@ void ReplayTest::recordedGameReplaysToTheSameBoardAtEveryTick_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("lives");
     QTest::addColumn<QString>("state");
+    // The tempo the game is played at, which its replay names; the rules play every tempo alike.
+    QTest::addColumn<StepTempo>("tempo");
 
     QTest::newRow("a death") << poisonThenOpen() << 1 << 1u << QString() << QStringLiteral("t t k38 t4 k37 t") << 1 << 2
-                             << QStringLiteral("playing");
+                             << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("a level change") << exitThenOpen() << 1 << 1u << QString() << QStringLiteral("t t t k38 t t4") << 2
-                                    << 3 << QStringLiteral("playing");
+                                    << 3 << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("a game started at the second level")
-        << exitThenOpen() << 2 << 5u << QString() << QStringLiteral("t4 k40 t3") << 2 << 3 << QStringLiteral("playing");
+        << exitThenOpen() << 2 << 5u << QString() << QStringLiteral("t4 k40 t3") << 2 << 3 << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("a pause and resume") << openLevel() << 1 << 1u << QString()
                                         << QStringLiteral("t p t t t k32 t t p t k37 t") << 1 << 3
-                                        << QStringLiteral("playing");
+                                        << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("a pause by the space bar held at the end")
-        << openLevel() << 1 << 1u << QString() << QStringLiteral("t k32 t t") << 1 << 3 << QStringLiteral("paused");
+        << openLevel() << 1 << 1u << QString() << QStringLiteral("t k32 t t") << 1 << 3 << QStringLiteral("paused") << StepTempo::Normal;
     QTest::newRow("a game over") << poisonThenOpen() << 1 << 1u << QString() << QStringLiteral("t2 t2 t2 t k38 t p")
-                                 << 1 << 0 << QStringLiteral("over");
+                                 << 1 << 0 << QStringLiteral("over") << StepTempo::Normal;
     QTest::newRow("the last level completed") << fileOf({test::levelFromText(ExitAhead)}) << 1 << 1u << QString()
-                                              << QStringLiteral("t t t k38") << 1 << 3 << QStringLiteral("over");
+                                              << QStringLiteral("t t t k38") << 1 << 3 << QStringLiteral("over") << StepTempo::Normal;
     QTest::newRow("the start pause chosen")
         << openLevel() << 1 << 1u << QStringLiteral("startpause") << QStringLiteral("t t k32 t k38 t t") << 1 << 3
-        << QStringLiteral("playing");
+        << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("options changed in the middle of the game")
         << openLevel() << 1 << 1u << QString()
         << QStringLiteral("t o:letterkeys k87 t t o:keybuffer,startpause k37 k40 t t t k80 t o:none k87 t") << 1 << 3
-        << QStringLiteral("playing");
+        << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("a wander across the board eating what lies there")
         << openLevel() << 1 << 77u << QString()
-        << QStringLiteral("t8 k38 t7 k39 t18 k40 t15 k37 t10 k38 t5 k37 t6 k38 t4 k39 t10") << -1 << -1 << QString();
+        << QStringLiteral("t8 k38 t7 k39 t18 k40 t15 k37 t10 k38 t5 k37 t6 k38 t4 k39 t10") << -1 << -1 << QString() << StepTempo::Normal;
+    QTest::newRow("a death at the slow tempo") << poisonThenOpen() << 1 << 1u << QString()
+                                               << QStringLiteral("t t k38 t4 k37 t") << 1 << 2
+                                               << QStringLiteral("playing") << StepTempo::Slow;
+    QTest::newRow("a level change at the fast tempo") << exitThenOpen() << 1 << 1u << QString()
+                                                      << QStringLiteral("t t t k38 t t4") << 2 << 3
+                                                      << QStringLiteral("playing") << StepTempo::Fast;
 }
 
 // The game is deterministic given the level file, the start, the seed, the options and the
@@ -516,10 +574,11 @@ void ReplayTest::recordedGameReplaysToTheSameBoardAtEveryTick()
     QFETCH(int, level);
     QFETCH(int, lives);
     QFETCH(QString, state);
+    QFETCH(StepTempo, tempo);
     const PlayEvent chosen =
         headless::readPlayEvent("options " + (options.isEmpty() ? QByteArray("none") : options.toLatin1()));
     QCOMPARE(chosen.kind, PlayEvent::Kind::Options);
-    const ReplayHeader header{replay::levelFileChecksum(levelFile), start, seed, chosen.options};
+    const ReplayHeader header{replay::levelFileChecksum(levelFile), start, seed, chosen.options, tempo};
 
     const RecordedGame recorded = recordGame(levelFile, header, eventLines(script));
     const replay::ReplayReading reading = replay::readReplay(recorded.text);
@@ -531,6 +590,9 @@ void ReplayTest::recordedGameReplaysToTheSameBoardAtEveryTick()
         QCOMPARE(stateName(recorded.end.state), state);
     }
     QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.replay.header.tempo, tempo);
+    QCOMPARE(replay::checkReplay(reading.replay.header, header.levels, parseLevelBytes(levelFile).records.size() - 1),
+             replay::ReplayRefusal::None);
     QCOMPARE(game.outcome.error, QString());
     QCOMPARE(game.snapshots, recorded.snapshots);
     QCOMPARE(game.outcome.end, recorded.end);

@@ -5,6 +5,7 @@
 #include "eventlines.h"
 #include "notedgame.h"
 #include "playevent.h"
+#include "replayreader.h"
 
 #include <QFile>
 
@@ -87,6 +88,23 @@ int runPlay(const QStringList &arguments, const Console &console)
     EventLines lines(input);
     while (const std::optional<QByteArray> bytes = lines.next()) {
         ++lineNumber;
+        // The tempo stands before the first event, as in a replay after its header: a game keeps
+        // the tempo it began with. The rules step alike at every tempo; what it says is how long
+        // each tick lasts.
+        if (replay::isTempoLine(*bytes)) {
+            console.out.flush();
+            if (eventNumber > 0)
+                return console.fail(
+                    QStringLiteral("line %1: the tempo comes before the first event, as a game keeps the tempo it began "
+                                   "with")
+                        .arg(lineNumber));
+            if (!replay::readTempoLine(*bytes) || lines.lineRanOn())
+                return console.fail(QStringLiteral("line %1: \"%2\" is no \"tempo\" line with slow, normal or fast")
+                                        .arg(lineNumber)
+                                        .arg(shownExcerpt(QString::fromUtf8(*bytes).trimmed())));
+            console.out << eventLine(++eventNumber, QStringLiteral("tempo"), game) << '\n';
+            continue;
+        }
         const PlayEvent event = headless::readPlayEvent(*bytes);
         switch (event.kind) {
         case PlayEvent::Kind::Skipped: continue;
