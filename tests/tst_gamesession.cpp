@@ -6,7 +6,9 @@
 #include "cellcodes.h"
 #include "commandkeys.h"
 #include "filesizelimit.h"
+#include "gameclock.h"
 #include "gamesession.h"
+#include "highscorefixtures.h"
 #include "keycodes.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
@@ -38,6 +40,8 @@ using test::Board;
 
 } // namespace
 
+Q_DECLARE_METATYPE(tarso::game::StepTempo)
+
 class GameSessionTest : public QObject {
     Q_OBJECT
 
@@ -58,7 +62,13 @@ private slots:
     void controllersStartPausesInPlayAndBeginsAGameOtherwise();
     void focusLossPausesOnlyWhenChosen_data();
     void focusLossPausesOnlyWhenChosen();
+    void testGameEntersNoHighScore_data();
     void testGameEntersNoHighScore();
+    void eachTempoStepsAtItsOwnPaceAndTheClockByTheSteps_data();
+    void eachTempoStepsAtItsOwnPaceAndTheClockByTheSteps();
+    void tempoChosenInPlayComesWithTheNextGame();
+    void eachTempoEntersATableOfItsOwn_data();
+    void eachTempoEntersATableOfItsOwn();
     void stepsAreWrittenASecondAtATime_data();
     void stepsAreWrittenASecondAtATime();
     void highScoreGameIsKeptForGoodBeforeTheTableTakesIt();
@@ -80,16 +90,22 @@ private:
     QList<Board> play(GameSession &session, const QString &moves);
     QList<Board> playGame(int level, int front, int behind, const QString &moves);
     QString pathOf(const QString &name) const { return directory.filePath(name); }
+    // The settings of init() at `tempo`.
+    void chooseTempo(StepTempo tempo);
     replay::ReplayArchive archive() const { return replay::ReplayArchive(pathOf(QStringLiteral("replays"))); }
 
     QTemporaryDir directory;
     test::ScriptedSessionView view;
     quint32 nextSeed = 1;
+    // The player's folder the sessions get; none unless a test gives one.
+    std::optional<FilePath> playerFolder;
 };
 
 void GameSessionTest::init()
 {
     view = test::ScriptedSessionView();
+    playerFolder.reset();
+    QDir(pathOf(QStringLiteral("player"))).removeRecursively();
     QDir(pathOf(QStringLiteral("replays"))).removeRecursively();
     QFile::remove(pathOf(QStringLiteral("replays")));
     QVERIFY(QDir().mkpath(pathOf(QStringLiteral("replays"))));
@@ -98,6 +114,13 @@ void GameSessionTest::init()
     GameSettings pausing;
     pausing.pauseOnFocusLoss = true;
     QVERIFY(pausing.write(pathOf(QStringLiteral("tarso.ini"))));
+}
+
+void GameSessionTest::chooseTempo(StepTempo tempo)
+{
+    GameSettings settings = GameSettings::read(pathOf(QStringLiteral("tarso.ini")));
+    settings.tempo = tempo;
+    QVERIFY(settings.write(pathOf(QStringLiteral("tarso.ini"))));
 }
 
 void GameSessionTest::writeLevels(int level, int front, int behind)
@@ -124,7 +147,7 @@ std::unique_ptr<GameSession> GameSessionTest::sessionOn(test::ScriptedSessionVie
                                                                   .replays = std::move(replays),
                                                                   .whyNoReplays = whyNoReplays,
                                                                   .newSeed = [this] { return nextSeed++; },
-                                                                  .playerFolder = std::nullopt});
+                                                                  .playerFolder = playerFolder});
     if (!session->loadLevels())
         return nullptr;
     session->showTitle();
@@ -499,10 +522,21 @@ void GameSessionTest::focusLossPausesOnlyWhenChosen()
     QCOMPARE(lines, recorded);
 }
 
+void GameSessionTest::testGameEntersNoHighScore_data()
+{
+    QTest::addColumn<StepTempo>("tempo");
+
+    for (const StepTempo tempo : Tempos)
+        QTest::newRow(tempoWord(tempo).constData()) << tempo;
+}
+
 // A level tried from the editor: completed with a score that would enter the table, it asks
-// for no name and sounds no fanfare.
+// for no name and sounds no fanfare, at every tempo.
 void GameSessionTest::testGameEntersNoHighScore()
 {
+    QFETCH(StepTempo, tempo);
+    chooseTempo(tempo);
+    playerFolder = pathOf(QStringLiteral("player"));
     writeLevels(2, Exit, Floor);
     const std::unique_ptr<GameSession> session = newSession(false);
     QVERIFY(session->startGameAt(2));
@@ -512,6 +546,137 @@ void GameSessionTest::testGameEntersNoHighScore()
     QCOMPARE(view.shown, QStringList());
     QVERIFY(!view.heard.contains(GameEvent::NewHighScore));
     QCOMPARE(session->highScores().lowest(), 0);
+    QCOMPARE(session->highScores().tempo(), tempo);
+}
+
+void GameSessionTest::eachTempoStepsAtItsOwnPaceAndTheClockByTheSteps_data()
+{
+    QTest::addColumn<StepTempo>("tempo");
+    QTest::addColumn<int>("milliseconds");
+
+    QTest::newRow("slow") << StepTempo::Slow << 350;
+    QTest::newRow("normal") << StepTempo::Normal << 250;
+    QTest::newRow("fast") << StepTempo::Fast << 180;
+}
+
+// The level clock counts a second every fourth step at every tempo, so the game is step for step
+// the same, and its replay is watched at the pace it was played at.
+void GameSessionTest::eachTempoStepsAtItsOwnPaceAndTheClockByTheSteps()
+{
+    QFETCH(StepTempo, tempo);
+    QFETCH(int, milliseconds);
+    chooseTempo(tempo);
+    const QList<Board> played = playGame(1, Floor, Floor, QStringLiteral("t t t t t t t t"));
+    QCOMPARE(played.size(), 9);
+    const replay::Replay recorded = test::newestReplay(archive());
+    QCOMPARE(recorded.header.tempo, tempo);
+
+    const std::unique_ptr<GameSession> session = newSession();
+    QCOMPARE(session->tempo(), tempo);
+    QCOMPARE(session->stepInterval(), milliseconds);
+    QVERIFY(session->startGameAt(1));
+    play(*session, QStringLiteral("t t t t t t t t"));
+    QCOMPARE(int(session->state().Clock), LevelSeconds - 2);
+    session->close();
+
+    QCOMPARE(session->watch(recorded), replay::ReplayRefusal::None);
+    QCOMPARE(view.interval, milliseconds);
+    session->input(GameInput::pressed(Qt::Key_2, Qt::NoModifier));
+    QCOMPARE(view.interval, milliseconds / 2);
+    session->input(GameInput::pressed(Qt::Key_Escape, Qt::NoModifier));
+    QCOMPARE(view.interval, milliseconds);
+}
+
+// A game keeps the tempo it began with: the one chosen in play comes with the next new game.
+void GameSessionTest::tempoChosenInPlayComesWithTheNextGame()
+{
+    writeLevels(1, Floor, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    QVERIFY(session->startGameAt(1));
+    GameSettings slow = session->settings();
+    slow.tempo = StepTempo::Slow;
+    view.settingsAnswer = slow;
+    session->command(GameCommand::Settings);
+    QCOMPARE(session->settings().tempo, StepTempo::Slow);
+    QCOMPARE(session->tempo(), StepTempo::Normal);
+    QCOMPARE(view.interval, 250);
+    play(*session, QStringLiteral("t t"));
+
+    QVERIFY(session->startGameAt(1));
+    QCOMPARE(session->tempo(), StepTempo::Slow);
+    QCOMPARE(view.interval, 350);
+    session->close();
+    const QList<QByteArray> games = archive().names();
+    QCOMPARE(games.size(), 2);
+    QCOMPARE(replay::readReplay(bytesOf(games.first())).replay.header.tempo, StepTempo::Slow);
+    QCOMPARE(replay::readReplay(bytesOf(games.last())).replay.header.tempo, StepTempo::Normal);
+
+    // With no game in play the tempo chosen is in force at once, its table the one shown.
+    const std::unique_ptr<GameSession> next = newSession();
+    QCOMPARE(next->tempo(), StepTempo::Slow);
+    slow.tempo = StepTempo::Fast;
+    view.settingsAnswer = slow;
+    next->command(GameCommand::Settings);
+    QCOMPARE(next->tempo(), StepTempo::Fast);
+    QCOMPARE(view.interval, 180);
+    QCOMPARE(next->highScores().tempo(), StepTempo::Fast);
+}
+
+void GameSessionTest::eachTempoEntersATableOfItsOwn_data()
+{
+    QTest::addColumn<StepTempo>("tempo");
+    QTest::addColumn<bool>("withPlayerFolder");
+    // The table file that takes the game's entry, below the test's folder, CHECKSUM standing for
+    // the level file's; empty for none.
+    QTest::addColumn<QString>("tableFile");
+
+    QTest::newRow("normal, beside the level file") << StepTempo::Normal << true << QStringLiteral("TarsoScore.dat");
+    QTest::newRow("slow, in the player's folder")
+        << StepTempo::Slow << true << QStringLiteral("player/highscores/slow/CHECKSUM/TarsoScore.dat");
+    QTest::newRow("fast, in the player's folder")
+        << StepTempo::Fast << true << QStringLiteral("player/highscores/fast/CHECKSUM/TarsoScore.dat");
+    QTest::newRow("slow, without a player's folder") << StepTempo::Slow << false << QString();
+}
+
+// The table beside the level file holds the games at the usual tempo alone: a game at another
+// enters the player's table of that tempo and leaves it as it was.
+void GameSessionTest::eachTempoEntersATableOfItsOwn()
+{
+    QFETCH(StepTempo, tempo);
+    QFETCH(bool, withPlayerFolder);
+    QFETCH(QString, tableFile);
+    chooseTempo(tempo);
+    if (withPlayerFolder)
+        playerFolder = pathOf(QStringLiteral("player"));
+    writeLevels(1, Apple, Poison);
+    const QString usualTable = pathOf(QStringLiteral("TarsoScore.dat"));
+    QCOMPARE(writeHighScores(usualTable, test::tableOf({90})), QString());
+    const QByteArray usualBefore = test::fileBytes(usualTable);
+    const QByteArray checksum = replay::levelFileChecksum(test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))));
+
+    const std::unique_ptr<GameSession> session = newSession();
+    QCOMPARE(session->highScores().tempo(), tempo);
+    // A table of its own starts empty, the usual one as the file holds it.
+    QCOMPARE(session->highScores().lowest(), 0);
+    QCOMPARE(test::scoresOf(session->highScores().list()).first(), tempo == StepTempo::Normal ? 90 : 0);
+    QVERIFY(session->startGameAt(1));
+    play(*session, QStringLiteral("t t t t t t"));
+    QVERIFY(!session->state().GameInPlay);
+    QCOMPARE(view.shown.contains(QStringLiteral("highscore:1")), !tableFile.isEmpty());
+    QCOMPARE(session->highScores().save().error, QString());
+    session->close();
+
+    if (tableFile.isEmpty()) {
+        QVERIFY(!QDir(pathOf(QStringLiteral("player/highscores"))).exists());
+        QCOMPARE(test::fileBytes(usualTable), usualBefore);
+        return;
+    }
+    const QString taken = pathOf(QString(tableFile).replace(QStringLiteral("CHECKSUM"), QString::fromLatin1(checksum)));
+    QCOMPARE(test::scoresOf(readHighScores(test::fileBytes(taken)).list).first(), 150);
+    if (tempo != StepTempo::Normal)
+        QCOMPARE(test::fileBytes(usualTable), usualBefore);
+    else
+        QVERIFY(!QDir(pathOf(QStringLiteral("player/highscores"))).exists());
 }
 
 void GameSessionTest::stepsAreWrittenASecondAtATime_data()
