@@ -16,14 +16,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace tarso;
@@ -90,6 +93,7 @@ private slots:
     void everyShownControlHasAName();
     void picturesAndValuesSayWhatTheyShow_data();
     void picturesAndValuesSayWhatTheyShow();
+    void proofReportNamesEveryControl();
 
 private:
     std::unique_ptr<QWidget> makeWindow(const QString &name);
@@ -97,6 +101,8 @@ private:
     QTemporaryDir directory;
     QPoint corner;
     game::HighScoreTable table{directory.path(), false};
+    // Of games at another tempo than the usual, which its dialog tells in a control of its own.
+    game::HighScoreTable slowTable = game::HighScoreTable::atTempo(game::StepTempo::Slow, directory.path());
 };
 
 void AccessibleNamesTest::initTestCase()
@@ -122,13 +128,15 @@ std::unique_ptr<QWidget> AccessibleNamesTest::makeWindow(const QString &name)
         help->showContents();
         return help;
     }
+    if (name == u"high scores, slow")
+        return test::makeGameDialog(name, corner, slowTable);
     return test::makeGameDialog(name, corner, table);
 }
 
 void AccessibleNamesTest::everyShownControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"game", "editor", "password", "result", "death", "high scores", "settings", "replays",
+    for (const char *name : {"game", "editor", "password", "result", "death", "high scores", "high scores, slow", "settings", "replays",
                              "level sets", "level choice", "info box", "help"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
@@ -144,6 +152,29 @@ void AccessibleNamesTest::everyShownControlHasAName()
 
 // The board and the palettes are pictures, the side panel's values bare numbers: each says what
 // it shows. A click on an entry of the second palette makes it the chosen one.
+// The report of "Level prüfen" (F8) comes on the proof's own time, inside the box's event loop:
+// a watcher walks the box as it shows, and closes it.
+void AccessibleNamesTest::proofReportNamesEveryControl()
+{
+    editor::TMainForm editor(directory.path(), false);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    std::optional<QStringList> nameless;
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, this, [&nameless] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        nameless = namelessControls(*box);
+        box->close();
+    });
+    watcher.start();
+    QTest::keyClick(editor.windowHandle(), Qt::Key_F8);
+    QTRY_VERIFY_WITH_TIMEOUT(nameless.has_value(), 60000);
+    QCOMPARE(nameless->join(u", "), QString());
+}
+
 void AccessibleNamesTest::picturesAndValuesSayWhatTheyShow_data()
 {
     QTest::addColumn<QString>("control");

@@ -67,6 +67,8 @@ bool carriesStyleIcon(const QPushButton *button, QStyle::StandardPixmap icon)
 
 } // namespace
 
+Q_DECLARE_METATYPE(tarso::game::StepTempo)
+
 class GameDialogsTest : public QObject {
     Q_OBJECT
 
@@ -97,6 +99,8 @@ private slots:
     void windowClosedOtherwiseStoresTheEntryLikeOk();
     void eraseEmptiesAndWritesAtOnce();
     void fromCdRomNothingIsWritten();
+    void highScoreTableTellsATempoOtherThanTheUsual_data();
+    void highScoreTableTellsATempoOtherThanTheUsual();
 
     void shownDialogsCarryTheirIconsAndFieldFonts();
 
@@ -493,6 +497,37 @@ void GameDialogsTest::eraseEmptiesAndWritesAtOnce()
     });
     form.showTable();
     QCOMPARE(table.lowest(), 0);
+}
+
+void GameDialogsTest::highScoreTableTellsATempoOtherThanTheUsual_data()
+{
+    QTest::addColumn<StepTempo>("tempo");
+    QTest::addColumn<QString>("told"); // empty: the dialog as it always was
+
+    QTest::newRow("normal") << StepTempo::Normal << QString();
+    QTest::newRow("slow") << StepTempo::Slow << QStringLiteral("Tempo: Langsam");
+    QTest::newRow("fast") << StepTempo::Fast << QStringLiteral("Tempo: Schnell");
+}
+
+void GameDialogsTest::highScoreTableTellsATempoOtherThanTheUsual()
+{
+    QFETCH(StepTempo, tempo);
+    QFETCH(QString, told);
+    HighScoreTable atTempo =
+        tempo == StepTempo::Normal ? HighScoreTable(directory.path(), false) : HighScoreTable::atTempo(tempo, directory.path());
+    THighScoreForm form(atTempo, corner, nullptr);
+    for (const bool newEntry : {false, true}) {
+        whenShown<THighScoreForm>([&](THighScoreForm *dialog) {
+            QCOMPARE(dialog->TempoLabel->isVisible(), !told.isEmpty());
+            if (!told.isEmpty())
+                QCOMPARE(dialog->TempoLabel->text(), told);
+            dialog->OKButton->click();
+        });
+        if (newEntry)
+            form.takeName(atTempo.insert(100, 1));
+        else
+            form.showTable();
+    }
 }
 
 void GameDialogsTest::fromCdRomNothingIsWritten()

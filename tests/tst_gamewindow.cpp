@@ -664,6 +664,11 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen_data()
     GameSettings marked;
     marked.marksOnKeysAndDoors = true;
     QTest::newRow("OK, Schlüssel und Türen mit Zeichen") << true << marked;
+    for (const StepTempo tempo : {StepTempo::Slow, StepTempo::Fast}) {
+        GameSettings atTempo;
+        atTempo.tempo = tempo;
+        QTest::addRow("OK, Tempo %s", tempoWord(tempo).constData()) << true << atTempo;
+    }
     QTest::newRow("Abbruch") << false << GameSettings{true, true, false, 3, false, true, 10};
 }
 
@@ -686,6 +691,9 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen()
         dialog->Tastenpuffer->setChecked(chosen.keyBuffer);
         dialog->Buchstabentasten->setChecked(chosen.letterKeys);
         dialog->Zeichen->setChecked(chosen.marksOnKeysAndDoors);
+        QVERIFY(dialog->Tempo[1]->isChecked());
+        QCOMPARE(dialog->Tempo[1]->text(), QStringLiteral("Normal"));
+        dialog->Tempo[std::size_t(chosen.tempo)]->setChecked(true);
         dialog->Groesse[std::size_t(chosen.scale - 1)]->setChecked(true);
         (confirmed ? dialog->OKButton : dialog->Abbruch)->click();
     });
@@ -699,8 +707,12 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen()
     QCOMPARE(QFile::exists(settingsFile()), confirmed);
     QCOMPARE(GameSettings::read(settingsFile()), kept);
 
+    // With no game in play the tempo is in force at once.
+    QCOMPARE(window.Schritt->interval(), stepMilliseconds(kept.tempo));
+
     // The next start finds them.
     TMainForm next(directory.path(), false);
+    QCOMPARE(next.Schritt->interval(), stepMilliseconds(kept.tempo));
     QCOMPARE(next.session().settings(), kept);
     QCOMPARE(next.session().playOptions(), kept.playOptions());
     QCOMPARE(next.pictureScale(), kept.scale);

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
 
 #include <utility>
 
@@ -31,6 +33,18 @@ const std::pair<QMessageBox::StandardButton, const char *> ButtonCaptions[] = {
     {QMessageBox::Abort, QT_TRANSLATE_NOOP("MessageBox", "&Abbrechen")},
 };
 
+// A screen reader says the box's text and its buttons by their own words; the picture of the
+// icon and the row of buttons have none of their own, so they are named here: the icon by what
+// it tells, as the box's caption does.
+void nameTheUnnamedParts(QMessageBox &box, QMessageBox::Icon icon)
+{
+    for (QLabel *label : box.findChildren<QLabel *>())
+        if (!label->pixmap().isNull() && label->accessibleName().isEmpty())
+            label->setAccessibleName(captionFor(icon));
+    if (auto *row = box.findChild<QDialogButtonBox *>())
+        row->setAccessibleName(QCoreApplication::translate("MessageBox", "Schaltflächen"));
+}
+
 } // namespace
 
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
@@ -49,6 +63,7 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
     // Beside another button OK is no longer the one Qt takes for Escape and for closing the box.
     if (QAbstractButton *ok = box.button(QMessageBox::Ok); ok && !box.escapeButton())
         box.setEscapeButton(ok);
+    nameTheUnnamedParts(box, icon);
     box.adjustSize();
     if (topLeft)
         moveOnScreen(&box, *topLeft);
