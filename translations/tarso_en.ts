@@ -473,6 +473,10 @@ The level files stay in the current folder %3.</translation>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>Schaltflächen</source>
+        <translation>Buttons</translation>
+    </message>
 </context>
 <context>
     <name>ProofReport</name>
@@ -578,6 +582,21 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Es ist keine gewöhnliche Datei.</source>
         <translation>It is no regular file.</translation>
+    </message>
+</context>
+<context>
+    <name>StepTempo</name>
+    <message>
+        <source>Langsam</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
     </message>
 </context>
 <context>
@@ -935,6 +954,18 @@ The level files stay in the current folder %3.</translation>
         <source>Gilt ab dem nächsten Start, auch für den Editor.</source>
         <translation>From the next start on, for the editor too.</translation>
     </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ein Schritt des Wurms alle %1 ms</source>
+        <translation>The worm steps every %1 ms</translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten neuen Spiel.</source>
+        <translation>From the next new game on.</translation>
+    </message>
 </context>
 <context>
     <name>tarso::game::TEndForm</name>
@@ -964,6 +995,10 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Highscores können nicht gespeichert werden,<byte value="xd"/>da Programm von CDRom gestartet wurde.</source>
         <translation>High scores cannot be saved,<byte value="xd"/>as the program was started from CD-ROM.</translation>
+    </message>
+    <message>
+        <source>Tempo: %1</source>
+        <translation>Speed: %1</translation>
     </message>
 </context>
 <context>
