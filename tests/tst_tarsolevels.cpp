@@ -100,6 +100,8 @@ private slots:
     void buildNamesTheSourceAndLineOfAnError();
     void playReproducesAGameFromItsSeed();
     void playReportsEachEventsState();
+    void playTakesATempoBeforeItsEvents_data();
+    void playTakesATempoBeforeItsEvents();
     void playRefusesBadInput_data();
     void playRefusesBadInput();
 
@@ -559,6 +561,34 @@ void TarsoLevelsToolTest::playReportsEachEventsState()
     QCOMPARE(board[jsonLine(lines[9])[QStringLiteral("head")].toInt() - 1].toInt(), 100);
 }
 
+void TarsoLevelsToolTest::playTakesATempoBeforeItsEvents_data()
+{
+    QTest::addColumn<QByteArray>("tempoLine");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("slow") << QByteArray("tempo slow\n") << QStringLiteral("{\"tempo\":\"slow\",\"stepms\":350}");
+    QTest::newRow("normal") << QByteArray("tempo normal\n")
+                            << QStringLiteral("{\"tempo\":\"normal\",\"stepms\":250}");
+    QTest::newRow("fast, behind a comment") << QByteArray("# the fast one\n  tempo  fast \n")
+                                            << QStringLiteral("{\"tempo\":\"fast\",\"stepms\":180}");
+}
+
+// The rules step alike at every tempo: the game's lines are those of the usual one, behind the
+// line that tells the tempo.
+void TarsoLevelsToolTest::playTakesATempoBeforeItsEvents()
+{
+    QFETCH(QByteArray, tempoLine);
+    QFETCH(QString, told);
+    const QStringList arguments{QStringLiteral("play"), QStringLiteral(TARSO_STOCK_LEVEL_FILE), QStringLiteral("1")};
+    const Run usual = runTool(arguments, PlayScript);
+    const Run atTempo = runTool(arguments, tempoLine + PlayScript);
+    QCOMPARE(atTempo.exitCode, 0);
+    QCOMPARE(atTempo.err, QString());
+    QStringList lines = atTempo.out.split(u'\n');
+    QCOMPARE(lines.takeAt(1), told);
+    QCOMPARE(lines.join(u'\n'), usual.out);
+}
+
 void TarsoLevelsToolTest::playRefusesBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -570,6 +600,12 @@ void TarsoLevelsToolTest::playRefusesBadInput_data()
                                    << QByteArray("tick\n\njump\n") << QStringLiteral("line 3");
     QTest::newRow("key without a number") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")}
                                           << QByteArray("key up\n") << QStringLiteral("line 1");
+    QTest::newRow("a tempo after the first event")
+        << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")} << QByteArray("tick\ntempo slow\n")
+        << QStringLiteral("line 2: the tempo comes before the first event");
+    QTest::newRow("an unknown tempo") << QStringList{QStringLiteral("play"), stock, QStringLiteral("1")}
+                                      << QByteArray("tempo quick\n")
+                                      << QStringLiteral("line 1: \"tempo quick\" is no \"tempo\" line");
     QTest::newRow("level 0 is the title") << QStringList{QStringLiteral("play"), stock, QStringLiteral("0")}
                                           << QByteArray() << QStringLiteral("level 0 is not in");
     QTest::newRow("level beyond the file") << QStringList{QStringLiteral("play"), stock, QStringLiteral("99")}

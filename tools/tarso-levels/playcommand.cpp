@@ -54,6 +54,14 @@ QString eventLine(int number, const QString &event, NotedGame &game)
         .arg(stateName(game), placed.join(u','), dialogs.join(u','));
 }
 
+// The tempo taken, and how long each tick then lasts; no event of the rules.
+QString tempoLine(game::StepTempo tempo)
+{
+    return QStringLiteral("{\"tempo\":\"%1\",\"stepms\":%2}")
+        .arg(QString::fromLatin1(game::tempoWord(tempo)))
+        .arg(game::stepMilliseconds(tempo));
+}
+
 QString boardLine(const game::GameState &state)
 {
     QStringList cells;
@@ -98,11 +106,12 @@ int runPlay(const QStringList &arguments, const Console &console)
                     QStringLiteral("line %1: the tempo comes before the first event, as a game keeps the tempo it began "
                                    "with")
                         .arg(lineNumber));
-            if (!replay::readTempoLine(*bytes) || lines.lineRanOn())
+            const std::optional<game::StepTempo> tempo = replay::readTempoLine(*bytes);
+            if (!tempo || lines.lineRanOn())
                 return console.fail(QStringLiteral("line %1: \"%2\" is no \"tempo\" line with slow, normal or fast")
                                         .arg(lineNumber)
                                         .arg(shownExcerpt(QString::fromUtf8(*bytes).trimmed())));
-            console.out << eventLine(++eventNumber, QStringLiteral("tempo"), game) << '\n';
+            console.out << tempoLine(*tempo) << '\n';
             continue;
         }
         const PlayEvent event = headless::readPlayEvent(*bytes);
