@@ -136,8 +136,8 @@ std::unique_ptr<QWidget> AccessibleNamesTest::makeWindow(const QString &name)
 void AccessibleNamesTest::everyShownControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"game", "editor", "password", "result", "death", "high scores", "high scores, slow", "settings", "replays",
-                             "level sets", "level choice", "info box", "help"})
+    for (const char *name : {"game", "editor", "password", "result", "death", "high scores", "high scores, slow",
+                             "settings", "replays", "level sets", "level choice", "info box", "help"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

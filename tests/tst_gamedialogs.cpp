@@ -513,8 +513,8 @@ void GameDialogsTest::highScoreTableTellsATempoOtherThanTheUsual()
 {
     QFETCH(StepTempo, tempo);
     QFETCH(QString, told);
-    HighScoreTable atTempo =
-        tempo == StepTempo::Normal ? HighScoreTable(directory.path(), false) : HighScoreTable::atTempo(tempo, directory.path());
+    HighScoreTable atTempo = tempo == StepTempo::Normal ? HighScoreTable(directory.path(), false)
+                                                        : HighScoreTable::atTempo(tempo, directory.path());
     THighScoreForm form(atTempo, corner, nullptr);
     for (const bool newEntry : {false, true}) {
         whenShown<THighScoreForm>([&](THighScoreForm *dialog) {

@@ -15,11 +15,11 @@
 #include <QTest>
 
 using namespace tarso;
+using game::StepTempo;
 using headless::PlayEvent;
 using replay::Replay;
 using replay::ReplayEnd;
 using replay::ReplayHeader;
-using game::StepTempo;
 
 namespace {
 
@@ -312,14 +312,17 @@ void ReplayTest::linesReadAsPlayReadsThem_data()
     QTest::newRow("a key of any code") << Header + "key 0\nkey 65535\nkey -1\n"
                                        << Replay{{SomeChecksum, 1, 1, {}},
                                                  {PlayEvent::key(0), PlayEvent::key(65535), PlayEvent::key(-1)}};
-    QTest::newRow("the tempo after the header") << Header + "tempo slow\ntick\n"
-                                                << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Slow}, {PlayEvent::tick()}};
-    QTest::newRow("the usual tempo written out")
-        << Header + "tempo normal\n" << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal}, {}};
+    QTest::newRow("the tempo after the header")
+        << Header + "tempo slow\ntick\n"
+        << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Slow}, {PlayEvent::tick()}};
+    QTest::newRow("the usual tempo written out") << Header + "tempo normal\n"
+                                                 << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal}, {}};
     QTest::newRow("blanks around the tempo's words")
-        << Header + "  tempo   fast \r\ntick\n" << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Fast}, {PlayEvent::tick()}};
+        << Header + "  tempo   fast \r\ntick\n"
+        << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Fast}, {PlayEvent::tick()}};
     QTest::newRow("a comment before the tempo line takes its place")
-        << Header + "# slow\ntick\n" << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal}, {PlayEvent::tick()}};
+        << Header + "# slow\ntick\n"
+        << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal}, {PlayEvent::tick()}};
 }
 
 void ReplayTest::linesReadAsPlayReadsThem()
@@ -534,16 +537,19 @@ void ReplayTest::recordedGameReplaysToTheSameBoardAtEveryTick_data()
     QTest::newRow("a level change") << exitThenOpen() << 1 << 1u << QString() << QStringLiteral("t t t k38 t t4") << 2
                                     << 3 << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("a game started at the second level")
-        << exitThenOpen() << 2 << 5u << QString() << QStringLiteral("t4 k40 t3") << 2 << 3 << QStringLiteral("playing") << StepTempo::Normal;
+        << exitThenOpen() << 2 << 5u << QString() << QStringLiteral("t4 k40 t3") << 2 << 3 << QStringLiteral("playing")
+        << StepTempo::Normal;
     QTest::newRow("a pause and resume") << openLevel() << 1 << 1u << QString()
                                         << QStringLiteral("t p t t t k32 t t p t k37 t") << 1 << 3
                                         << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("a pause by the space bar held at the end")
-        << openLevel() << 1 << 1u << QString() << QStringLiteral("t k32 t t") << 1 << 3 << QStringLiteral("paused") << StepTempo::Normal;
+        << openLevel() << 1 << 1u << QString() << QStringLiteral("t k32 t t") << 1 << 3 << QStringLiteral("paused")
+        << StepTempo::Normal;
     QTest::newRow("a game over") << poisonThenOpen() << 1 << 1u << QString() << QStringLiteral("t2 t2 t2 t k38 t p")
                                  << 1 << 0 << QStringLiteral("over") << StepTempo::Normal;
-    QTest::newRow("the last level completed") << fileOf({test::levelFromText(ExitAhead)}) << 1 << 1u << QString()
-                                              << QStringLiteral("t t t k38") << 1 << 3 << QStringLiteral("over") << StepTempo::Normal;
+    QTest::newRow("the last level completed")
+        << fileOf({test::levelFromText(ExitAhead)}) << 1 << 1u << QString() << QStringLiteral("t t t k38") << 1 << 3
+        << QStringLiteral("over") << StepTempo::Normal;
     QTest::newRow("the start pause chosen")
         << openLevel() << 1 << 1u << QStringLiteral("startpause") << QStringLiteral("t t k32 t k38 t t") << 1 << 3
         << QStringLiteral("playing") << StepTempo::Normal;
@@ -553,13 +559,14 @@ void ReplayTest::recordedGameReplaysToTheSameBoardAtEveryTick_data()
         << QStringLiteral("playing") << StepTempo::Normal;
     QTest::newRow("a wander across the board eating what lies there")
         << openLevel() << 1 << 77u << QString()
-        << QStringLiteral("t8 k38 t7 k39 t18 k40 t15 k37 t10 k38 t5 k37 t6 k38 t4 k39 t10") << -1 << -1 << QString() << StepTempo::Normal;
-    QTest::newRow("a death at the slow tempo") << poisonThenOpen() << 1 << 1u << QString()
-                                               << QStringLiteral("t t k38 t4 k37 t") << 1 << 2
-                                               << QStringLiteral("playing") << StepTempo::Slow;
-    QTest::newRow("a level change at the fast tempo") << exitThenOpen() << 1 << 1u << QString()
-                                                      << QStringLiteral("t t t k38 t t4") << 2 << 3
-                                                      << QStringLiteral("playing") << StepTempo::Fast;
+        << QStringLiteral("t8 k38 t7 k39 t18 k40 t15 k37 t10 k38 t5 k37 t6 k38 t4 k39 t10") << -1 << -1 << QString()
+        << StepTempo::Normal;
+    QTest::newRow("a death at the slow tempo")
+        << poisonThenOpen() << 1 << 1u << QString() << QStringLiteral("t t k38 t4 k37 t") << 1 << 2
+        << QStringLiteral("playing") << StepTempo::Slow;
+    QTest::newRow("a level change at the fast tempo")
+        << exitThenOpen() << 1 << 1u << QString() << QStringLiteral("t t t k38 t t4") << 2 << 3
+        << QStringLiteral("playing") << StepTempo::Fast;
 }
 
 // The game is deterministic given the level file, the start, the seed, the options and the

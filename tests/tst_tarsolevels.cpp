@@ -567,10 +567,9 @@ void TarsoLevelsToolTest::playTakesATempoBeforeItsEvents_data()
     QTest::addColumn<QString>("told");
 
     QTest::newRow("slow") << QByteArray("tempo slow\n") << QStringLiteral("{\"tempo\":\"slow\",\"stepms\":350}");
-    QTest::newRow("normal") << QByteArray("tempo normal\n")
-                            << QStringLiteral("{\"tempo\":\"normal\",\"stepms\":250}");
-    QTest::newRow("fast, behind a comment") << QByteArray("# the fast one\n  tempo  fast \n")
-                                            << QStringLiteral("{\"tempo\":\"fast\",\"stepms\":180}");
+    QTest::newRow("normal") << QByteArray("tempo normal\n") << QStringLiteral("{\"tempo\":\"normal\",\"stepms\":250}");
+    QTest::newRow("fast, behind a comment")
+        << QByteArray("# the fast one\n  tempo  fast \n") << QStringLiteral("{\"tempo\":\"fast\",\"stepms\":180}");
 }
 
 // The rules step alike at every tempo: the game's lines are those of the usual one, behind the

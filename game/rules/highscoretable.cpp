@@ -26,8 +26,7 @@ HighScoreTable HighScoreTable::atTempo(StepTempo tempo, const std::optional<File
     return table;
 }
 
-std::optional<FilePath> tempoHighScoreFolder(const FilePath &playerFolder, StepTempo tempo,
-                                             const QByteArray &checksum)
+std::optional<FilePath> tempoHighScoreFolder(const FilePath &playerFolder, StepTempo tempo, const QByteArray &checksum)
 {
     const LevelFolder folder = madeSubfolder(playerFolder, "highscores/" + tempoWord(tempo) + '/' + checksum);
     if (!folder.problem.isEmpty()) {

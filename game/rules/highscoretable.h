@@ -91,7 +91,6 @@ private:
 // missing. Beside the level file lies the table of the usual tempo alone, as it always did; by the
 // checksum, as the progress in a set, no two sets share a table. None, with the reason on
 // standard error, when the folder cannot be made.
-std::optional<FilePath> tempoHighScoreFolder(const FilePath &playerFolder, StepTempo tempo,
-                                             const QByteArray &checksum);
+std::optional<FilePath> tempoHighScoreFolder(const FilePath &playerFolder, StepTempo tempo, const QByteArray &checksum);
 
 } // namespace tarso::game

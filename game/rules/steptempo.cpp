@@ -30,7 +30,8 @@ constexpr std::array<TempoRow, 3> TempoRows{{
 
 const TempoRow &rowOf(StepTempo tempo)
 {
-    return *std::find_if(TempoRows.begin(), TempoRows.end(), [tempo](const TempoRow &row) { return row.tempo == tempo; });
+    return *std::find_if(TempoRows.begin(), TempoRows.end(),
+                         [tempo](const TempoRow &row) { return row.tempo == tempo; });
 }
 
 } // namespace

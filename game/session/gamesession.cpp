@@ -18,9 +18,8 @@ using headless::PlayEvent;
 
 GameSession::GameSession(SessionView &view, Start start)
     : view(view), start(std::move(start)), chosen(GameSettings::read(this->start.settingsFile)),
-      tempoInForce(chosen.tempo), sound(chosen.soundOn),
-      rules(gameState, *this, *this), scores(this->start.levelFolder, this->start.fromCdRom),
-      recording(this->start.replays, this->start.whyNoReplays)
+      tempoInForce(chosen.tempo), sound(chosen.soundOn), rules(gameState, *this, *this),
+      scores(this->start.levelFolder, this->start.fromCdRom), recording(this->start.replays, this->start.whyNoReplays)
 {
     rules.setPlayOptions(chosen.playOptions());
 }

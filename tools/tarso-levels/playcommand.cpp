@@ -103,8 +103,9 @@ int runPlay(const QStringList &arguments, const Console &console)
             console.out.flush();
             if (eventNumber > 0)
                 return console.fail(
-                    QStringLiteral("line %1: the tempo comes before the first event, as a game keeps the tempo it began "
-                                   "with")
+                    QStringLiteral(
+                        "line %1: the tempo comes before the first event, as a game keeps the tempo it began "
+                        "with")
                         .arg(lineNumber));
             const std::optional<game::StepTempo> tempo = replay::readTempoLine(*bytes);
             if (!tempo || lines.lineRanOn())
