@@ -583,6 +583,8 @@ void GameSession::endWatching()
     const bool ended = !gameState.GameInPlay;
     watching.reset();
     view.setStepTimer(false);
+    // The player's game was kept as the watch began: a tempo chosen meanwhile is in force now.
+    takeChosenTempo();
     view.setStepInterval(stepInterval());
     view.showWatching(std::nullopt);
     rules.setPlayOptions(playerOptions);
