@@ -547,6 +547,7 @@ void GameSessionTest::testGameEntersNoHighScore()
     QVERIFY(!view.heard.contains(GameEvent::NewHighScore));
     QCOMPARE(session->highScores().lowest(), 0);
     QCOMPARE(session->highScores().tempo(), tempo);
+    QVERIFY(!QDir(pathOf(QStringLiteral("player/highscores"))).exists());
 }
 
 void GameSessionTest::eachTempoStepsAtItsOwnPaceAndTheClockByTheSteps_data()

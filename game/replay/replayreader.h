@@ -41,10 +41,10 @@ struct ReplayReading {
 // Reads a replay: the header lines "tarso-replay 1", "levels SHA-256", "start LEVEL", "seed N"
 // and "options ...", in this order, then the line "tempo slow", "tempo normal" or "tempo fast" if
 // the game was played at a tempo of its own (tempoLine; without it, at the usual one), then one
-// event per line as `play` reads them (blank and
-// "#" lines skipped). A file cut off after its header reads as far as its last whole line: the
-// game is then shorter than it was, never a different one. No line is held longer than an
-// event line can be, however long it runs on, and no more than LargestReplay bytes are read.
+// event per line as `play` reads them (blank and "#" lines skipped). A file cut off after its
+// header reads as far as its last whole line: the game is then shorter than it was, never a
+// different one. No line is held longer than an event line can be, however long it runs on, and
+// no more than LargestReplay bytes are read.
 ReplayReading readReplay(QIODevice &input);
 ReplayReading readReplay(const QByteArray &bytes);
 

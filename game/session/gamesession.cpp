@@ -266,8 +266,10 @@ HighScoreTable GameSession::tableOfTempo() const
 {
     if (tempoInForce == UsualTempo)
         return HighScoreTable(start.levelFolder, start.fromCdRom);
-    const std::optional<FilePath> folder =
-        start.playerFolder ? tempoHighScoreFolder(*start.playerFolder, tempoInForce, levelChecksum) : std::nullopt;
+    // A test game enters no table, and leaves no folder for one behind.
+    const std::optional<FilePath> folder = start.playerFolder && start.entersHighScores
+                                               ? tempoHighScoreFolder(*start.playerFolder, tempoInForce, levelChecksum)
+                                               : std::nullopt;
     return HighScoreTable::atTempo(tempoInForce, folder);
 }
 
