@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +107,7 @@ void GameSessionTest::init()
     view = test::ScriptedSessionView();
     playerFolder.reset();
     QDir(pathOf(QStringLiteral("player"))).removeRecursively();
+    QFile::remove(pathOf(QStringLiteral("player")));
     QDir(pathOf(QStringLiteral("replays"))).removeRecursively();
     QFile::remove(pathOf(QStringLiteral("replays")));
     QVERIFY(QDir().mkpath(pathOf(QStringLiteral("replays"))));
@@ -626,17 +628,21 @@ void GameSessionTest::tempoChosenInPlayComesWithTheNextGame()
 void GameSessionTest::eachTempoEntersATableOfItsOwn_data()
 {
     QTest::addColumn<StepTempo>("tempo");
-    QTest::addColumn<bool>("withPlayerFolder");
+    // What stands where the player's folder is: "folder", "none" (no player's folder) or "file".
+    QTest::addColumn<QString>("playerFolderIs");
     // The table file that takes the game's entry, below the test's folder, CHECKSUM standing for
     // the level file's; empty for none.
     QTest::addColumn<QString>("tableFile");
 
-    QTest::newRow("normal, beside the level file") << StepTempo::Normal << true << QStringLiteral("TarsoScore.dat");
+    QTest::newRow("normal, beside the level file")
+        << StepTempo::Normal << QStringLiteral("folder") << QStringLiteral("TarsoScore.dat");
     QTest::newRow("slow, in the player's folder")
-        << StepTempo::Slow << true << QStringLiteral("player/highscores/slow/CHECKSUM/TarsoScore.dat");
+        << StepTempo::Slow << QStringLiteral("folder") << QStringLiteral("player/highscores/slow/CHECKSUM/TarsoScore.dat");
     QTest::newRow("fast, in the player's folder")
-        << StepTempo::Fast << true << QStringLiteral("player/highscores/fast/CHECKSUM/TarsoScore.dat");
-    QTest::newRow("slow, without a player's folder") << StepTempo::Slow << false << QString();
+        << StepTempo::Fast << QStringLiteral("folder") << QStringLiteral("player/highscores/fast/CHECKSUM/TarsoScore.dat");
+    QTest::newRow("slow, without a player's folder") << StepTempo::Slow << QStringLiteral("none") << QString();
+    QTest::newRow("fast, a file in place of the player's folder")
+        << StepTempo::Fast << QStringLiteral("file") << QString();
 }
 
 // The table beside the level file holds the games at the usual tempo alone: a game at another
@@ -644,11 +650,13 @@ void GameSessionTest::eachTempoEntersATableOfItsOwn_data()
 void GameSessionTest::eachTempoEntersATableOfItsOwn()
 {
     QFETCH(StepTempo, tempo);
-    QFETCH(bool, withPlayerFolder);
+    QFETCH(QString, playerFolderIs);
     QFETCH(QString, tableFile);
     chooseTempo(tempo);
-    if (withPlayerFolder)
+    if (playerFolderIs != u"none")
         playerFolder = pathOf(QStringLiteral("player"));
+    if (playerFolderIs == u"file")
+        test::writeFileBytes(pathOf(QStringLiteral("player")), "no folder");
     writeLevels(1, Apple, Poison);
     const QString usualTable = pathOf(QStringLiteral("TarsoScore.dat"));
     QCOMPARE(writeHighScores(usualTable, test::tableOf({90})), QString());
@@ -668,7 +676,7 @@ void GameSessionTest::eachTempoEntersATableOfItsOwn()
     session->close();
 
     if (tableFile.isEmpty()) {
-        QVERIFY(!QDir(pathOf(QStringLiteral("player/highscores"))).exists());
+        QVERIFY(!QFileInfo::exists(pathOf(QStringLiteral("player/highscores"))));
         QCOMPARE(test::fileBytes(usualTable), usualBefore);
         return;
     }
