@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 #include "formparts.h"
+#include "ownkeysbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,7 +40,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     setObjectName(QStringLiteral("EinstellungenForm"));
     setWindowTitle(tr("Einstellungen"));
     platform::removeBorderIcons(this);
-    setFixedSize(340, 477);
+    setFixedSize(640, 477);
     platform::setBackground(this, platform::Silver);
     setFont(uiFont(FontFace::MsSansSerif, 11));
     // A scale that does not fit on the screen is offered greyed, still to be read on silver.
@@ -51,18 +52,18 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
 
     Startpause = option(this, tr("Startpause"),
                         tr("Nach dem Passwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste."), 12);
+    Countdown = option(this, tr("Startpause als Countdown"),
+                       tr("Statt auf die erste Taste zu warten, zählt das Spiel 3, 2, 1 und startet dann."), 70);
     Tastenpuffer = option(this, tr("Tastenpuffer"),
-                          tr("Eine zweite Richtungstaste während eines Schritts gilt für den nächsten Schritt."), 70);
-
-    Buchstabentasten = option(this, tr("Buchstabentasten"),
-                              tr("W, A, S und D lenken wie die Pfeiltasten, P hält das Spiel an wie die Leertaste."),
-                              128);
+                          tr("Eine zweite Richtungstaste während eines Schritts gilt für den nächsten Schritt."), 128);
     Fokuspause = option(this, tr("Pause, wenn das Fenster den Fokus verliert"),
                         tr("Ein offenes Menü, die Hilfe oder ein anderes Programm hält das laufende Spiel an."), 186);
     Zeichen = option(this, tr("Schlüssel und Türen mit Zeichen"),
                      tr("Kreis für Blau, Dreieck für Orange, Quadrat für Violett. Ab dem nächsten Start, "
                         "auch im Editor."),
                      244);
+
+    addOwnKeys();
 
     platform::bevelLine(this, QRect(10, 304, 320, 2));
     auto *groesse = new QLabel(tr("Größe"), this);
@@ -100,20 +101,30 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     auto *nextStart = new QLabel(tr("Gilt ab dem nächsten Start, auch für den Editor."), this);
     nextStart->setGeometry(96, 402, 234, 20);
 
-    OKButton = platform::okButton(this, QRect(65, 436, 95, 25));
+    OKButton = platform::okButton(this, QRect(215, 436, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(180, 436, 95, 25));
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(330, 436, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(Abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// The countdown is a kind of start pause; the player's own keys stand in a column of their own.
+void TEinstellungenForm::addOwnKeys()
+{
+    connect(Startpause, &QCheckBox::toggled, Countdown, &QWidget::setEnabled);
+    EigeneTasten = new OwnKeysBox(this);
+    EigeneTasten->move(346, 12);
+}
+
 std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &current, int largestScale)
 {
     Startpause->setChecked(current.startPause);
     Tastenpuffer->setChecked(current.keyBuffer);
-    Buchstabentasten->setChecked(current.letterKeys);
+    Countdown->setChecked(current.startCountdown);
+    Countdown->setEnabled(current.startPause);
+    EigeneTasten->setKeys(current.ownKeys);
     Fokuspause->setChecked(current.pauseOnFocusLoss);
     Zeichen->setChecked(current.marksOnKeysAndDoors);
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale)
@@ -127,7 +138,8 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     GameSettings chosen = current;
     chosen.startPause = Startpause->isChecked();
     chosen.keyBuffer = Tastenpuffer->isChecked();
-    chosen.letterKeys = Buchstabentasten->isChecked();
+    chosen.startCountdown = Countdown->isChecked();
+    chosen.ownKeys = EigeneTasten->keys();
     chosen.pauseOnFocusLoss = Fokuspause->isChecked();
     chosen.marksOnKeysAndDoors = Zeichen->isChecked();
     for (std::size_t n = 0; n < Sprache.size(); ++n)

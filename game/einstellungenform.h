@@ -14,8 +14,13 @@ class QRadioButton;
 class QSlider;
 
 namespace tarso::game {
+class OwnKeysBox;
+}
 
-// "Einstellungen …": the play options, the window's size and the volume of the sound.
+namespace tarso::game {
+
+// "Einstellungen …": the play options, the player's own keys, the window's size and the volume
+// of the sound.
 class TEinstellungenForm : public GameDialog {
     Q_OBJECT
 
@@ -30,7 +35,8 @@ public:
 
     QCheckBox *Startpause;
     QCheckBox *Tastenpuffer;
-    QCheckBox *Buchstabentasten;
+    QCheckBox *Countdown;
+    OwnKeysBox *EigeneTasten;
     QCheckBox *Fokuspause;
     QCheckBox *Zeichen;
     // 1×, 2×, 3×.
@@ -41,6 +47,9 @@ public:
     std::array<QRadioButton *, 3> Sprache{};
     QPushButton *OKButton;
     QPushButton *Abbruch;
+
+private:
+    void addOwnKeys();
 };
 
 } // namespace tarso::game

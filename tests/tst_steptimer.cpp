@@ -21,6 +21,8 @@ private slots:
     void keptTurn();
     void firstKeyStartsTheWorm_data();
     void firstKeyStartsTheWorm();
+    void countdownStartsTheWormByItself_data();
+    void countdownStartsTheWormByItself();
     void levelStartAfterAnEnd_data();
     void levelStartAfterAnEnd();
     void pauseHoldsTheGameUntilAnyKey();
@@ -216,6 +218,67 @@ void StepTimerTest::firstKeyStartsTheWorm()
     QCOMPARE(game.view.waitingHint, waiting);
     QCOMPARE(game.state.WaitingForFirstKey, waiting);
     QCOMPARE(game.view.stepTimer, !waiting && direction != PauseRequest);
+}
+
+namespace {
+
+QString ticks(int count)
+{
+    return QStringLiteral(" t").repeated(count);
+}
+
+} // namespace
+
+void StepTimerTest::countdownStartsTheWormByItself_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("shown"); // the countdown's number, 0 for none
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<bool>("paused");
+
+    // The worm starts at 263 moving left; four ticks make a second, of the count and the clock.
+    QTest::newRow("3 at the start") << QString() << 3 << -1 << 263 << 60 << false;
+    QTest::newRow("3 for the first second") << ticks(3) << 3 << -1 << 263 << 60 << false;
+    QTest::newRow("2 for the next") << ticks(4) << 2 << -1 << 263 << 60 << false;
+    QTest::newRow("1 for the last") << ticks(11) << 1 << -1 << 263 << 60 << false;
+    QTest::newRow("over after three seconds, the worm still standing") << ticks(12) << 0 << -1 << 263 << 60 << false;
+    QTest::newRow("the tick after is the first step") << ticks(13) << 0 << -1 << 262 << 60 << false;
+    QTest::newRow("and the clock goes from then on") << ticks(16) << 0 << -1 << 259 << 59 << false;
+    QTest::newRow("a key during the count is the first step's key")
+        << QStringLiteral("t t k38") + ticks(11) << 0 << -25 << 238 << 60 << false;
+    QTest::newRow("only the first key of the count counts")
+        << QStringLiteral("k38 t k39") + ticks(12) << 0 << -25 << 238 << 60 << false;
+    QTest::newRow("the pause key pauses the count") << QStringLiteral("t t t t t k32 t") << 0 << 32 << 263 << 60
+                                                    << true;
+    QTest::newRow("resumed, the count goes on where it stood")
+        << QStringLiteral("t t t t t k32 t k38 t") << 2 << -25 << 263 << 60 << false;
+    QTest::newRow("resumed, the worm starts when the count is over")
+        << QStringLiteral("t t t t t k32 t k38") + ticks(8) << 0 << -25 << 238 << 60 << false;
+}
+
+void StepTimerTest::countdownStartsTheWormByItself()
+{
+    QFETCH(QString, script);
+    QFETCH(int, shown);
+    QFETCH(int, direction);
+    QFETCH(int, head);
+    QFETCH(int, clock);
+    QFETCH(bool, paused);
+
+    GameFixture game(test::titleAndTwoLevels());
+    // Chosen beside the wait for the first key, the count holds the worm, and no hint shows.
+    game.rules.setPlayOptions({.waitForFirstKey = true, .startCountdown = true});
+    game.playWithoutFood();
+    game.run(script);
+    QCOMPARE(game.view.countdown, shown);
+    QCOMPARE(int(game.state.Direction), direction);
+    QCOMPARE(int(game.state.HeadCell), head);
+    QCOMPARE(game.state.Clock, clock);
+    QCOMPARE(game.view.banner == Banner::Pause, paused);
+    QCOMPARE(game.view.stepTimer, !paused);
+    QVERIFY(!game.view.waitingHint);
 }
 
 void StepTimerTest::levelStartAfterAnEnd_data()
