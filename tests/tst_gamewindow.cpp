@@ -95,6 +95,7 @@ private slots:
     void commandKeysLeaveThePause();
     void waitingWormShowsAHintUntilItsFirstKey_data();
     void waitingWormShowsAHintUntilItsFirstKey();
+    void countdownShowsOverTheBoard();
     void settingsDialogKeepsWhatWasChosen_data();
     void settingsDialogKeepsWhatWasChosen();
     void damagedSettingsFileStartsTheGameAsAlways();
@@ -670,6 +671,37 @@ void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
     QCOMPARE(int(window.session().state().Direction), direction);
     QCOMPARE(window.Schritt->isActive(), starts);
     QCOMPARE(window.WaitingHint->isVisible(), !starts);
+    window.close();
+}
+
+// The worm stands in the board's middle as a level starts; the count shows over it, on the
+// running step timer, and goes when the worm does.
+void GameWindowTest::countdownShowsOverTheBoard()
+{
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    GameSettings chosen;
+    chosen.startPause = chosen.startCountdown = true;
+    QVERIFY(chosen.write(settingsFile()));
+    TMainForm window(directory.path(), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.Countdown->isVisible());
+
+    QVERIFY(window.session().startGameAt(1));
+    QVERIFY(window.Schritt->isActive());
+    QVERIFY(!window.WaitingHint->isVisible());
+    for (const QString &number : {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}) {
+        QVERIFY(window.Countdown->isVisible());
+        QCOMPARE(window.Countdown->text(), number);
+        QCOMPARE(window.Countdown->accessibleName(), QStringLiteral("Countdown: %1").arg(number));
+        QVERIFY(window.Spielfeld->geometry().contains(window.Countdown->geometry()));
+        for (int tick = 0; tick < 4; ++tick)
+            window.session().input(GameInput::tick());
+    }
+    QVERIFY(!window.Countdown->isVisible());
+    QCOMPARE(int(window.session().state().HeadCell), 263);
+    window.session().input(GameInput::tick());
+    QCOMPARE(int(window.session().state().HeadCell), 262);
     window.close();
 }
 
