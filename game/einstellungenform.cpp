@@ -40,7 +40,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     setObjectName(QStringLiteral("EinstellungenForm"));
     setWindowTitle(tr("Einstellungen"));
     platform::removeBorderIcons(this);
-    setFixedSize(640, 477);
+    setFixedSize(656, 477);
     platform::setBackground(this, platform::Silver);
     setFont(uiFont(FontFace::MsSansSerif, 11));
     // A scale that does not fit on the screen is offered greyed, still to be read on silver.
@@ -101,9 +101,9 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     auto *nextStart = new QLabel(tr("Gilt ab dem nächsten Start, auch für den Editor."), this);
     nextStart->setGeometry(96, 402, 234, 20);
 
-    OKButton = platform::okButton(this, QRect(215, 436, 95, 25));
+    OKButton = platform::okButton(this, QRect(223, 436, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(330, 436, 95, 25));
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(338, 436, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

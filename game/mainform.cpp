@@ -112,12 +112,13 @@ QLabel *hintLabel(QWidget *board, const QString &text, int top)
     return label;
 }
 
-// The start's 3, 2, 1 in the middle of the board, over the worm standing there.
+// The start's 3, 2, 1 in the upper middle of the board, above where the worms of the stock
+// levels stand.
 QLabel *countdownLabel(QWidget *board)
 {
     auto *label = new QLabel(board);
     label->setObjectName(QStringLiteral("Countdown"));
-    label->setGeometry(205, 140, 100, 130);
+    label->setGeometry(205, 30, 100, 130);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(uiFont(FontFace::TimesNewRoman, 96, true));
     platform::setTextColour(label, Qt::white);

@@ -16,6 +16,7 @@ namespace {
 using platform::FontFace;
 using platform::uiFont;
 
+constexpr int Width = 300;
 constexpr int RowHeight = 28;
 constexpr int FirstRow = 78;
 
@@ -36,15 +37,15 @@ QString roleName(OwnKeys::Role role)
 OwnKeysBox::OwnKeysBox(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(tr("Eigene Tasten"));
-    resize(290, FirstRow + int(OwnKeys::RoleCount) * RowHeight + 36);
+    resize(Width, FirstRow + int(OwnKeys::RoleCount) * RowHeight + 36);
     auto *title = new QLabel(tr("Eigene Tasten"), this);
-    title->setGeometry(0, 0, 290, 20);
+    title->setGeometry(0, 0, Width, 20);
     title->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     auto *text = new QLabel(tr("Je eine Taste mehr, nach ihrem Platz auf der Tastatur, gleich mit welcher "
                                "Tastaturbelegung. Pfeiltasten, 2, 4, 5, 6 im Ziffernblock und die Leertaste "
                                "gelten immer."),
                             this);
-    text->setGeometry(20, 21, 270, 52);
+    text->setGeometry(20, 21, Width - 20, 52);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -52,20 +53,22 @@ OwnKeysBox::OwnKeysBox(QWidget *parent) : QWidget(parent)
         const auto role = OwnKeys::Role(n);
         const int top = FirstRow + int(n) * RowHeight;
         auto *label = new QLabel(roleName(role), this);
-        label->setGeometry(20, top + 2, 60, 20);
+        label->setGeometry(20, top + 2, 50, 20);
         Tasten[n] = new ScanCodeKeyEdit(this);
-        Tasten[n]->setGeometry(84, top, 120, 24);
+        // Wide enough for the control's own word on a key it does not take.
+        Tasten[n]->setGeometry(72, top, 198, 24);
         Tasten[n]->setAccessibleName(tr("Eigene Taste für %1").arg(roleName(role)));
         Tasten[n]->whyNotHere = [this, role](quint32 scanCode) { return whyNotFor(role, scanCode); };
         label->setBuddy(Tasten[n]);
-        Loeschen[n] = new QPushButton(tr("Keine"), this);
-        Loeschen[n]->setGeometry(212, top, 70, 24);
+        Loeschen[n] = new QPushButton(QStringLiteral("×"), this);
+        Loeschen[n]->setGeometry(274, top, 24, 24);
         Loeschen[n]->setAutoDefault(false);
-        Loeschen[n]->setAccessibleName(tr("Keine eigene Taste für %1").arg(roleName(role)));
+        Loeschen[n]->setAccessibleName(tr("Eigene Taste für %1 löschen").arg(roleName(role)));
+        Loeschen[n]->setToolTip(Loeschen[n]->accessibleName());
         connect(Loeschen[n], &QPushButton::clicked, this, [this, n] { Tasten[n]->setScanCode(0); });
     }
     Buchstaben = new QPushButton(tr("W, A, S, D und P"), this);
-    Buchstaben->setGeometry(84, FirstRow + int(OwnKeys::RoleCount) * RowHeight + 4, 198, 24);
+    Buchstaben->setGeometry(72, FirstRow + int(OwnKeys::RoleCount) * RowHeight + 4, 226, 24);
     Buchstaben->setAutoDefault(false);
     Buchstaben->setToolTip(tr("Die Plätze von W, A, S, D und P einer amerikanischen Tastatur"));
     Buchstaben->setAccessibleDescription(Buchstaben->toolTip());

@@ -79,7 +79,7 @@ QString ScanCodeKeyEdit::whyNot(const QKeyEvent &event) const
     case OwnKeyRefusal::None: break;
     }
     if (event.nativeScanCode() == 0 || event.nativeScanCode() > OwnKeys::LargestScanCode)
-        return tr("%1 nennt keinen Platz auf der Tastatur").arg(name);
+        return tr("%1 meldet keinen Platz").arg(name);
     return whyNotHere ? whyNotHere(event.nativeScanCode()) : QString();
 }
 

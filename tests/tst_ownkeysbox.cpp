@@ -81,7 +81,7 @@ void OwnKeysBoxTest::keyPressedIsTakenByItsPlace_data()
                                        << QStringLiteral("a") << 38u << QStringLiteral("A");
     QTest::newRow("a key the platform tells no place of")
         << OwnKeys::Role::Up << int(Qt::Key_W) << none << 0u << QStringLiteral("w") << 0u
-        << QStringLiteral("W nennt keinen Platz auf der Tastatur");
+        << QStringLiteral("W meldet keinen Platz");
 }
 
 void OwnKeysBoxTest::keyPressedIsTakenByItsPlace()
