@@ -54,6 +54,8 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
                         tr("Nach dem Passwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste."), 12);
     Countdown = option(this, tr("Startpause als Countdown"),
                        tr("Statt auf die erste Taste zu warten, zählt das Spiel 3, 2, 1 und startet dann."), 70);
+    // The countdown is a kind of start pause.
+    connect(Startpause, &QCheckBox::toggled, Countdown, &QWidget::setEnabled);
     Tastenpuffer = option(this, tr("Tastenpuffer"),
                           tr("Eine zweite Richtungstaste während eines Schritts gilt für den nächsten Schritt."), 128);
     Fokuspause = option(this, tr("Pause, wenn das Fenster den Fokus verliert"),
@@ -62,8 +64,6 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
                      tr("Kreis für Blau, Dreieck für Orange, Quadrat für Violett. Ab dem nächsten Start, "
                         "auch im Editor."),
                      244);
-
-    addOwnKeys();
 
     platform::bevelLine(this, QRect(10, 304, 320, 2));
     auto *groesse = new QLabel(tr("Größe"), this);
@@ -110,12 +110,22 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     connect(Abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-// The countdown is a kind of start pause; the player's own keys stand in a column of their own.
-void TEinstellungenForm::addOwnKeys()
+// The player's own keys stand in a column of their own, made as the dialog first shows: the
+// game's start does not wait for controls the player may never open.
+OwnKeysBox *TEinstellungenForm::ownKeys()
 {
-    connect(Startpause, &QCheckBox::toggled, Countdown, &QWidget::setEnabled);
-    EigeneTasten = new OwnKeysBox(this);
-    EigeneTasten->move(346, 12);
+    if (!EigeneTasten) {
+        EigeneTasten = new OwnKeysBox(this);
+        EigeneTasten->move(346, 12);
+        EigeneTasten->show();
+    }
+    return EigeneTasten;
+}
+
+void TEinstellungenForm::showEvent(QShowEvent *event)
+{
+    ownKeys();
+    GameDialog::showEvent(event);
 }
 
 std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &current, int largestScale)
@@ -124,7 +134,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     Tastenpuffer->setChecked(current.keyBuffer);
     Countdown->setChecked(current.startCountdown);
     Countdown->setEnabled(current.startPause);
-    EigeneTasten->setKeys(current.ownKeys);
+    ownKeys()->setKeys(current.ownKeys);
     Fokuspause->setChecked(current.pauseOnFocusLoss);
     Zeichen->setChecked(current.marksOnKeysAndDoors);
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale)

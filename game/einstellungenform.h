@@ -36,7 +36,8 @@ public:
     QCheckBox *Startpause;
     QCheckBox *Tastenpuffer;
     QCheckBox *Countdown;
-    OwnKeysBox *EigeneTasten;
+    // Made as the dialog first shows.
+    OwnKeysBox *EigeneTasten = nullptr;
     QCheckBox *Fokuspause;
     QCheckBox *Zeichen;
     // 1×, 2×, 3×.
@@ -48,8 +49,11 @@ public:
     QPushButton *OKButton;
     QPushButton *Abbruch;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    void addOwnKeys();
+    OwnKeysBox *ownKeys();
 };
 
 } // namespace tarso::game

@@ -23,6 +23,8 @@ private slots:
     void firstKeyStartsTheWorm();
     void countdownStartsTheWormByItself_data();
     void countdownStartsTheWormByItself();
+    void countdownAfterADeathOnly_data();
+    void countdownAfterADeathOnly();
     void levelStartAfterAnEnd_data();
     void levelStartAfterAnEnd();
     void pauseHoldsTheGameUntilAnyKey();
@@ -328,6 +330,42 @@ void StepTimerTest::levelStartAfterAnEnd()
     game.run(QStringLiteral("k38 t"));
     QCOMPARE(int(game.state.Direction), -25);
     QVERIFY(!game.view.waitingHint);
+}
+
+void StepTimerTest::countdownAfterADeathOnly_data()
+{
+    QTest::addColumn<int>("front");
+    QTest::addColumn<int>("clockBefore");
+    QTest::addColumn<bool>("counts");
+
+    QTest::newRow("after a death it counts again") << int(WallVertical) << 30 << true;
+    QTest::newRow("the next level goes on at once") << 0 << 1 << false;
+    QTest::newRow("a death on the last second completes the level, on at once") << int(WallVertical) << 1 << false;
+}
+
+void StepTimerTest::countdownAfterADeathOnly()
+{
+    QFETCH(int, front);
+    QFETCH(int, clockBefore);
+    QFETCH(bool, counts);
+
+    GameFixture game(test::titleAndTwoLevels());
+    game.rules.setPlayOptions({.startCountdown = true});
+    game.playWithoutFood();
+    game.run(ticks(12) + QStringLiteral(" k37"));
+    game.state.Board[262] = quint8(front);
+    game.state.Clock = clockBefore;
+    game.state.TickMs = 750;
+    game.run(QStringLiteral("t"));
+    QCOMPARE(game.view.countdown, counts ? 3 : 0);
+    QVERIFY(game.view.stepTimer);
+
+    // Set up anew, the worm stands with its clock through the count; without one it goes its way.
+    const int start = game.state.HeadCell;
+    game.run(ticks(8));
+    QCOMPARE(game.view.countdown, counts ? 1 : 0);
+    QCOMPARE(int(game.state.HeadCell), counts ? start : start - 8);
+    QCOMPARE(game.state.Clock, counts ? 60 : 58);
 }
 
 void StepTimerTest::pauseHoldsTheGameUntilAnyKey()
