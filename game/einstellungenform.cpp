@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 #include "formparts.h"
+#include "ownkeysbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -42,7 +43,7 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     setObjectName(QStringLiteral("EinstellungenForm"));
     setWindowTitle(tr("Einstellungen"));
     platform::removeBorderIcons(this);
-    setFixedSize(340, 525);
+    setFixedSize(656, 525);
     platform::setBackground(this, platform::Silver);
     setFont(uiFont(FontFace::MsSansSerif, 11));
     // A scale that does not fit on the screen is offered greyed, still to be read on silver.
@@ -54,12 +55,12 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
 
     Startpause = option(this, tr("Startpause"),
                         tr("Nach dem Passwort und nach jedem Tod wartet der Wurm auf die erste Richtungstaste."), 12);
+    Countdown = option(this, tr("Startpause als Countdown"),
+                       tr("Statt auf die erste Taste zu warten, zählt das Spiel 3, 2, 1 und startet dann."), 70);
+    // The countdown is a kind of start pause.
+    connect(Startpause, &QCheckBox::toggled, Countdown, &QWidget::setEnabled);
     Tastenpuffer = option(this, tr("Tastenpuffer"),
-                          tr("Eine zweite Richtungstaste während eines Schritts gilt für den nächsten Schritt."), 70);
-
-    Buchstabentasten = option(this, tr("Buchstabentasten"),
-                              tr("W, A, S und D lenken wie die Pfeiltasten, P hält das Spiel an wie die Leertaste."),
-                              128);
+                          tr("Eine zweite Richtungstaste während eines Schritts gilt für den nächsten Schritt."), 128);
     Fokuspause = option(this, tr("Pause, wenn das Fenster den Fokus verliert"),
                         tr("Ein offenes Menü, die Hilfe oder ein anderes Programm hält das laufende Spiel an."), 186);
     Zeichen = option(this, tr("Schlüssel und Türen mit Zeichen"),
@@ -104,9 +105,9 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
     nextStart->setGeometry(96, 402, 234, 20);
     addTempoRow(430);
 
-    OKButton = platform::okButton(this, QRect(65, 484, 95, 25));
+    OKButton = platform::okButton(this, QRect(223, 484, 95, 25));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(180, 484, 95, 25));
+    Abbruch = platform::iconButton(this, QStyle::SP_DialogCancelButton, tr("Abbruch"), QRect(338, 484, 95, 25));
     Abbruch->setObjectName(QStringLiteral("Abbruch"));
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -142,11 +143,31 @@ StepTempo TEinstellungenForm::chosenTempo() const
     return UsualTempo;
 }
 
+// The player's own keys stand in a column of their own, made as the dialog first shows: the
+// game's start does not wait for controls the player may never open.
+OwnKeysBox *TEinstellungenForm::ownKeys()
+{
+    if (!EigeneTasten) {
+        EigeneTasten = new OwnKeysBox(this);
+        EigeneTasten->move(346, 12);
+        EigeneTasten->show();
+    }
+    return EigeneTasten;
+}
+
+void TEinstellungenForm::showEvent(QShowEvent *event)
+{
+    ownKeys();
+    GameDialog::showEvent(event);
+}
+
 std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &current, int largestScale)
 {
     Startpause->setChecked(current.startPause);
     Tastenpuffer->setChecked(current.keyBuffer);
-    Buchstabentasten->setChecked(current.letterKeys);
+    Countdown->setChecked(current.startCountdown);
+    Countdown->setEnabled(current.startPause);
+    ownKeys()->setKeys(current.ownKeys);
     Fokuspause->setChecked(current.pauseOnFocusLoss);
     Zeichen->setChecked(current.marksOnKeysAndDoors);
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale)
@@ -161,7 +182,8 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     GameSettings chosen = current;
     chosen.startPause = Startpause->isChecked();
     chosen.keyBuffer = Tastenpuffer->isChecked();
-    chosen.letterKeys = Buchstabentasten->isChecked();
+    chosen.startCountdown = Countdown->isChecked();
+    chosen.ownKeys = EigeneTasten->keys();
     chosen.pauseOnFocusLoss = Fokuspause->isChecked();
     chosen.marksOnKeysAndDoors = Zeichen->isChecked();
     for (std::size_t n = 0; n < Sprache.size(); ++n)

@@ -15,9 +15,13 @@ class QRadioButton;
 class QSlider;
 
 namespace tarso::game {
+class OwnKeysBox;
+}
 
-// "Einstellungen …": the play options, the window's size, the volume of the sound, the language
-// and the tempo.
+namespace tarso::game {
+
+// "Einstellungen …": the play options, the player's own keys, the window's size, the volume of
+// the sound, the language and the tempo.
 class TEinstellungenForm : public GameDialog {
     Q_OBJECT
 
@@ -32,7 +36,9 @@ public:
 
     QCheckBox *Startpause;
     QCheckBox *Tastenpuffer;
-    QCheckBox *Buchstabentasten;
+    QCheckBox *Countdown;
+    // Made as the dialog first shows.
+    OwnKeysBox *EigeneTasten = nullptr;
     QCheckBox *Fokuspause;
     QCheckBox *Zeichen;
     // 1×, 2×, 3×.
@@ -46,11 +52,15 @@ public:
     QPushButton *OKButton;
     QPushButton *Abbruch;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The row of the tempo at `top`, with the note when it comes into force.
     void addTempoRow(int top);
     void showTempo(StepTempo tempo);
     StepTempo chosenTempo() const;
+    OwnKeysBox *ownKeys();
 };
 
 } // namespace tarso::game

@@ -2,6 +2,8 @@
 
 #include "mainform.h"
 
+#include "keyplacenames.h"
+
 #include "aswform.h"
 #include "boardgeometry.h"
 #include "boardpaintbox.h"
@@ -12,6 +14,7 @@
 #include "formparts.h"
 #include "gamedevices.h"
 #include "helpwindow.h"
+#include "keyplacenames.h"
 #include "levelsaetzeform.h"
 #include "levelwahlform.h"
 #include "programlanguage.h"
@@ -104,6 +107,21 @@ QLabel *hintLabel(QWidget *board, const QString &text, int top)
     label->setFont(uiFont(FontFace::MsSansSerif, 15, true));
     platform::setBackground(label, Qt::black);
     platform::setTextColour(label, Qt::white);
+    label->hide();
+    return label;
+}
+
+// The start's 3, 2, 1 in the upper middle of the board, above where the worms of the stock
+// levels stand.
+QLabel *countdownLabel(QWidget *board)
+{
+    auto *label = new QLabel(board);
+    label->setObjectName(QStringLiteral("Countdown"));
+    label->setGeometry(205, 30, 100, 130);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(uiFont(FontFace::TimesNewRoman, 96, true));
+    platform::setTextColour(label, Qt::white);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
     return label;
 }
@@ -269,7 +287,9 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, devices, &GameDevices::open);
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        game.input(GameInput::pressed(key->key(), key->modifiers()));
+        // The settings dialog names the player's own keys as the layout in use types them.
+        KeyPlaceNames::learn(*key);
+        game.input(GameInput::pressed(key->key(), key->modifiers(), key->nativeScanCode()));
         // While a replay is watched every key is the watch's.
         if (game.isWatching())
             return true;
@@ -300,6 +320,8 @@ void TMainForm::buildWindow()
     platform::setTextColour(GameOver, QColor(128, 0, 0));
     GameOver->setAttribute(Qt::WA_TransparentForMouseEvents);
     GameOver->hide();
+
+    Countdown = countdownLabel(SpielFeldPanel);
 
     // Over the bottom row, where levels have their wall; it shows only while the worm stands.
     WaitingHint = hintLabel(SpielFeldPanel, tr("Pfeiltaste drücken"), 385);
@@ -525,6 +547,13 @@ void TMainForm::showBanner(Banner banner)
 void TMainForm::showWaitingHint(bool shown)
 {
     WaitingHint->setVisible(shown);
+}
+
+void TMainForm::showCountdown(int number)
+{
+    Countdown->setText(QString::number(number));
+    Countdown->setAccessibleName(tr("Countdown: %1").arg(number));
+    Countdown->setVisible(number > 0);
 }
 
 void TMainForm::placeBanner()

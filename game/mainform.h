@@ -87,6 +87,8 @@ public:
     QLabel *GameOver;
     // Over the board's bottom wall while the worm waits for its first key.
     QLabel *WaitingHint;
+    // The start's countdown over the board: 3, 2, 1.
+    QLabel *Countdown;
     // Over the board's top wall while a replay is watched: its speed and how to end it.
     QLabel *WatchHint;
     // The step timer; while a replay is watched it steps that at its speed.
@@ -151,6 +153,7 @@ private:
     void showScore(int score) override;
     void showBanner(Banner banner) override;
     void showWaitingHint(bool shown) override;
+    void showCountdown(int number) override;
     void setStepTimer(bool enabled) override;
     bool stepTimerEnabled() const override;
     void announce(GameEvent event) override;

@@ -63,6 +63,8 @@ private slots:
     void controllersStartPausesInPlayAndBeginsAGameOtherwise();
     void focusLossPausesOnlyWhenChosen_data();
     void focusLossPausesOnlyWhenChosen();
+    void ownKeysAreRecordedAsTheKeysTheyStandFor_data();
+    void ownKeysAreRecordedAsTheKeysTheyStandFor();
     void testGameEntersNoHighScore_data();
     void testGameEntersNoHighScore();
     void eachTempoStepsAtItsOwnPaceAndTheClockByTheSteps_data();
@@ -85,9 +87,10 @@ private:
                                            std::optional<replay::ReplayArchive> replays,
                                            const QString &whyNoReplays = {}, bool entersHighScores = true);
     QByteArray bytesOf(const QByteArray &name) const { return test::fileBytes(archive().fileOf(name).text()); }
-    // Runs "k38 t p t" scripts: kN a key (37..40 the cursor keys, 87 W), t a tick while the step
-    // timer runs, p the window losing the focus, o the settings dialog answered with the letter
-    // keys on. The boards after the start and each tick.
+    // Runs "k38 t p t" scripts: kN a key (37..40 the cursor keys, 87 W), sN the key at the scan
+    // code N, t a tick while the step timer runs, p the window losing the focus, o the settings
+    // dialog answered with the preset of own keys for W, A, S, D and P, c answered with the start
+    // pause as a countdown. The boards after the start and each tick.
     QList<Board> play(GameSession &session, const QString &moves);
     QList<Board> playGame(int level, int front, int behind, const QString &moves);
     QString pathOf(const QString &name) const { return directory.filePath(name); }
@@ -168,11 +171,18 @@ QList<Board> GameSessionTest::play(GameSession &session, const QString &moves)
             played.append(session.state().Board);
         } else if (move == u"p") {
             session.input(GameInput::pause());
-        } else if (move == u"o") {
-            GameSettings letters = session.settings();
-            letters.letterKeys = true;
-            view.settingsAnswer = letters;
+        } else if (move == u"o" || move == u"c") {
+            GameSettings answer = session.settings();
+            if (move == u"o")
+                answer.ownKeys = OwnKeys::letterPreset();
+            else
+                answer.startPause = answer.startCountdown = true;
+            view.settingsAnswer = answer;
             session.command(GameCommand::Settings);
+        } else if (move.startsWith(u's')) {
+            // A Cyrillic layout's key, as Qt names a letter: by its capital's code point (Ц).
+            constexpr int CyrillicTse = 0x0426;
+            session.input(GameInput::pressed(CyrillicTse, Qt::NoModifier, move.mid(1).toUInt()));
         } else {
             const int code = move.mid(1).toInt();
             const int qtKey = code == 37 ? Qt::Key_Left : code == 38 ? Qt::Key_Up : code == 39 ? Qt::Key_Right
@@ -213,9 +223,14 @@ void GameSessionTest::replayPlaysTheGameAsItWasPlayed_data()
                                                             << true << true;
     QTest::newRow("the exit, and on at the next level") << 1 << int(Exit) << int(Floor)
                                                         << QStringLiteral("t t k40 t t") << false << false;
-    // W steers only once the letter keys are chosen, which the replay must know from then on.
-    QTest::newRow("letter keys chosen in the middle of the game")
-        << 1 << int(Floor) << int(Floor) << QStringLiteral("k87 t o t k87 t t") << false << false;
+    // The key at W's place steers only once it is chosen; the replay holds the key it stands for.
+    QTest::newRow("own keys chosen in the middle of the game")
+        << 1 << int(Floor) << int(Floor) << QStringLiteral("s25 t o t s25 t s38 t s33 t t k38 t") << false << false;
+    // Chosen in play, the countdown holds the start after the death for its twelve ticks, and the
+    // key pressed during it is the first step's; the replay knows it from then on.
+    QTest::newRow("the countdown chosen in the middle of the game")
+        << 1 << int(Poison) << int(Floor) << QStringLiteral("c t k40 t t t t t t t t t t t t t k37 t t") << false
+        << false;
 }
 
 void GameSessionTest::replayPlaysTheGameAsItWasPlayed()
@@ -530,6 +545,57 @@ void GameSessionTest::testGameEntersNoHighScore_data()
 
     for (const StepTempo tempo : Tempos)
         QTest::newRow(tempoWord(tempo).constData()) << tempo;
+}
+
+void GameSessionTest::ownKeysAreRecordedAsTheKeysTheyStandFor_data()
+{
+    QTest::addColumn<quint32>("ownUp"); // the own key for up; the pause's is 33 throughout
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<QByteArrayList>("recorded");
+
+    const QByteArrayList steps{"tick", "tick"};
+    QTest::newRow("W at its place") << 25u << int(Qt::Key_W) << Qt::KeyboardModifiers() << 25u
+                                    << QByteArrayList{"key 38"} + steps;
+    QTest::newRow("Ц at W's place") << 25u << 0x0426 << Qt::KeyboardModifiers() << 25u
+                                    << QByteArrayList{"key 38"} + steps;
+    QTest::newRow("with Shift held") << 25u << int(Qt::Key_W) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 25u
+                                     << QByteArrayList{"key 38"} + steps;
+    QTest::newRow("the pause's place") << 25u << int(Qt::Key_P) << Qt::KeyboardModifiers() << 33u
+                                       << QByteArrayList{"key 32", "tick"};
+    QTest::newRow("W without its place chosen") << 0u << int(Qt::Key_W) << Qt::KeyboardModifiers() << 25u
+                                                << QByteArrayList{"key 87"} + steps;
+    // A settings file written by hand may hold a command's place: the command stays the window's.
+    QTest::newRow("Ctrl+N, its place chosen by hand")
+        << 57u << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ControlModifier) << 57u << steps;
+    QTest::newRow("F2, its place chosen by hand") << 68u << int(Qt::Key_F2) << Qt::KeyboardModifiers() << 68u
+                                                  << steps;
+}
+
+// The rules, and so the replay, see only keys of their own: a replay plays the same whatever
+// keys the player steered with.
+void GameSessionTest::ownKeysAreRecordedAsTheKeysTheyStandFor()
+{
+    QFETCH(quint32, ownUp);
+    QFETCH(int, qtKey);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(quint32, scanCode);
+    QFETCH(QByteArrayList, recorded);
+    GameSettings settings;
+    settings.ownKeys[OwnKeys::Role::Up] = ownUp;
+    settings.ownKeys[OwnKeys::Role::Pause] = 33;
+    QVERIFY(settings.write(pathOf(QStringLiteral("tarso.ini"))));
+    writeLevels(1, Floor, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    QVERIFY(session->startGameAt(1));
+    session->input(GameInput::pressed(qtKey, modifiers, scanCode));
+    play(*session, QStringLiteral("t t"));
+    session->close();
+    QByteArrayList lines;
+    for (const headless::PlayEvent &event : test::newestReplay(archive()).events)
+        lines.append(headless::playEventLine(event));
+    QCOMPARE(lines, recorded);
 }
 
 // A level tried from the editor: completed with a score that would enter the table, it asks

@@ -46,7 +46,8 @@ void GameSettingsTest::defaultsAreTheGameAsItAlwaysWas()
     const GameSettings settings;
     QVERIFY(!settings.startPause);
     QVERIFY(!settings.keyBuffer);
-    QVERIFY(!settings.letterKeys);
+    QVERIFY(!settings.startCountdown);
+    QCOMPARE(settings.ownKeys, OwnKeys{});
     QCOMPARE(settings.scale, 1);
     QVERIFY(!settings.fullScreen);
     QVERIFY(settings.soundOn);
@@ -75,6 +76,14 @@ GameSettings atTempo(StepTempo tempo)
     return settings;
 }
 
+// Up, left, down, right, pause.
+GameSettings withOwnKeys(const std::array<quint32, OwnKeys::RoleCount> &scanCodes)
+{
+    GameSettings settings;
+    settings.ownKeys = {scanCodes};
+    return settings;
+}
+
 } // namespace
 
 void GameSettingsTest::settingsComeBackAsWritten_data()
@@ -86,7 +95,10 @@ void GameSettingsTest::settingsComeBackAsWritten_data()
     QTest::newRow("key buffer") << GameSettings{false, true, false, 1, false};
     QTest::newRow("2x") << GameSettings{false, false, false, 2, false};
     QTest::newRow("3x full screen") << GameSettings{false, false, false, 3, true};
-    QTest::newRow("letter keys") << GameSettings{false, false, true, 1, false};
+    QTest::newRow("the start pause as a countdown") << GameSettings{true, false, true, 1, false};
+    QTest::newRow("a countdown without a start pause") << GameSettings{false, false, true, 1, false};
+    QTest::newRow("own keys") << withOwnKeys({25, 0, 0xFFFF, 1, 65});
+    QTest::newRow("the letter keys' preset") << withOwnKeys({25, 38, 39, 40, 33});
     QTest::newRow("everything") << GameSettings{true, true, true, 3, true};
     QTest::newRow("sound off") << GameSettings{false, false, false, 1, false, false, 80};
     QTest::newRow("silent but on") << GameSettings{false, false, false, 1, false, true, 0};
@@ -111,7 +123,9 @@ void GameSettingsTest::settingsComeBackAsWritten()
     const PlayOptions options = settings.playOptions();
     QCOMPARE(options.waitForFirstKey, settings.startPause);
     QCOMPARE(options.bufferOneTurn, settings.keyBuffer);
-    QCOMPARE(options.letterKeys, settings.letterKeys);
+    QCOMPARE(options.startCountdown, settings.startPause && settings.startCountdown);
+    // The own keys are the session's to turn into the rules' keys.
+    QVERIFY(!options.letterKeys);
 }
 
 void GameSettingsTest::fileContentsGiveTheseSettings_data()
@@ -145,6 +159,23 @@ void GameSettingsTest::fileContentsGiveTheseSettings_data()
     QTest::newRow("English, written by hand") << QByteArray("[Interface]\nLanguage= EN \n")
                                               << GameSettings{false, false, false, 1, false, true, 80, false,
                                                               LanguageChoice::English};
+    QTest::newRow("countdown, written by hand") << QByteArray("[Play]\nStartPause=1\nStartCountdown=true\n")
+                                                << GameSettings{true, false, true, 1, false};
+    // A file of before the own keys keeps the letter keys as their preset.
+    QTest::newRow("the letter keys of before")
+        << QByteArray("[Play]\nLetterKeys=true\n") << withOwnKeys({25, 38, 39, 40, 33});
+    QTest::newRow("the letter keys of before, off") << QByteArray("[Play]\nLetterKeys=false\n") << GameSettings{};
+    QTest::newRow("own keys say more than the letter keys of before")
+        << QByteArray("[Play]\nLetterKeys=true\nOwnKeyPause=65\n") << withOwnKeys({0, 0, 0, 0, 65});
+    QTest::newRow("own keys, written by hand")
+        << QByteArray("[Play]\nOwnKeyUp= 25\nOwnKeyLeft=38\nOwnKeyDown=0\nOwnKeyRight=40\n")
+        << withOwnKeys({25, 38, 0, 40, 0});
+    QTest::newRow("damaged own keys")
+        << QByteArray("[Play]\nOwnKeyUp=W\nOwnKeyLeft=-38\nOwnKeyDown=65536\nOwnKeyRight=2.5\nOwnKeyPause=33\n")
+        << withOwnKeys({0, 0, 0, 0, 33});
+    QTest::newRow("two headings on one key: the first keeps it")
+        << QByteArray("[Play]\nOwnKeyUp=25\nOwnKeyLeft=38\nOwnKeyRight=25\nOwnKeyPause=38\n")
+        << withOwnKeys({25, 38, 0, 0, 0});
     QTest::newRow("marks, written by hand") << QByteArray("[Board]\nMarks= TRUE \n") << withMarks();
     QTest::newRow("marks in words") << QByteArray("[Board]\nMarks=yes\n") << GameSettings{};
     QTest::newRow("slow, written by hand") << QByteArray("[Play]\nTempo= slow \n") << atTempo(StepTempo::Slow);

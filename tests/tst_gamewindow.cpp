@@ -8,6 +8,7 @@
 #include "game/highscoreform.h"
 #include "game/windowscale.h"
 #include "game/mainform.h"
+#include "game/ownkeysbox.h"
 #include "game/passwortform.h"
 #include "highscorefixtures.h"
 #include "levelfile.h"
@@ -94,6 +95,7 @@ private slots:
     void commandKeysLeaveThePause();
     void waitingWormShowsAHintUntilItsFirstKey_data();
     void waitingWormShowsAHintUntilItsFirstKey();
+    void countdownShowsOverTheBoard();
     void settingsDialogKeepsWhatWasChosen_data();
     void settingsDialogKeepsWhatWasChosen();
     void damagedSettingsFileStartsTheGameAsAlways();
@@ -613,23 +615,44 @@ void GameWindowTest::commandKeysLeaveThePause()
 void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("scanCode");
     QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("starts");
 
-    // The worm of level 1 starts heading left.
-    QTest::newRow("cursor up") << int(Qt::Key_Up) << -25;
-    QTest::newRow("W") << int(Qt::Key_W) << -25;
-    QTest::newRow("S") << int(Qt::Key_S) << 25;
-    QTest::newRow("A") << int(Qt::Key_A) << -1;
-    QTest::newRow("D, back against the worm: straight on") << int(Qt::Key_D) << -1;
+    // The worm of level 1 starts heading left. The own keys are the preset of W, A, S, D and P,
+    // known by their places (XKB keycodes), whatever the layout types there; Qt names a
+    // Cyrillic letter's key by its capital's code point.
+    QTest::newRow("cursor up") << int(Qt::Key_Up) << QString() << 111u << -25 << true;
+    QTest::newRow("W, a US layout") << int(Qt::Key_W) << QStringLiteral("w") << 25u << -25 << true;
+    QTest::newRow("Z at W's place, a French layout") << int(Qt::Key_Z) << QStringLiteral("z") << 25u << -25 << true;
+    QTest::newRow("Ц at W's place, a Cyrillic layout")
+        << 0x0426 << QStringLiteral("ц") << 25u << -25 << true;
+    QTest::newRow("S") << int(Qt::Key_S) << QStringLiteral("s") << 39u << 25 << true;
+    QTest::newRow("Ы at S's place") << 0x042B << QStringLiteral("ы") << 39u << 25 << true;
+    QTest::newRow("A") << int(Qt::Key_A) << QStringLiteral("a") << 38u << -1 << true;
+    QTest::newRow("D, back against the worm: straight on") << int(Qt::Key_D) << QStringLiteral("d") << 40u << -1
+                                                          << true;
+    QTest::newRow("W at Z's place, a French layout: no own key")
+        << int(Qt::Key_W) << QStringLiteral("w") << 52u << -1 << false;
+    QTest::newRow("a platform that tells no place") << int(Qt::Key_W) << QStringLiteral("w") << 0u << -1 << false;
+    // P's place pauses, which does not start a waiting worm.
+    QTest::newRow("З at P's place") << 0x0417 << QStringLiteral("з") << 33u << -1 << false;
 }
 
 void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
 {
     QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(quint32, scanCode);
     QFETCH(int, direction);
+    QFETCH(bool, starts);
     writeLevels(test::decoratedTitleAndTwoLevels());
+    GameSettings chosen;
+    chosen.startPause = true;
+    chosen.ownKeys = OwnKeys::letterPreset();
+    QVERIFY(chosen.write(settingsFile()));
     TMainForm window(directory.path(), false);
-    window.session().setPlayOptions({.waitForFirstKey = true, .bufferOneTurn = false, .letterKeys = true});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.WaitingHint->isVisible());
@@ -643,10 +666,42 @@ void GameWindowTest::waitingWormShowsAHintUntilItsFirstKey()
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
     QVERIFY(window.WaitingHint->isVisible());
-    QTest::keyClick(window.windowHandle(), Qt::Key(key));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, scanCode, 0, 0, text);
+    QCoreApplication::sendEvent(window.windowHandle(), &press);
     QCOMPARE(int(window.session().state().Direction), direction);
+    QCOMPARE(window.Schritt->isActive(), starts);
+    QCOMPARE(window.WaitingHint->isVisible(), !starts);
+    window.close();
+}
+
+// The worm stands in the board's middle as a level starts; the count shows over it, on the
+// running step timer, and goes when the worm does.
+void GameWindowTest::countdownShowsOverTheBoard()
+{
+    writeLevels(test::decoratedTitleAndTwoLevels());
+    GameSettings chosen;
+    chosen.startPause = chosen.startCountdown = true;
+    QVERIFY(chosen.write(settingsFile()));
+    TMainForm window(directory.path(), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.Countdown->isVisible());
+
+    QVERIFY(window.session().startGameAt(1));
     QVERIFY(window.Schritt->isActive());
     QVERIFY(!window.WaitingHint->isVisible());
+    for (const QString &number : {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}) {
+        QVERIFY(window.Countdown->isVisible());
+        QCOMPARE(window.Countdown->text(), number);
+        QCOMPARE(window.Countdown->accessibleName(), QStringLiteral("Countdown: %1").arg(number));
+        QVERIFY(window.Spielfeld->geometry().contains(window.Countdown->geometry()));
+        for (int tick = 0; tick < 4; ++tick)
+            window.session().input(GameInput::tick());
+    }
+    QVERIFY(!window.Countdown->isVisible());
+    QCOMPARE(int(window.session().state().HeadCell), 263);
+    window.session().input(GameInput::tick());
+    QCOMPARE(int(window.session().state().HeadCell), 262);
     window.close();
 }
 
@@ -658,7 +713,10 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen_data()
     QTest::newRow("OK, nothing changed") << true << GameSettings{};
     QTest::newRow("OK, Startpause") << true << GameSettings{true, false, false, 1, false};
     QTest::newRow("OK, Tastenpuffer at 2x") << true << GameSettings{false, true, false, 2, false};
-    QTest::newRow("OK, Buchstabentasten") << true << GameSettings{false, false, true, 1, false};
+    QTest::newRow("OK, Startpause als Countdown") << true << GameSettings{true, false, true, 1, false};
+    GameSettings letters;
+    letters.ownKeys = OwnKeys::letterPreset();
+    QTest::newRow("OK, the preset W, A, S, D und P") << true << letters;
     QTest::newRow("OK, everything at 3x") << true << GameSettings{true, true, true, 3, false};
     QTest::newRow("OK, quieter") << true << GameSettings{false, false, false, 1, false, true, 35};
     GameSettings marked;
@@ -683,13 +741,16 @@ void GameWindowTest::settingsDialogKeepsWhatWasChosen()
     test::whenShown<TEinstellungenForm>([&](TEinstellungenForm *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
         QVERIFY(!dialog->Startpause->isChecked() && !dialog->Tastenpuffer->isChecked()
-                && !dialog->Buchstabentasten->isChecked() && !dialog->Zeichen->isChecked());
+                && !dialog->Countdown->isChecked() && !dialog->Zeichen->isChecked());
+        QCOMPARE(dialog->EigeneTasten->keys(), OwnKeys{});
         QVERIFY(dialog->Groesse[0]->isChecked());
         QCOMPARE(dialog->Lautstaerke->value(), 80);
         dialog->Lautstaerke->setValue(chosen.volume);
         dialog->Startpause->setChecked(chosen.startPause);
         dialog->Tastenpuffer->setChecked(chosen.keyBuffer);
-        dialog->Buchstabentasten->setChecked(chosen.letterKeys);
+        dialog->Countdown->setChecked(chosen.startCountdown);
+        if (chosen.ownKeys == OwnKeys::letterPreset())
+            dialog->EigeneTasten->Buchstaben->click();
         dialog->Zeichen->setChecked(chosen.marksOnKeysAndDoors);
         QVERIFY(dialog->Tempo[1]->isChecked());
         QCOMPARE(dialog->Tempo[1]->text(), QStringLiteral("Normal"));

@@ -386,7 +386,7 @@ void ReplayTest::damagedReplayIsRefusedNamingItsLine_data()
     QTest::newRow("a seed with leading zeros") << start + "seed 007\n" << noSeed.arg(QStringLiteral("seed 007"));
     const QString noOptions =
         QStringLiteral("line 5: \"%1\" is no \"options\" line with \"none\" or any of startpause, "
-                       "keybuffer and letterkeys");
+                       "keybuffer, letterkeys and countdown");
     const QByteArray seed = start + "seed 1\n";
     QTest::newRow("an unknown option") << seed + "options sound\n" << noOptions.arg(QStringLiteral("options sound"));
     QTest::newRow("none beside an option") << seed + "options none keybuffer\n"

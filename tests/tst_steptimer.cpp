@@ -21,6 +21,10 @@ private slots:
     void keptTurn();
     void firstKeyStartsTheWorm_data();
     void firstKeyStartsTheWorm();
+    void countdownStartsTheWormByItself_data();
+    void countdownStartsTheWormByItself();
+    void countdownAfterADeathOnly_data();
+    void countdownAfterADeathOnly();
     void levelStartAfterAnEnd_data();
     void levelStartAfterAnEnd();
     void pauseHoldsTheGameUntilAnyKey();
@@ -218,6 +222,67 @@ void StepTimerTest::firstKeyStartsTheWorm()
     QCOMPARE(game.view.stepTimer, !waiting && direction != PauseRequest);
 }
 
+namespace {
+
+QString ticks(int count)
+{
+    return QStringLiteral(" t").repeated(count);
+}
+
+} // namespace
+
+void StepTimerTest::countdownStartsTheWormByItself_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("shown"); // the countdown's number, 0 for none
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("head");
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<bool>("paused");
+
+    // The worm starts at 263 moving left; four ticks make a second, of the count and the clock.
+    QTest::newRow("3 at the start") << QString() << 3 << -1 << 263 << 60 << false;
+    QTest::newRow("3 for the first second") << ticks(3) << 3 << -1 << 263 << 60 << false;
+    QTest::newRow("2 for the next") << ticks(4) << 2 << -1 << 263 << 60 << false;
+    QTest::newRow("1 for the last") << ticks(11) << 1 << -1 << 263 << 60 << false;
+    QTest::newRow("over after three seconds, the worm still standing") << ticks(12) << 0 << -1 << 263 << 60 << false;
+    QTest::newRow("the tick after is the first step") << ticks(13) << 0 << -1 << 262 << 60 << false;
+    QTest::newRow("and the clock goes from then on") << ticks(16) << 0 << -1 << 259 << 59 << false;
+    QTest::newRow("a key during the count is the first step's key")
+        << QStringLiteral("t t k38") + ticks(11) << 0 << -25 << 238 << 60 << false;
+    QTest::newRow("only the first key of the count counts")
+        << QStringLiteral("k38 t k39") + ticks(12) << 0 << -25 << 238 << 60 << false;
+    QTest::newRow("the pause key pauses the count") << QStringLiteral("t t t t t k32 t") << 0 << 32 << 263 << 60
+                                                    << true;
+    QTest::newRow("resumed, the count goes on where it stood")
+        << QStringLiteral("t t t t t k32 t k38 t") << 2 << -25 << 263 << 60 << false;
+    QTest::newRow("resumed, the worm starts when the count is over")
+        << QStringLiteral("t t t t t k32 t k38") + ticks(8) << 0 << -25 << 238 << 60 << false;
+}
+
+void StepTimerTest::countdownStartsTheWormByItself()
+{
+    QFETCH(QString, script);
+    QFETCH(int, shown);
+    QFETCH(int, direction);
+    QFETCH(int, head);
+    QFETCH(int, clock);
+    QFETCH(bool, paused);
+
+    GameFixture game(test::titleAndTwoLevels());
+    // Chosen beside the wait for the first key, the count holds the worm, and no hint shows.
+    game.rules.setPlayOptions({.waitForFirstKey = true, .startCountdown = true});
+    game.playWithoutFood();
+    game.run(script);
+    QCOMPARE(game.view.countdown, shown);
+    QCOMPARE(int(game.state.Direction), direction);
+    QCOMPARE(int(game.state.HeadCell), head);
+    QCOMPARE(game.state.Clock, clock);
+    QCOMPARE(game.view.banner == Banner::Pause, paused);
+    QCOMPARE(game.view.stepTimer, !paused);
+    QVERIFY(!game.view.waitingHint);
+}
+
 void StepTimerTest::levelStartAfterAnEnd_data()
 {
     QTest::addColumn<bool>("waitForFirstKey");
@@ -265,6 +330,42 @@ void StepTimerTest::levelStartAfterAnEnd()
     game.run(QStringLiteral("k38 t"));
     QCOMPARE(int(game.state.Direction), -25);
     QVERIFY(!game.view.waitingHint);
+}
+
+void StepTimerTest::countdownAfterADeathOnly_data()
+{
+    QTest::addColumn<int>("front");
+    QTest::addColumn<int>("clockBefore");
+    QTest::addColumn<bool>("counts");
+
+    QTest::newRow("after a death it counts again") << int(WallVertical) << 30 << true;
+    QTest::newRow("the next level goes on at once") << 0 << 1 << false;
+    QTest::newRow("a death on the last second completes the level, on at once") << int(WallVertical) << 1 << false;
+}
+
+void StepTimerTest::countdownAfterADeathOnly()
+{
+    QFETCH(int, front);
+    QFETCH(int, clockBefore);
+    QFETCH(bool, counts);
+
+    GameFixture game(test::titleAndTwoLevels());
+    game.rules.setPlayOptions({.startCountdown = true});
+    game.playWithoutFood();
+    game.run(ticks(12) + QStringLiteral(" k37"));
+    game.state.Board[262] = quint8(front);
+    game.state.Clock = clockBefore;
+    game.state.TickMs = 750;
+    game.run(QStringLiteral("t"));
+    QCOMPARE(game.view.countdown, counts ? 3 : 0);
+    QVERIFY(game.view.stepTimer);
+
+    // Set up anew, the worm stands with its clock through the count; without one it goes its way.
+    const int start = game.state.HeadCell;
+    game.run(ticks(8));
+    QCOMPARE(game.view.countdown, counts ? 1 : 0);
+    QCOMPARE(int(game.state.HeadCell), counts ? start : start - 8);
+    QCOMPARE(game.state.Clock, counts ? 60 : 58);
 }
 
 void StepTimerTest::pauseHoldsTheGameUntilAnyKey()

@@ -270,6 +270,13 @@ a folder of its own as Tarso.dat.</translation>
     </message>
 </context>
 <context>
+    <name>KeyPlaceNames</name>
+    <message>
+        <source>Taste %1</source>
+        <translation>Key %1</translation>
+    </message>
+</context>
+<context>
     <name>LevelFolder</name>
     <message>
         <source>HOME ist nicht gesetzt.</source>
@@ -394,7 +401,7 @@ The level files stay in the current folder %3.</translation>
     </message>
     <message>
         <source>%1 ist kein Ordner eines Levelsatzes, sondern ein symbolischer Link; er und sein Ziel bleiben, wie sie sind.</source>
-        <translation>%1 is no level set's folder but a symbolic link; it and what it leads to stay as they are.</translation>
+        <translation>%1 is no level set&apos;s folder but a symbolic link; it and what it leads to stay as they are.</translation>
     </message>
     <message>
         <source>Kann den Levelsatz %1 nicht ganz entfernen: %2</source>
@@ -854,6 +861,80 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>tarso::game::OwnKeysBox</name>
+    <message>
+        <source>Oben</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Eigene Tasten</source>
+        <translation>Own keys</translation>
+    </message>
+    <message>
+        <source>Je eine Taste mehr, nach ihrem Platz auf der Tastatur, gleich mit welcher Tastaturbelegung. Pfeiltasten, 2, 4, 5, 6 im Ziffernblock und die Leertaste gelten immer.</source>
+        <translation>One more key each, by its place on the keyboard, whatever the keyboard layout. The arrow keys, 2, 4, 5, 6 on the keypad and the space bar always work.</translation>
+    </message>
+    <message>
+        <source>Eigene Taste für %1</source>
+        <translation>Own key for %1</translation>
+    </message>
+    <message>
+        <source>Eigene Taste für %1 löschen</source>
+        <translation>Clear the own key for %1</translation>
+    </message>
+    <message>
+        <source>W, A, S, D und P</source>
+        <translation>W, A, S, D and P</translation>
+    </message>
+    <message>
+        <source>Die Plätze von W, A, S, D und P einer amerikanischen Tastatur</source>
+        <translation>The places of W, A, S, D and P on a US keyboard</translation>
+    </message>
+    <message>
+        <source>%1 gilt schon für %2</source>
+        <translation>%1 is taken for %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::ScanCodeKeyEdit</name>
+    <message>
+        <source>Eine Taste drücken, um sie zu wählen</source>
+        <translation>Press a key to choose it</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Befehl des Spiels</source>
+        <translation>%1 is a command of the game</translation>
+    </message>
+    <message>
+        <source>%1 gilt ohnehin</source>
+        <translation>%1 works anyway</translation>
+    </message>
+    <message>
+        <source>%1 meldet keinen Platz</source>
+        <translation>%1 tells no place</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
     <name>tarso::game::TAswForm</name>
     <message>
         <source>Auswertung</source>
@@ -911,14 +992,6 @@ The level files stay in the current folder %3.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Buchstabentasten</source>
-        <translation>Letter keys</translation>
-    </message>
-    <message>
-        <source>W, A, S und D lenken wie die Pfeiltasten, P hält das Spiel an wie die Leertaste.</source>
-        <translation>W, A, S and D steer like the arrow keys, P pauses like the space bar.</translation>
-    </message>
-    <message>
         <source>Lautstärke</source>
         <translation>Volume</translation>
     </message>
@@ -965,6 +1038,14 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Gilt ab dem nächsten neuen Spiel.</source>
         <translation>From the next new game on.</translation>
+    </message>
+    <message>
+        <source>Startpause als Countdown</source>
+        <translation>Start pause as a countdown</translation>
+    </message>
+    <message>
+        <source>Statt auf die erste Taste zu warten, zählt das Spiel 3, 2, 1 und startet dann.</source>
+        <translation>Instead of waiting for the first key, the game counts 3, 2, 1 and then starts.</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1364,10 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Menüleiste</source>
         <translation>Menu bar</translation>
+    </message>
+    <message>
+        <source>Countdown: %1</source>
+        <translation>Countdown: %1</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 namespace tarso::headless {
 
 // Stands in for the game window wherever the game runs without one: it keeps what the side
-// panel, the banner, the waiting hint and the step timer show, and leaves the board's tiles to
+// panel, the banner, the waiting hint, the countdown and the step timer show, and leaves the board's tiles to
 // a view that wants them (a test's log, an exercise's two pictures, the proof's note of the food
 // placed).
 class HeadlessView : public game::GameView {
@@ -20,6 +20,7 @@ public:
     void showScore(int value) override { score = value; }
     void showBanner(game::Banner shown) override { banner = shown; }
     void showWaitingHint(bool shown) override { waitingHint = shown; }
+    void showCountdown(int number) override { countdown = number; }
     void setStepTimer(bool enabled) override { stepTimer = enabled; }
     bool stepTimerEnabled() const override { return stepTimer; }
 
@@ -29,6 +30,7 @@ public:
     int score = 0;
     game::Banner banner = game::Banner::Hidden;
     bool waitingHint = false;
+    int countdown = 0;
     bool stepTimer = false;
 };
 

@@ -19,10 +19,11 @@ struct OptionWord {
 };
 
 // In the order the words are written; any order reads.
-constexpr std::array<OptionWord, 3> OptionWords{{
+constexpr std::array<OptionWord, 4> OptionWords{{
     {u"startpause", &game::PlayOptions::waitForFirstKey},
     {u"keybuffer", &game::PlayOptions::bufferOneTurn},
     {u"letterkeys", &game::PlayOptions::letterKeys},
+    {u"countdown", &game::PlayOptions::startCountdown},
 }};
 
 constexpr char16_t NoOption[] = u"none";

@@ -97,8 +97,8 @@ std::optional<HeaderFault> readHeaderLine(int number, const QByteArray &line, Re
             return std::nullopt;
         }
         return HeaderFault{
-            QStringLiteral("\"%1\" is no \"options\" line with \"none\" or any of startpause, keybuffer and "
-                           "letterkeys")
+            QStringLiteral("\"%1\" is no \"options\" line with \"none\" or any of startpause, keybuffer, "
+                           "letterkeys and countdown")
                 .arg(text)};
     }
 }

@@ -13,5 +13,7 @@ inline constexpr int SecondsPerAlarmClock = codeRow(AlarmClock).seconds;
 inline constexpr int TickMilliseconds = 250;
 inline constexpr int Second = 1000;
 inline constexpr int TicksPerSecond = Second / TickMilliseconds;
+// The start's countdown: 3, 2, 1.
+inline constexpr int CountdownSeconds = 3;
 
 } // namespace tarso::game

@@ -64,6 +64,7 @@ void GameRules::ShowTitle()
     state.GameInPlay = false;
     state.WaitingForFirstKey = false;
     view.showWaitingHint(false);
+    endCountdown();
     state.LevelNo = 0;
     ShowFrame();
     SpielfeldPaint();

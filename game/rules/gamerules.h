@@ -86,6 +86,10 @@ private:
     void queueTurn(int key);
     void holdForFirstKey();
     void startOnFirstKey(int key);
+    // Takes a tick of the start's countdown (or its pause); false once it is over, when the
+    // tick steps.
+    bool countDown();
+    void endCountdown();
 
     GameState &state;
     GameView &view;

@@ -25,6 +25,7 @@ struct PlayState {
     bool KeyTaken = false;
     int QueuedKey = 0;               // a turn kept for the step after the next; 0 none
     bool WaitingForFirstKey = false; // the worm stands until a steering key
+    quint8 CountdownTicks = 0;       // the ticks the worm still stands while 3, 2, 1 shows
     quint16 FreeCells = 0;
     quint8 Lives = 0;
     bool FreshLevel = false;

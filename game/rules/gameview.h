@@ -33,6 +33,10 @@ public:
     // The short note that the worm waits for a steering key, shown or hidden.
     virtual void showWaitingHint(bool shown) = 0;
 
+    // The number of the start's countdown, 3, 2 or 1, over the board; 0 hides it. A view
+    // without one lets it pass.
+    virtual void showCountdown(int) {}
+
     // The step timer Schritt, 250 ms.
     virtual void setStepTimer(bool enabled) = 0;
     virtual bool stepTimerEnabled() const = 0;

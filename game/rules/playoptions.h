@@ -15,6 +15,10 @@ struct PlayOptions {
     // W, A, S and D steer like the cursor keys and P pauses like the space bar; off they are
     // letters like any other, which keep the last step and end a pause.
     bool letterKeys = false;
+    // The start pause after a password or a death counts 3, 2, 1, a number a second on the step
+    // timer, and the worm starts after it by itself. Chosen beside the wait, the count is what
+    // holds the worm.
+    bool startCountdown = false;
 
     bool operator==(const PlayOptions &) const = default;
 };

@@ -83,6 +83,8 @@ qint8 headingAfterKey(int key, qint8 heading, qint8 lastStep)
 
 void GameRules::SchrittTimer()
 {
+    if (countDown())
+        return;
     state.TickMs = quint16(state.TickMs + TickMilliseconds);
     if (state.TickMs >= Second) {
         state.TickMs = 0;
@@ -150,9 +152,16 @@ void GameRules::queueTurn(int key)
 // steering key: that key is the first step's key, under the rule for every key, so one back
 // against the worm's start heading leaves it heading that way. Any other key, the pause key
 // too, leaves it waiting.
+//
+// The countdown instead holds the worm and its clock for three seconds of ticks while the step
+// timer runs: keys count as in any step (the first one pressed is the first step's key, and
+// the pause key pauses the count), and the tick after the last one is the first step.
 void GameRules::holdForFirstKey()
 {
-    state.WaitingForFirstKey = options.waitForFirstKey;
+    const bool counting = options.startCountdown;
+    state.CountdownTicks = counting ? quint8(CountdownSeconds * TicksPerSecond) : 0;
+    view.showCountdown(counting ? CountdownSeconds : 0);
+    state.WaitingForFirstKey = options.waitForFirstKey && !counting;
     view.showWaitingHint(state.WaitingForFirstKey);
     if (state.WaitingForFirstKey)
         view.setStepTimer(false);
@@ -166,6 +175,31 @@ void GameRules::startOnFirstKey(int key)
     view.showWaitingHint(false);
     view.setStepTimer(true);
     takeKey(key);
+}
+
+bool GameRules::countDown()
+{
+    if (state.CountdownTicks == 0)
+        return false;
+    // The count holds the level clock wholly, through a pause too; PAUSE takes the number's
+    // place until the next tick of the count.
+    if (state.Direction == PauseRequest) {
+        view.showCountdown(0);
+        GamePause();
+        return true;
+    }
+    --state.CountdownTicks;
+    // 3 for the first second's ticks, then 2, then 1, and none for the tick that ends the count.
+    view.showCountdown((state.CountdownTicks + TicksPerSecond - 1) / TicksPerSecond);
+    return true;
+}
+
+void GameRules::endCountdown()
+{
+    if (state.CountdownTicks == 0)
+        return;
+    state.CountdownTicks = 0;
+    view.showCountdown(0);
 }
 
 bool GameRules::takesPause() const

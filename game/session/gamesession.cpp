@@ -166,7 +166,7 @@ void GameSession::input(const GameInput &input)
 void GameSession::takeInput(const GameInput &input)
 {
     switch (input.kind) {
-    case GameInput::Kind::Key: pressKey(input.key, input.modifiers); break;
+    case GameInput::Kind::Key: pressKey(input); break;
     case GameInput::Kind::GameKey:
         if (!watching)
             giveKey(input.key);
@@ -493,16 +493,22 @@ void GameSession::keepSettings()
 
 // A command key is the window's alone, answered by its shortcut: pressed during a pause it must
 // not resume it.
-void GameSession::pressKey(int qtKey, Qt::KeyboardModifiers modifiers)
+void GameSession::pressKey(const GameInput &pressed)
 {
-    if (commandOfKey(qtKey, modifiers))
+    if (commandOfKey(pressed.key, pressed.modifiers))
         return;
     // While a replay is watched its keys are the watch's, and no other reaches the game.
     if (watching) {
-        watchKey(qtKey);
+        watchKey(pressed.key);
         return;
     }
-    giveKey(keyCodeFor(qtKey, modifiers.testFlag(Qt::KeypadModifier)));
+    giveKey(gameKeyOf(pressed));
+}
+
+int GameSession::gameKeyOf(const GameInput &pressed) const
+{
+    return chosen.ownKeys.gameKeyAt(pressed.scanCode)
+        .value_or(keyCodeFor(pressed.key, pressed.modifiers.testFlag(Qt::KeypadModifier)));
 }
 
 // Each input is written down for the game's replay as the rules take it.
@@ -633,6 +639,11 @@ void GameSession::showBanner(Banner banner)
 void GameSession::showWaitingHint(bool shown)
 {
     view.showWaitingHint(shown);
+}
+
+void GameSession::showCountdown(int number)
+{
+    view.showCountdown(number);
 }
 
 void GameSession::setStepTimer(bool enabled)

@@ -157,7 +157,10 @@ private:
     void toggleSound();
     void keepSettings();
 
-    void pressKey(int qtKey, Qt::KeyboardModifiers modifiers);
+    void pressKey(const GameInput &pressed);
+    // The game key a key pressed stands for: the player's own key at its place, or else the
+    // key's own code.
+    int gameKeyOf(const GameInput &pressed) const;
     void giveKey(int code);
     void requestPause();
     void step();
@@ -178,6 +181,7 @@ private:
     void showScore(int score) override;
     void showBanner(Banner banner) override;
     void showWaitingHint(bool shown) override;
+    void showCountdown(int number) override;
     void setStepTimer(bool enabled) override;
     bool stepTimerEnabled() const override;
     void announce(GameEvent event) override;

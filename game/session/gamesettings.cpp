@@ -6,13 +6,22 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <algorithm>
+#include <array>
+
 namespace tarso::game {
 
 namespace {
 
 const QString StartPauseKey = QStringLiteral("Play/StartPause");
 const QString KeyBufferKey = QStringLiteral("Play/KeyBuffer");
+const QString StartCountdownKey = QStringLiteral("Play/StartCountdown");
+// The switch for W, A, S, D and P of before the player's own keys, read as their preset.
 const QString LetterKeysKey = QStringLiteral("Play/LetterKeys");
+// The scan code of each of the player's own keys, in the order of OwnKeys::Role; 0 for none.
+const std::array<QString, OwnKeys::RoleCount> OwnKeyKeys{
+    QStringLiteral("Play/OwnKeyUp"), QStringLiteral("Play/OwnKeyLeft"), QStringLiteral("Play/OwnKeyDown"),
+    QStringLiteral("Play/OwnKeyRight"), QStringLiteral("Play/OwnKeyPause")};
 const QString ScaleKey = QStringLiteral("Window/Scale");
 const QString FullScreenKey = QStringLiteral("Window/FullScreen");
 const QString SoundOnKey = QStringLiteral("Sound/On");
@@ -35,6 +44,32 @@ int readNumber(const QSettings &file, const QString &key, int smallest, int larg
 StepTempo readTempo(const QSettings &file)
 {
     return tempoOfWord(file.value(TempoKey).toString().trimmed().toLatin1()).value_or(UsualTempo);
+}
+
+// The player's own keys as `file` keeps them. A code that is no number or out of range is none,
+// and so is one a role before it holds already; a file that names none of them but has the
+// letter keys' switch on gives their preset.
+OwnKeys readOwnKeys(const QSettings &file)
+{
+    const bool keptAny = std::any_of(OwnKeyKeys.begin(), OwnKeyKeys.end(),
+                                     [&file](const QString &key) { return file.contains(key); });
+    if (!keptAny)
+        return readSwitch(file, LetterKeysKey, false) ? OwnKeys::letterPreset() : OwnKeys{};
+    OwnKeys keys;
+    for (std::size_t role = 0; role < OwnKeys::RoleCount; ++role) {
+        const auto code = quint32(readNumber(file, OwnKeyKeys[role], 0, int(OwnKeys::LargestScanCode), 0));
+        if (!keys.holderOf(code, OwnKeys::Role(role)))
+            keys.scanCodes[role] = code;
+    }
+    return keys;
+}
+
+void writeOwnKeys(QSettings &file, const OwnKeys &keys)
+{
+    for (std::size_t role = 0; role < OwnKeys::RoleCount; ++role)
+        file.setValue(OwnKeyKeys[role], keys.scanCodes[role]);
+    // Read as the keys' preset once; the keys now say it all.
+    file.remove(LetterKeysKey);
 }
 
 // Why a settings file with `fault` is not read; empty where nothing stands in the way.
@@ -71,8 +106,9 @@ GameSettings GameSettings::read(const QString &file)
     if (stored.status() != QSettings::NoError)
         return defaults;
     settings.startPause = readSwitch(stored, StartPauseKey, defaults.startPause);
+    settings.startCountdown = readSwitch(stored, StartCountdownKey, defaults.startCountdown);
     settings.keyBuffer = readSwitch(stored, KeyBufferKey, defaults.keyBuffer);
-    settings.letterKeys = readSwitch(stored, LetterKeysKey, defaults.letterKeys);
+    settings.ownKeys = readOwnKeys(stored);
     settings.scale =
         readNumber(stored, ScaleKey, GameSettings::SmallestScale, GameSettings::LargestScale, defaults.scale);
     settings.fullScreen = readSwitch(stored, FullScreenKey, defaults.fullScreen);
@@ -93,8 +129,9 @@ bool GameSettings::write(const QString &file) const
         return false;
     QSettings stored(file, QSettings::IniFormat);
     stored.setValue(StartPauseKey, startPause);
+    stored.setValue(StartCountdownKey, startCountdown);
     stored.setValue(KeyBufferKey, keyBuffer);
-    stored.setValue(LetterKeysKey, letterKeys);
+    writeOwnKeys(stored, ownKeys);
     stored.setValue(ScaleKey, scale);
     stored.setValue(FullScreenKey, fullScreen);
     stored.setValue(SoundOnKey, soundOn);

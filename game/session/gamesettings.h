@@ -4,6 +4,7 @@
 
 #include "languagechoice.h"
 #include "markschoice.h"
+#include "ownkeys.h"
 #include "playoptions.h"
 #include "steptempo.h"
 
@@ -20,8 +21,8 @@ struct GameSettings {
 
     bool startPause = false;
     bool keyBuffer = false;
-    // W, A, S, D steer and P pauses.
-    bool letterKeys = false;
+    // The start pause counts 3, 2, 1 instead of waiting for the first key.
+    bool startCountdown = false;
     // The window at 1×, 2× or 3× its size.
     int scale = SmallestScale;
     bool fullScreen = false;
@@ -41,6 +42,9 @@ struct GameSettings {
     QByteArray levelSet{};
     // How fast the worm steps, from the next new game on: a game keeps the tempo it began with.
     StepTempo tempo = UsualTempo;
+    // One more key for each heading and the pause, by its place on the keyboard. A settings file
+    // of before, with the switch for W, A, S, D and P on, reads as their preset.
+    OwnKeys ownKeys{};
 
     // $XDG_CONFIG_HOME/tarso/tarso.ini, by default ~/.config/tarso/tarso.ini.
     static QString playerFile() { return settingsFile(); }
@@ -56,7 +60,10 @@ struct GameSettings {
 
     PlayOptions playOptions() const
     {
-        return {.waitForFirstKey = startPause, .bufferOneTurn = keyBuffer, .letterKeys = letterKeys};
+        // The player's own keys are the session's: the rules only ever see the keys they stand for.
+        return {.waitForFirstKey = startPause,
+                .bufferOneTurn = keyBuffer,
+                .startCountdown = startPause && startCountdown};
     }
 
     bool operator==(const GameSettings &) const = default;

@@ -29,6 +29,7 @@ public:
     void showScore(int score) override { panel.showScore(score); }
     void showBanner(game::Banner banner) override { panel.showBanner(banner); }
     void showWaitingHint(bool shown) override { panel.showWaitingHint(shown); }
+    void showCountdown(int number) override { panel.showCountdown(number); }
     void setStepTimer(bool enabled) override { panel.setStepTimer(enabled); }
     bool stepTimerEnabled() const override { return panel.stepTimerEnabled(); }
     void announce(game::GameEvent event) override { heard.append(event); }
