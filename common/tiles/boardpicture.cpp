@@ -18,4 +18,12 @@ QImage levelPicture(const TLevel &level, const TileStrips &strips)
     return picture;
 }
 
+QImage levelThumbnail(const TLevel &level, const TileStrips &strips, QSize size)
+{
+    QImage picture =
+        levelPicture(level, strips).scaled(size * strips.scale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(strips.scale());
+    return picture;
+}
+
 } // namespace tarso

@@ -14,4 +14,7 @@ namespace tarso {
 // has no tile show the floor.
 QImage levelPicture(const TLevel &level, const TileStrips &strips);
 
+// That picture made smaller to `size` logical pixels, at the strips' density.
+QImage levelThumbnail(const TLevel &level, const TileStrips &strips, QSize size);
+
 } // namespace tarso

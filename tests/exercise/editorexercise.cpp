@@ -73,6 +73,8 @@ constexpr std::array<const char *, std::size_t(EditorCommand::Count)> CommandNam
     "new level",      "edit level",    "number entry", "key",         "level back",
     "erase level",    "save level",    "undo",         "redo",        "type password",
     "leave password", "test level",    "close",        "prove level", "other writes",
+    "previous level", "next level",    "move level up", "move level down", "insert level",
+    "duplicate level", "restore erased level", "show record", "move level",
 };
 
 // The editor's own command for a session's command of the tool bar.
@@ -87,6 +89,13 @@ editor::EditorCommand toolBarCommand(EditorCommand command)
     case EditorCommand::Undo: return editor::EditorCommand::Undo;
     case EditorCommand::Redo: return editor::EditorCommand::Redo;
     case EditorCommand::TestLevel: return editor::EditorCommand::TestLevel;
+    case EditorCommand::PreviousLevel: return editor::EditorCommand::PreviousLevel;
+    case EditorCommand::NextLevel: return editor::EditorCommand::NextLevel;
+    case EditorCommand::MoveLevelUp: return editor::EditorCommand::MoveLevelUp;
+    case EditorCommand::MoveLevelDown: return editor::EditorCommand::MoveLevelDown;
+    case EditorCommand::InsertLevel: return editor::EditorCommand::InsertLevel;
+    case EditorCommand::DuplicateLevel: return editor::EditorCommand::DuplicateLevel;
+    case EditorCommand::RestoreErasedLevel: return editor::EditorCommand::RestoreErasedLevel;
     default: break;
     }
     // The one left.
@@ -225,6 +234,29 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
         overwriteAnswer = answerOf(input.byte());
         otherProgramWrites(records);
         return false;
+    }
+    case EditorCommand::PreviousLevel:
+    case EditorCommand::NextLevel:
+    case EditorCommand::MoveLevelUp:
+    case EditorCommand::MoveLevelDown:
+    case EditorCommand::InsertLevel:
+    case EditorCommand::DuplicateLevel:
+    case EditorCommand::RestoreErasedLevel:
+    case EditorCommand::ShowRecord:
+    case EditorCommand::MoveLevel: {
+        editor->dialogs.answers = {answerOf(input.byte()), overwriteAnswer};
+        // A record a little beyond the table, too, which the rules must refuse.
+        const auto record = [&input] { return int(input.byte()) % (LevelCapacity + 2) - 1; };
+        if (command == EditorCommand::ShowRecord) {
+            rules.showRecord(record());
+        } else if (command == EditorCommand::MoveLevel) {
+            const int from = record();
+            rules.moveLevel(from, record());
+        } else {
+            rules.command(toolBarCommand(command));
+        }
+        // The table's changes write the file without a question.
+        return true;
     }
     case EditorCommand::Count: break;
     }
