@@ -138,16 +138,14 @@ TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom) : rules(state,
 {
     registerEditorResources();
     buildWindow();
+    // A tool window of this one: the window's keys work in it too.
     Companion = new CompanionWindow(rules, state, this);
-    // The keys work in both windows.
-    for (QWidget *window : {static_cast<QWidget *>(this), static_cast<QWidget *>(Companion)}) {
-        for (const CommandKeys &shortcut : CommandShortcuts) {
-            for (const QKeySequence &keys : shortcut.keys)
-                connect(new QShortcut(keys, window), &QShortcut::activated, this,
-                        [this, command = shortcut.command] { rules.command(command); });
-        }
-        connect(new QShortcut(CompanionKey, window), &QShortcut::activated, Companion, &CompanionWindow::toggle);
+    for (const CommandKeys &shortcut : CommandShortcuts) {
+        for (const QKeySequence &keys : shortcut.keys)
+            connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                    [this, command = shortcut.command] { rules.command(command); });
     }
+    connect(new QShortcut(CompanionKey, this), &QShortcut::activated, Companion, &CompanionWindow::toggle);
     buildPalettes();
     proof = new LevelProof(this);
     connect(proof, &LevelProof::finished, this, &TMainForm::proofFinished);
