@@ -244,7 +244,14 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
     case EditorCommand::RestoreErasedLevel:
     case EditorCommand::ShowRecord:
     case EditorCommand::MoveLevel: {
-        editor->dialogs.answers = {answerOf(input.byte()), overwriteAnswer};
+        // The change prompt comes only for a changed level; the question about a file another
+        // program wrote gets its own answer either way. A typed password is taken first, as
+        // each of these commands takes it, and may be the change.
+        const Answer answer = answerOf(input.byte());
+        rules.returnPressed(Entry::Password);
+        editor->dialogs.answers = {overwriteAnswer};
+        if (editor->state.Modified)
+            editor->dialogs.answers.prepend(answer);
         // A record a little beyond the table, too, which the rules must refuse.
         const auto record = [&input] { return int(input.byte()) % (LevelCapacity + 2) - 1; };
         if (command == EditorCommand::ShowRecord) {
