@@ -658,11 +658,11 @@ The level files stay in the current folder %3.</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation>Erase</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Level löschen</source>
-        <translation>Erase level</translation>
+        <translation>Delete level</translation>
     </message>
     <message>
         <source>Zurückholen</source>
