@@ -7,11 +7,13 @@
 #include "windowplacement.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace tarso::editor {
 
@@ -30,16 +32,20 @@ CompanionWindow::CompanionWindow(EditorRules &rules, const EditorState &state, Q
     levels = new LevelOverview(rules, state, this);
     layout->addWidget(levels, 1);
 
-    auto *buttons = new QHBoxLayout;
+    // Two rows of three, so that the window stays narrow enough to stand beside the editor.
+    auto *buttons = new QGridLayout;
     moveUp = commandButton(tr("Nach oben"), tr("Level einen Platz nach vorn (Strg+Bild auf)"));
     moveDown = commandButton(tr("Nach unten"), tr("Level einen Platz nach hinten (Strg+Bild ab)"));
     insert = commandButton(tr("Einfügen"), tr("Neuen Level davor einfügen (Strg+I)"));
     duplicate = commandButton(tr("Duplizieren"), tr("Level duplizieren (Strg+D)"));
     erase = commandButton(tr("Löschen"), tr("Level löschen"));
     restore = commandButton(tr("Zurückholen"), tr("Zuletzt gelöschten Level zurückholen (Strg+Umschalt+E)"));
-    for (QToolButton *button : {moveUp, moveDown, insert, duplicate, erase, restore})
-        buttons->addWidget(button);
-    buttons->addStretch();
+    const std::array<QToolButton *, 6> commands{moveUp, moveDown, insert, duplicate, erase, restore};
+    for (std::size_t k = 0; k < commands.size(); ++k) {
+        commands[k]->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        commands[k]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(commands[k], int(k / 3), int(k % 3));
+    }
     layout->addLayout(buttons);
 
     connect(moveUp, &QToolButton::clicked, this, [this] {
@@ -59,7 +65,7 @@ CompanionWindow::CompanionWindow(EditorRules &rules, const EditorState &state, Q
     toolsSlot = new QVBoxLayout;
     toolsSlot->setObjectName(QStringLiteral("ToolsPanelSlot"));
     layout->addLayout(toolsSlot);
-    resize(300, 560);
+    resize(310, 480);
 }
 
 QToolButton *CompanionWindow::commandButton(const QString &text, const QString &hint)

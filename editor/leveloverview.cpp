@@ -8,7 +8,6 @@
 
 #include <QDropEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QTimer>
 
 namespace tarso::editor {
@@ -55,7 +54,7 @@ void LevelOverview::showTable()
             continue;
         }
         pictured[std::size_t(n)] = record;
-        entry->setData(Qt::DecorationRole, QPixmap::fromImage(levelThumbnail(record, strips, PictureSize)));
+        entry->setIcon(untintedIcon(levelThumbnail(record, strips, PictureSize)));
         entry->setText(caption(n));
         ++drawn;
     }

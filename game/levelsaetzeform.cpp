@@ -34,11 +34,7 @@ QIcon thumbnail(const LevelSetEntry &entry, const TileStrips &strips)
         picture.fill(Qt::darkGray); // whatever record 0 of a damaged file holds is no picture
         picture.setDevicePixelRatio(strips.scale());
     }
-    const QPixmap shown = QPixmap::fromImage(picture);
-    // Selected, the picture stays as it is rather than tinted with the selection's colour.
-    QIcon icon(shown);
-    icon.addPixmap(shown, QIcon::Selected);
-    return icon;
+    return untintedIcon(picture);
 }
 
 // The stock set's folder has no name of its own in sets/.

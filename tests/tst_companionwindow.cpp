@@ -84,8 +84,7 @@ void CompanionWindowTest::f6OpensTheOverviewAndKeepsItOpen()
     const LevelOverview &overview = *window.Companion->overview();
     QCOMPARE(overview.count(), 6);
     QCOMPARE(overview.item(3)->text(), QStringLiteral("3   STUFE 3"));
-    QCOMPARE(overview.item(3)->data(Qt::DecorationRole).value<QPixmap>().deviceIndependentSize().toSize(),
-             LevelOverview::PictureSize);
+    QCOMPARE(overview.item(3)->icon().availableSizes(), QList<QSize>{LevelOverview::PictureSize});
 
     showActive(*window.Companion);
     QTest::keyClick(window.Companion->windowHandle(), Qt::Key_F6);

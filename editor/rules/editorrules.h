@@ -159,7 +159,7 @@ private:
         int shown;
     };
     using TablePlan = std::function<std::optional<PlannedTable>()>;
-    bool changeTable(const TablePlan &plan);
+    void changeTable(const TablePlan &plan, const std::function<void()> &whenWritten = {});
     std::optional<PlannedTable> planMove(int from, int to) const;
     std::optional<PlannedTable> planInsert(int n) const;
     std::optional<PlannedTable> planDuplicate(int n) const;

@@ -116,24 +116,24 @@ void EditorRules::duplicateLevel(int n)
 
 void EditorRules::restoreErasedLevel()
 {
-    if (changeTable([this] { return planRestore(); }))
-        erased.pop_back();
+    changeTable([this] { return planRestore(); }, [this] { erased.pop_back(); });
 }
 
 // The change prompt comes first, and may save the level on screen; the plan is made again
 // after it, from the table as it then is. The table takes the plan only once the file holds
-// it, so that after a failed write table and file still agree. True when the file was written.
-bool EditorRules::changeTable(const TablePlan &plan)
+// it, so that after a failed write table and file still agree; `whenWritten` runs once it does,
+// before the view shows the result.
+void EditorRules::changeTable(const TablePlan &plan, const std::function<void()> &whenWritten)
 {
     commitTypedPassword();
     if (state.ReadOnlyMedium || !plan())
-        return false;
+        return;
     if (state.Modified && !changePromptAllows())
-        return false;
+        return;
     dropUnsavedNewLevel();
     const std::optional<PlannedTable> planned = plan();
     if (!planned || !levelFileMayBeReplaced())
-        return false;
+        return;
     const LevelTable before = state.Levels;
     const int lastBefore = state.LastLevel;
     const quint16 shownBefore = state.LevelNo;
@@ -141,14 +141,15 @@ bool EditorRules::changeTable(const TablePlan &plan)
     state.LastLevel = planned->lastLevel;
     state.LevelNo = quint16(planned->shown);
     state.CurLevel = state.Levels[state.LevelNo];
-    const bool written = SaveFile(QString::fromLatin1(LevelFileName));
-    if (!written) {
+    if (SaveFile(QString::fromLatin1(LevelFileName))) {
+        if (whenWritten)
+            whenWritten();
+    } else {
         state.Levels = before;
         state.LastLevel = lastBefore;
         state.LevelNo = shownBefore;
     }
     LevelAnsicht();
-    return written;
 }
 
 } // namespace tarso::editor
