@@ -5,9 +5,9 @@
 // a move of one record through the larger set, which draws the pictures of the places it changed.
 // Run: build/bin/bench_overview (off screen unless a display is asked for)
 
+#include "editor/leveloverview.h"
 #include "editordoubles.h"
 #include "editorrules.h"
-#include "editor/leveloverview.h"
 #include "levelfile.h"
 
 #include <QApplication>

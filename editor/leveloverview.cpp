@@ -13,9 +13,7 @@
 namespace tarso::editor {
 
 LevelOverview::LevelOverview(EditorRules &rules, const EditorState &state, QWidget *parent)
-    : QListWidget(parent), rules(rules), state(state),
-      strips(TileStrips::load(TileSet::Game, parent->devicePixelRatioF(), platform::spokenTileLanguage(),
-                              platform::installedTileMarks()))
+    : QListWidget(parent), rules(rules), state(state)
 {
     setObjectName(QStringLiteral("LevelOverview"));
     setAccessibleName(tr("Level"));
@@ -40,6 +38,9 @@ QString LevelOverview::caption(int n) const
 
 void LevelOverview::showTable()
 {
+    if (!strips)
+        strips = TileStrips::load(TileSet::Game, devicePixelRatioF(), platform::spokenTileLanguage(),
+                                  platform::installedTileMarks());
     const int records = state.LastLevel + 1;
     while (count() > records)
         delete takeItem(count() - 1);
@@ -54,7 +55,7 @@ void LevelOverview::showTable()
             continue;
         }
         pictured[std::size_t(n)] = record;
-        entry->setIcon(untintedIcon(levelThumbnail(record, strips, PictureSize)));
+        entry->setIcon(untintedIcon(levelThumbnail(record, *strips, PictureSize)));
         entry->setText(caption(n));
         ++drawn;
     }

@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 
+#include <optional>
 #include <vector>
 
 namespace tarso::editor {
@@ -42,7 +43,8 @@ private:
 
     EditorRules &rules;
     const EditorState &state;
-    const TileStrips strips;
+    // Loaded with the first pictures: a window that never opens costs the editor's start nothing.
+    std::optional<TileStrips> strips;
     // The records as their pictures show them, by row.
     std::vector<TLevel> pictured;
     int pressedRow = -1;

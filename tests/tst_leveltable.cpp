@@ -81,9 +81,12 @@ void run(EditorFixture &editor, const QString &line)
         editor.rules.command(EditorCommand::EraseLevel);
     } else {
         const std::pair<const char *, EditorCommand> keys[] = {
-            {"up", EditorCommand::MoveLevelUp},          {"down", EditorCommand::MoveLevelDown},
-            {"next", EditorCommand::NextLevel},          {"previous", EditorCommand::PreviousLevel},
-            {"Ctrl+I", EditorCommand::InsertLevel},      {"Ctrl+D", EditorCommand::DuplicateLevel},
+            {"up", EditorCommand::MoveLevelUp},
+            {"down", EditorCommand::MoveLevelDown},
+            {"next", EditorCommand::NextLevel},
+            {"previous", EditorCommand::PreviousLevel},
+            {"Ctrl+I", EditorCommand::InsertLevel},
+            {"Ctrl+D", EditorCommand::DuplicateLevel},
             {"restore key", EditorCommand::RestoreErasedLevel},
         };
         for (const auto &[name, command] : keys) {
@@ -130,14 +133,12 @@ void LevelTableTest::tableChanges_data()
 
     const QString asLoaded = "0=STUFE 0,1=STUFE 1,2=STUFE 2,3=STUFE 3,4=STUFE 4,5=STUFE 5";
     QTest::newRow("a move down: default passwords follow")
-        << QList<int>{} << 1 << QStringList{"move 2 4"}
-        << "0=STUFE 0,1=STUFE 1,3=STUFE 2,4=STUFE 3,2=STUFE 4,5=STUFE 5" << 4;
-    QTest::newRow("a move up: other passwords stay")
-        << QList<int>{3} << 1 << QStringList{"move 4 1"}
-        << "0=STUFE 0,4=STUFE 1,1=STUFE 2,2=STUFE 3,3=L3,5=STUFE 5" << 1;
+        << QList<int>{} << 1 << QStringList{"move 2 4"} << "0=STUFE 0,1=STUFE 1,3=STUFE 2,4=STUFE 3,2=STUFE 4,5=STUFE 5"
+        << 4;
+    QTest::newRow("a move up: other passwords stay") << QList<int>{3} << 1 << QStringList{"move 4 1"}
+                                                     << "0=STUFE 0,4=STUFE 1,1=STUFE 2,2=STUFE 3,3=L3,5=STUFE 5" << 1;
     QTest::newRow("a level moved into the title's place")
-        << QList<int>{} << 1 << QStringList{"up"} << "1=STUFE 0,0=STUFE 1,2=STUFE 2,3=STUFE 3,4=STUFE 4,5=STUFE 5"
-        << 0;
+        << QList<int>{} << 1 << QStringList{"up"} << "1=STUFE 0,0=STUFE 1,2=STUFE 2,3=STUFE 3,4=STUFE 4,5=STUFE 5" << 0;
     QTest::newRow("the key moves the record on screen down")
         << QList<int>{} << 3 << QStringList{"down"} << "0=STUFE 0,1=STUFE 1,2=STUFE 2,4=STUFE 3,3=STUFE 4,5=STUFE 5"
         << 4;
@@ -157,8 +158,7 @@ void LevelTableTest::tableChanges_data()
         << QList<int>{2} << 1 << QStringList{"duplicate 2"}
         << "0=STUFE 0,1=STUFE 1,2=L2,2=L2,3=STUFE 4,4=STUFE 5,5=STUFE 6" << 3;
     QTest::newRow("duplicate the last") << QList<int>{} << 5 << QStringList{"Ctrl+D"}
-                                        << "0=STUFE 0,1=STUFE 1,2=STUFE 2,3=STUFE 3,4=STUFE 4,5=STUFE 5,5=STUFE 6"
-                                        << 6;
+                                        << "0=STUFE 0,1=STUFE 1,2=STUFE 2,3=STUFE 3,4=STUFE 4,5=STUFE 5,5=STUFE 6" << 6;
     QTest::newRow("an erase brought back at its place")
         << QList<int>{3} << 2 << QStringList{"erase", "restore key"}
         << "0=STUFE 0,1=STUFE 1,2=STUFE 2,3=L3,4=STUFE 4,5=STUFE 5" << 2;
@@ -170,8 +170,7 @@ void LevelTableTest::tableChanges_data()
     QTest::newRow("the last record erased and brought back")
         << QList<int>{} << 5 << QStringList{"erase", "restore"} << asLoaded << 5;
     QTest::newRow("nothing to bring back") << QList<int>{} << 2 << QStringList{"restore"} << asLoaded << 2;
-    QTest::newRow("next and previous")
-        << QList<int>{} << 2 << QStringList{"next", "next", "previous"} << asLoaded << 3;
+    QTest::newRow("next and previous") << QList<int>{} << 2 << QStringList{"next", "next", "previous"} << asLoaded << 3;
     QTest::newRow("next at the last: nothing") << QList<int>{} << 5 << QStringList{"next"} << asLoaded << 5;
     QTest::newRow("previous at the title: nothing") << QList<int>{} << 0 << QStringList{"previous"} << asLoaded << 0;
 }
@@ -216,20 +215,19 @@ void LevelTableTest::protectedSet_data()
     QTest::newRow("no move out of them") << QList<int>{} << 40 << QStringList{"down"} << asLoaded << 40;
     QTest::newRow("no move within them") << QList<int>{} << 10 << QStringList{"move 10 20"} << asLoaded << 10;
     QTest::newRow("no insert before 41") << QList<int>{} << 40 << QStringList{"Ctrl+I"} << asLoaded << 40;
-    QTest::newRow("an insert before 41")
-        << QList<int>{} << 41 << QStringList{"Ctrl+I"}
-        << "39=STUFE 39,40=STUFE 40,new=STUFE 41,41=STUFE 42,42=STUFE 43" << 41;
+    QTest::newRow("an insert before 41") << QList<int>{} << 41 << QStringList{"Ctrl+I"}
+                                         << "39=STUFE 39,40=STUFE 40,new=STUFE 41,41=STUFE 42,42=STUFE 43" << 41;
     QTest::newRow("a protected record's copy goes behind the last")
         << QList<int>{} << 10 << QStringList{"Ctrl+D"} << asLoaded + ",10=STUFE 43" << 43;
     QTest::newRow("a copy behind the last keeps its own password")
         << QList<int>{7} << 7 << QStringList{"Ctrl+D"} << asLoaded + ",7=L7" << 43;
     QTest::newRow("the title's copy") << QList<int>{} << 0 << QStringList{"Ctrl+D"} << asLoaded + ",0=WURMBAU" << 43;
     QTest::newRow("a free record's copy right behind it")
-        << QList<int>{} << 41 << QStringList{"Ctrl+D"}
-        << "39=STUFE 39,40=STUFE 40,41=STUFE 41,41=STUFE 42,42=STUFE 43" << 42;
-    QTest::newRow("the copy of a protected level edited where it is")
-        << QList<int>{} << 5 << QStringList{"Ctrl+D", "up"} << "39=STUFE 39,40=STUFE 40,41=STUFE 41,5=STUFE 42,42=STUFE 43"
+        << QList<int>{} << 41 << QStringList{"Ctrl+D"} << "39=STUFE 39,40=STUFE 40,41=STUFE 41,41=STUFE 42,42=STUFE 43"
         << 42;
+    QTest::newRow("the copy of a protected level edited where it is")
+        << QList<int>{} << 5 << QStringList{"Ctrl+D", "up"}
+        << "39=STUFE 39,40=STUFE 40,41=STUFE 41,5=STUFE 42,42=STUFE 43" << 42;
     QTest::newRow("an erase behind them brought back")
         << QList<int>{} << 41 << QStringList{"erase", "restore"} << asLoaded << 41;
 }
@@ -264,7 +262,8 @@ void LevelTableTest::changePromptComesFirst_data()
     QTest::addColumn<QList<int>>("changedPlaces"); // records in the table that hold the change
     QTest::addColumn<bool>("modified");
 
-    QTest::newRow("duplicate, yes: saved, then copied") << "Ctrl+D" << Answer::Yes << 6 << 3 << QList<int>{2, 3} << false;
+    QTest::newRow("duplicate, yes: saved, then copied")
+        << "Ctrl+D" << Answer::Yes << 6 << 3 << QList<int>{2, 3} << false;
     QTest::newRow("duplicate, no: the change dropped") << "Ctrl+D" << Answer::No << 6 << 3 << QList<int>{} << false;
     QTest::newRow("duplicate, abort: nothing") << "Ctrl+D" << Answer::Abort << 5 << 2 << QList<int>{} << true;
     QTest::newRow("move, yes") << "move 2 4" << Answer::Yes << 5 << 4 << QList<int>{4} << false;
@@ -328,7 +327,8 @@ void LevelTableTest::unsavedNewLevelIsDropped()
 
     editor.rules.command(EditorCommand::NewLevel);
     run(editor, QStringLiteral("insert 1"));
-    QCOMPARE(tableFrom(editor.state), QStringLiteral("0=STUFE 0,new=STUFE 1,1=STUFE 2,2=STUFE 3,3=STUFE 4,4=STUFE 5,5=STUFE 6"));
+    QCOMPARE(tableFrom(editor.state),
+             QStringLiteral("0=STUFE 0,new=STUFE 1,1=STUFE 2,2=STUFE 3,3=STUFE 4,4=STUFE 5,5=STUFE 6"));
     QCOMPARE(int(editor.state.LevelNo), 1);
     QCOMPARE(test::fileBytes(editor.file(Dat)), tableBytes(editor.state));
     QVERIFY(editor.dialogs.shown.isEmpty());

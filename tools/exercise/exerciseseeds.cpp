@@ -144,8 +144,8 @@ QByteArray tableSession()
            + onCell(C::Press, Left, 212) + answered(C::InsertLevel, No) + answered(C::EraseLevel, Yes)
            + answered(C::RestoreErasedLevel, Yes) + withBytes(C::ShowRecord, {char(Yes), record(0)})
            + onCell(C::Press, Left, 213) + withBytes(C::MoveLevel, {char(Abort), record(2), record(1)})
-           + editorCommand(C::LevelBack) + editorCommand(C::Undo) + otherWrites(5, No)
-           + answered(C::MoveLevelDown, No) + answered(C::NewLevel, Yes) + answered(C::PreviousLevel, Yes)
+           + editorCommand(C::LevelBack) + editorCommand(C::Undo) + otherWrites(5, No) + answered(C::MoveLevelDown, No)
+           + answered(C::NewLevel, Yes) + answered(C::PreviousLevel, Yes)
            + withBytes(C::MoveLevel, {char(Yes), record(1), record(3)}) + answered(C::Close, No);
 }
 
