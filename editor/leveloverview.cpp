@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <utility>
+
 namespace tarso::editor {
 
 LevelOverview::LevelOverview(EditorRules &rules, const EditorState &state, QWidget *parent)
@@ -86,8 +88,11 @@ void LevelOverview::mousePressEvent(QMouseEvent *event)
 void LevelOverview::dropEvent(QDropEvent *event)
 {
     event->ignore();
+    // Only a record dragged from this list is moved; whatever else is dropped is no record.
+    if (event->source() != this)
+        return;
     const QModelIndex target = indexAt(event->position().toPoint());
-    const int from = pressedRow;
+    const int from = std::exchange(pressedRow, -1);
     const int to = target.isValid() ? target.row() : count() - 1;
     if (from >= 0)
         later([this, from, to] { rules.moveLevel(from, to); });

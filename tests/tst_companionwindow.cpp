@@ -5,9 +5,12 @@
 #include "editor/mainform.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "modaldialogs.h"
 #include "scratchfolder.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -149,13 +152,14 @@ void CompanionWindowTest::buttonsFollowTheRecordChosen()
     TMainForm window(folder.path(), false);
     showActive(window);
     QTest::keyClick(window.windowHandle(), Qt::Key_F6);
-    const auto button = [&window](const char *name) {
+    const auto buttonNamed = [&window](const char *name) {
         for (QToolButton *b : window.Companion->findChildren<QToolButton *>()) {
             if (b->text() == QString::fromUtf8(name))
-                return b->isEnabled();
+                return b;
         }
-        return false;
+        qFatal("no button %s", name);
     };
+    const auto button = [&buttonNamed](const char *name) { return buttonNamed(name)->isEnabled(); };
     // A protected level: only its copy.
     QVERIFY(!button("Nach oben") && !button("Nach unten") && !button("Einfügen") && !button("Löschen"));
     QVERIFY(button("Duplizieren"));
@@ -167,6 +171,18 @@ void CompanionWindowTest::buttonsFollowTheRecordChosen()
     QVERIFY(button("Nach unten"));
     QVERIFY(button("Einfügen"));
     QVERIFY(button("Löschen"));
+
+    // The described erase with its question, and the record brought back: only while one is
+    // left to bring back is it offered.
+    test::whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    buttonNamed("Löschen")->click();
+    QCOMPARE(window.editorState().LastLevel, 41);
+    QVERIFY(button("Zurückholen"));
+    buttonNamed("Zurückholen")->click();
+    QCOMPARE(window.editorState().LastLevel, 42);
+    QCOMPARE(int(window.editorState().LevelNo), 41);
+    QVERIFY(!button("Zurückholen"));
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), levelBytes(set));
 }
 
 QTEST_MAIN(CompanionWindowTest)
