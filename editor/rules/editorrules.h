@@ -150,7 +150,7 @@ private:
     bool changePromptAllows();
     void takeTypedPassword();
     void showRecordAsStored();
-    bool dropUnsavedNewLevel();
+    void dropUnsavedNewLevel();
     bool protectedRecord(int n) const;
     // A table changed and the record to show in it.
     struct PlannedTable {

@@ -101,15 +101,14 @@ void EditorRules::EditLevelClick()
 }
 
 // An unsaved new level is dropped. The view falls back to the last saved record at once, so
-// that nothing done meanwhile acts on the dropped one. True when there was one.
-bool EditorRules::dropUnsavedNewLevel()
+// that nothing done meanwhile acts on the dropped one.
+void EditorRules::dropUnsavedNewLevel()
 {
     if (state.LastLevel <= state.SavedLastLevel)
-        return false;
+        return;
     state.LastLevel = state.SavedLastLevel;
     state.LevelNo = quint16(state.LastLevel);
     LevelAnsicht();
-    return true;
 }
 
 void EditorRules::SaveLevelClick()

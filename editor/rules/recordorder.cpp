@@ -22,13 +22,11 @@ void followNumber(TLevel &record, int number)
         record.Password.assign(defaultPassword(number));
 }
 
-TLevel remove(LevelTable &levels, int &lastLevel, int place)
+void remove(LevelTable &levels, int &lastLevel, int place)
 {
-    const TLevel removed = levels[std::size_t(place)];
     std::copy(levels.begin() + place + 1, levels.begin() + lastLevel + 1, levels.begin() + place);
     lastLevel -= 1;
     followNumbers(levels, place, lastLevel);
-    return removed;
 }
 
 void insert(LevelTable &levels, int &lastLevel, int place, const TLevel &record)

@@ -16,7 +16,7 @@ namespace recordorder {
 void followNumber(TLevel &record, int number);
 
 // The record at `place` goes; those behind it move up one place.
-TLevel remove(LevelTable &levels, int &lastLevel, int place);
+void remove(LevelTable &levels, int &lastLevel, int place);
 // `record` comes in at `place` (at most lastLevel + 1, and a table with room for it); those
 // from there on move down one place.
 void insert(LevelTable &levels, int &lastLevel, int place, const TLevel &record);
