@@ -51,6 +51,7 @@ public:
     void movePfeil(const QString &, int) override {}
     void startTestGame(const QByteArray &, int) override {}
     void startProof() override {}
+    void levelTableChanged() override {}
     void showMessage(Icon, const QString &, std::optional<QPoint>) override {}
     Answer ask(const QString &, bool, QPoint) override { return Answer::Abort; }
     void tellStandardError(const QString &) override {}

@@ -2,6 +2,7 @@
 
 // TarsoEdit: the level editor.
 
+#include "companionwindow.h"
 #include "levelfolder.h"
 #include "mainform.h"
 #include "medium.h"
@@ -80,5 +81,7 @@ int main(int argc, char *argv[])
 
     tarso::editor::TMainForm mainForm(folder.path, tarso::platform::isOnCdRom(folder.path));
     mainForm.show();
+    if (tarso::editor::CompanionWindow::openAtStart())
+        mainForm.Companion->toggle();
     return application.exec();
 }

@@ -4,6 +4,7 @@
 
 #include "boardgeometry.h"
 #include "boardpaintbox.h"
+#include "companionwindow.h"
 #include "editor/rules/palette.h"
 #include "editormessages.h"
 #include "fonts.h"
@@ -63,13 +64,22 @@ struct CommandKeys {
     EditorCommand command;
     QList<QKeySequence> keys;
 };
-const std::array<CommandKeys, 5> CommandShortcuts{{
+const std::array<CommandKeys, 12> CommandShortcuts{{
     {EditorCommand::SaveLevel, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
     {EditorCommand::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
     {EditorCommand::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
     {EditorCommand::TestLevel, {QKeySequence(Qt::Key_F9)}},
     {EditorCommand::ProveLevel, {QKeySequence(Qt::Key_F8)}},
+    {EditorCommand::PreviousLevel, {QKeySequence(Qt::Key_PageUp)}},
+    {EditorCommand::NextLevel, {QKeySequence(Qt::Key_PageDown)}},
+    {EditorCommand::MoveLevelUp, {QKeySequence(Qt::CTRL | Qt::Key_PageUp)}},
+    {EditorCommand::MoveLevelDown, {QKeySequence(Qt::CTRL | Qt::Key_PageDown)}},
+    {EditorCommand::InsertLevel, {QKeySequence(Qt::CTRL | Qt::Key_I)}},
+    {EditorCommand::DuplicateLevel, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
+    {EditorCommand::RestoreErasedLevel, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
 }};
+// Opens and closes the companion window.
+const QKeySequence CompanionKey(Qt::Key_F6);
 
 bool isCommandKey(const QKeySequence &keys)
 {
@@ -128,6 +138,14 @@ TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom) : rules(state,
 {
     registerEditorResources();
     buildWindow();
+    // A tool window of this one: the window's keys work in it too.
+    Companion = new CompanionWindow(rules, state, this);
+    for (const CommandKeys &shortcut : CommandShortcuts) {
+        for (const QKeySequence &keys : shortcut.keys)
+            connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                    [this, command = shortcut.command] { rules.command(command); });
+    }
+    connect(new QShortcut(CompanionKey, this), &QShortcut::activated, Companion, &CompanionWindow::toggle);
     buildPalettes();
     proof = new LevelProof(this);
     connect(proof, &LevelProof::finished, this, &TMainForm::proofFinished);
@@ -272,11 +290,6 @@ void TMainForm::buildToolBar()
     };
     for (const auto &[button, command] : commandButtons)
         connect(button, &QToolButton::clicked, this, [this, command] { rules.command(command); });
-    for (const CommandKeys &shortcut : CommandShortcuts) {
-        for (const QKeySequence &keys : shortcut.keys)
-            connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                    [this, command = shortcut.command] { rules.command(command); });
-    }
     connect(InfoButton, &QToolButton::clicked, this, &TMainForm::InfoButtonClick);
     connect(HilfeButton, &QToolButton::clicked, this, [this] { help->showContents(); });
     connect(BeendenButton, &QToolButton::clicked, this, &QWidget::close);
@@ -484,6 +497,13 @@ void TMainForm::movePfeil(const QString &text, int top)
     Pfeil->move(Pfeil->x(), top);
     Auswahl1->setAccessibleDescription(PaletteEntryNames::describe(true, state.SelectedCode));
     Auswahl2->setAccessibleDescription(PaletteEntryNames::describe(false, state.SelectedCode));
+}
+
+void TMainForm::levelTableChanged()
+{
+    // The rules tell of the first view while the window is still being made.
+    if (Companion)
+        Companion->showTable();
 }
 
 void TMainForm::showMessage(Icon icon, const QString &text, std::optional<QPoint> offset)

@@ -28,6 +28,7 @@ class PaintBox;
 
 namespace tarso::editor {
 
+class CompanionWindow;
 class PasswordField;
 
 // The editor's one window: the tool bar, the board and the two palettes. It turns the user's
@@ -68,6 +69,8 @@ public:
     QLabel *LevelNr;
     QLineEdit *EditNr;
     TInfoBoxDlg *InfoBoxDlg;
+    // Beside the window, "Levelübersicht": F6 opens and closes it.
+    CompanionWindow *Companion = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,6 +104,7 @@ private:
     void movePfeil(const QString &text, int top) override;
     void startTestGame(const QByteArray &levelFile, int level) override;
     void startProof() override;
+    void levelTableChanged() override;
 
     // EditorDialogs
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override;

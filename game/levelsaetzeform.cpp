@@ -28,17 +28,13 @@ constexpr QSize ThumbnailSize(125, 100);
 QIcon thumbnail(const LevelSetEntry &entry, const TileStrips &strips)
 {
     QImage picture(ThumbnailSize * strips.scale(), QImage::Format_RGB32);
-    if (entry.set.damage.isEmpty())
-        picture = levelPicture(entry.set.title, strips)
-                      .scaled(ThumbnailSize * strips.scale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    else
+    if (entry.set.damage.isEmpty()) {
+        picture = levelThumbnail(entry.set.title, strips, ThumbnailSize);
+    } else {
         picture.fill(Qt::darkGray); // whatever record 0 of a damaged file holds is no picture
-    picture.setDevicePixelRatio(strips.scale());
-    const QPixmap shown = QPixmap::fromImage(picture);
-    // Selected, the picture stays as it is rather than tinted with the selection's colour.
-    QIcon icon(shown);
-    icon.addPixmap(shown, QIcon::Selected);
-    return icon;
+        picture.setDevicePixelRatio(strips.scale());
+    }
+    return untintedIcon(picture);
 }
 
 // The stock set's folder has no name of its own in sets/.

@@ -92,6 +92,7 @@ private slots:
     void editSequences();
     void freshHistory_data();
     void freshHistory();
+    void levelBackIsOneStep();
     void undoNeedsAnEditableBoard();
     void historyKeepsTheLatestSteps();
 };
@@ -181,7 +182,6 @@ void UndoRedoTest::freshHistory_data()
 
     QTest::newRow("showing another record") << "view" << true;
     QTest::newRow("a save keeps the history") << "save" << false;
-    QTest::newRow("LevelBack") << "levelback" << true;
     QTest::newRow("a save refused for the missing worm") << "refused save" << false;
 }
 
@@ -200,8 +200,6 @@ void UndoRedoTest::freshHistory()
         editor.rules.EditLevelClick();
         editor.view.numberEntry = QStringLiteral("2");
         editor.rules.EditNrExit(EditorRules::Sender::Entry);
-    } else if (command == u"levelback") {
-        editor.rules.LevelBackClick();
     } else {
         if (command == u"save")
             run(editor, QStringLiteral("worm 170"));
@@ -222,6 +220,47 @@ void UndoRedoTest::freshHistory()
     editor.rules.UndoClick();
     QVERIFY(editor.state.CurLevel == afterCommand);
     QCOMPARE(enabledButtons(editor.view), QStringLiteral("R"));
+}
+
+// Taking the changes back loses nothing for good: undo brings them all back at once, and the
+// change flag follows whether the working copy is the record as stored.
+void UndoRedoTest::levelBackIsOneStep()
+{
+    const test::ScratchFolder folder;
+    EditorFixture editor(folder.path(), levels(), 1);
+    for (const QString &line :
+         {QStringLiteral("paint 212"), QStringLiteral("password NEU"), QStringLiteral("clear 264")})
+        run(editor, line);
+    const TLevel changed = editor.state.CurLevel;
+    const TLevel stored = editor.state.Levels[1];
+
+    editor.rules.command(EditorCommand::LevelBack);
+    QVERIFY(editor.state.CurLevel == stored);
+    QVERIFY(!editor.state.Modified);
+    QVERIFY(!editor.view.isEnabled(Control::LevelBack));
+    QCOMPARE(editor.view.password, QStringLiteral("STUFE 1"));
+    QCOMPARE(enabledButtons(editor.view), QStringLiteral("U"));
+
+    editor.rules.command(EditorCommand::Undo);
+    QVERIFY(editor.state.CurLevel == changed);
+    QVERIFY(editor.state.Modified);
+    QVERIFY(editor.view.isEnabled(Control::LevelBack));
+    QCOMPARE(editor.view.password, QStringLiteral("NEU"));
+    QCOMPARE(shownTiles(editor.view), fullRedrawOf(changed));
+
+    editor.rules.command(EditorCommand::Redo);
+    QVERIFY(editor.state.CurLevel == stored);
+    QVERIFY(!editor.state.Modified);
+    QCOMPARE(shownTiles(editor.view), fullRedrawOf(stored));
+
+    // The edits before it are still steps of their own.
+    editor.rules.command(EditorCommand::Undo);
+    editor.rules.command(EditorCommand::Undo);
+    QCOMPARE(int(editor.state.CurLevel.HeadCell), 263);
+    QVERIFY(editor.state.Modified);
+    // Closing asks, as for any change.
+    QVERIFY(!editor.rules.requestClose());
+    QCOMPARE(editor.dialogs.shown.size(), 1);
 }
 
 void UndoRedoTest::undoNeedsAnEditableBoard()

@@ -645,6 +645,68 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>tarso::editor::CompanionWindow</name>
+    <message>
+        <source>Levelübersicht</source>
+        <translation>Level overview</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Level einen Platz nach vorn (Strg+Bild auf)</source>
+        <translation>Move the level one place forward (Ctrl+PgUp)</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Level einen Platz nach hinten (Strg+Bild ab)</source>
+        <translation>Move the level one place back (Ctrl+PgDown)</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Neuen Level davor einfügen (Strg+I)</source>
+        <translation>Insert a new level before it (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Level duplizieren (Strg+D)</source>
+        <translation>Duplicate the level (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Level löschen</source>
+        <translation>Delete level</translation>
+    </message>
+    <message>
+        <source>Zurückholen</source>
+        <translation>Bring back</translation>
+    </message>
+    <message>
+        <source>Zuletzt gelöschten Level zurückholen (Strg+Umschalt+E)</source>
+        <translation>Bring back the level erased last (Ctrl+Shift+E)</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::editor::LevelOverview</name>
+    <message>
+        <source>Level</source>
+        <translation>Levels</translation>
+    </message>
+</context>
+<context>
     <name>tarso::editor::PaletteEntryNames</name>
     <message>
         <source>Wand waagerecht</source>

@@ -5,6 +5,8 @@
 #include "boardgeometry.h"
 #include "wormpieces.h"
 
+#include <QPixmap>
+
 namespace tarso {
 
 QImage levelPicture(const TLevel &level, const TileStrips &strips)
@@ -16,6 +18,22 @@ QImage levelPicture(const TLevel &level, const TileStrips &strips)
     for (const WormPiece &piece : startWormPieces(level))
         strips.drawTile(painter, piece.cell, {Strip::Wurm, piece.tile});
     return picture;
+}
+
+QImage levelThumbnail(const TLevel &level, const TileStrips &strips, QSize size)
+{
+    QImage picture =
+        levelPicture(level, strips).scaled(size * strips.scale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(strips.scale());
+    return picture;
+}
+
+QIcon untintedIcon(const QImage &picture)
+{
+    const QPixmap shown = QPixmap::fromImage(picture);
+    QIcon icon(shown);
+    icon.addPixmap(shown, QIcon::Selected);
+    return icon;
 }
 
 } // namespace tarso

@@ -20,7 +20,14 @@ std::optional<Control> controlOf(EditorCommand command)
     case EditorCommand::Undo: return Control::Undo;
     case EditorCommand::Redo: return Control::Redo;
     case EditorCommand::TestLevel:
-    case EditorCommand::ProveLevel: break;
+    case EditorCommand::ProveLevel:
+    case EditorCommand::PreviousLevel:
+    case EditorCommand::NextLevel:
+    case EditorCommand::MoveLevelUp:
+    case EditorCommand::MoveLevelDown:
+    case EditorCommand::InsertLevel:
+    case EditorCommand::DuplicateLevel:
+    case EditorCommand::RestoreErasedLevel: break;
     }
     return std::nullopt;
 }
@@ -47,6 +54,13 @@ void EditorRules::command(EditorCommand command)
             view.startTestGame(*levelFile, state.LevelNo);
         break;
     case EditorCommand::ProveLevel: view.startProof(); break;
+    case EditorCommand::PreviousLevel: showRecord(state.LevelNo - 1); break;
+    case EditorCommand::NextLevel: showRecord(state.LevelNo + 1); break;
+    case EditorCommand::MoveLevelUp: moveLevel(state.LevelNo, state.LevelNo - 1); break;
+    case EditorCommand::MoveLevelDown: moveLevel(state.LevelNo, state.LevelNo + 1); break;
+    case EditorCommand::InsertLevel: insertLevel(state.LevelNo); break;
+    case EditorCommand::DuplicateLevel: duplicateLevel(state.LevelNo); break;
+    case EditorCommand::RestoreErasedLevel: restoreErasedLevel(); break;
     }
 }
 

@@ -18,6 +18,14 @@ enum class EditorCommand : quint8 {
     Redo,       // Ctrl+Y, Ctrl+Shift+Z
     TestLevel,  // F9
     ProveLevel, // F8
+    // The level table, beside the described tool bar (leveltable.cpp).
+    PreviousLevel,      // PageUp: the record before the one on screen
+    NextLevel,          // PageDown: the record behind it
+    MoveLevelUp,        // Ctrl+PageUp: the record on screen one place towards record 0
+    MoveLevelDown,      // Ctrl+PageDown: one place towards the last record
+    InsertLevel,        // Ctrl+I: a new level before the record on screen
+    DuplicateLevel,     // Ctrl+D: a copy of the record on screen
+    RestoreErasedLevel, // Ctrl+Shift+E: the level erased last, back at its place
 };
 
 // The window's two text entries, one of which may hold the keyboard focus.

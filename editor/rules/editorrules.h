@@ -15,7 +15,9 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace tarso::editor {
 
@@ -90,11 +92,40 @@ public:
     void SpielfeldPaint();
 
     // Undo and redo of the working copy (undoredo.cpp), one step at a time: a press with its
-    // drag, a worm placed or removed, a password changed. Showing a record and LevelBack start
-    // a fresh history; a save marks the state it wrote as clean, and the change flag is set
-    // exactly while the working copy is away from the clean state.
+    // drag, a worm placed or removed, a password changed, the changes taken back by LevelBack.
+    // Showing a record starts a fresh history; a save and LevelBack mark the state they leave
+    // as clean, and the change flag is set exactly while the working copy is away from it.
     void UndoClick();
     void RedoClick();
+
+    // The level table as a whole, beside the described commands (leveltable.cpp). Each acts on
+    // the records as saved: an unsaved new level is dropped first, as the number entry drops
+    // it, and is itself no record to act on. A record on screen with unsaved changes asks the
+    // change prompt first. Every change of the table is written to the level file at once, as
+    // an erase is, after the same check that the file may be replaced; a write that fails
+    // leaves the table as the file still is. The record the change concerns is then shown.
+    // A record that may not change, a place out of the table, a full table or a read-only
+    // medium refuse without a word.
+
+    // Shows record `n`.
+    void showRecord(int n);
+    // Moves record `from` to the place `to`.
+    void moveLevel(int from, int to);
+    // A new level from the template comes in before record `n`.
+    void insertLevel(int n);
+    // A copy of record `n` comes right behind it; of a protected record, behind the last.
+    void duplicateLevel(int n);
+    // The level erased last comes back at the place it had, as long as the table reaches there.
+    void restoreErasedLevel();
+    // Whether each of these would act now, for the controls that offer them.
+    bool mayMoveLevel(int from, int to) const;
+    bool mayInsertLevel(int n) const;
+    bool mayDuplicateLevel(int n) const;
+    bool mayRestoreErasedLevel() const;
+    // Whether the described erase may act on record `n` once it is shown.
+    bool mayEraseLevel(int n) const;
+    // The level file edited.
+    FilePath editedFile() const { return levelFolder.entry(LevelFileName); }
 
     // Lets a test come between the steps of this editor's saves of the level file.
     void followSaveSteps(LevelFileWatch::SaveSteps *steps) { levelFile.followSaveSteps(steps); }
@@ -118,6 +149,21 @@ private:
     bool eraseAllowed() const;
     bool changePromptAllows();
     void takeTypedPassword();
+    void showRecordAsStored();
+    void dropUnsavedNewLevel();
+    bool protectedRecord(int n) const;
+    // A table changed and the record to show in it.
+    struct PlannedTable {
+        LevelTable levels;
+        int lastLevel;
+        int shown;
+    };
+    using TablePlan = std::function<std::optional<PlannedTable>()>;
+    void changeTable(const TablePlan &plan, const std::function<void()> &whenWritten = {});
+    std::optional<PlannedTable> planMove(int from, int to) const;
+    std::optional<PlannedTable> planInsert(int n) const;
+    std::optional<PlannedTable> planDuplicate(int n) const;
+    std::optional<PlannedTable> planRestore() const;
     void selectEntry(const QString &pfeil, int row, quint8 selectedCode);
     void drawEditorWorm();
     void actOnCell(MouseButton button, int n);
@@ -151,6 +197,12 @@ private:
     std::optional<BoardStroke> stroke;
     std::optional<TLevel> beforeStroke;
     EditHistory history;
+    // The records erased in this session, the last erased last, each with the place it had.
+    struct ErasedLevel {
+        int place;
+        TLevel record;
+    };
+    std::vector<ErasedLevel> erased;
     bool boardEditable = false; // what the view last made of the board
     // Every control starts enabled, until start-up and the first view set them.
     std::array<bool, ControlCount> enabledControls = [] {

@@ -48,11 +48,14 @@ public:
     // The palette indicator Pfeil beside the chosen entry.
     virtual void movePfeil(const QString &text, int top) = 0;
 
-
     // The commands that leave the rules: a test game of `levelFile` at record `level`, and the
     // proof of the working copy (which the window starts on its own thread).
     virtual void startTestGame(const QByteArray &levelFile, int level) = 0;
     virtual void startProof() = 0;
+
+    // The table's records, LastLevel or LevelNo may have changed: a save, an erase, any change
+    // of the table's order, a record shown, the start and a file read anew.
+    virtual void levelTableChanged() = 0;
 };
 
 } // namespace tarso::editor

@@ -123,6 +123,7 @@ bool EditorRules::SaveFile(const QString &name)
         levelFile.wrote();
     }
     state.SavedLastLevel = state.LastLevel;
+    view.levelTableChanged();
     return true;
 }
 
@@ -214,6 +215,7 @@ void EditorRules::reloadLevelFile()
     else
         history.forgetClean();
     setModified(!asInFile);
+    view.levelTableChanged();
 }
 
 bool EditorRules::FormCloseQuery()

@@ -5,6 +5,7 @@
 #include "editormessages.h"
 #include "editorrules.h"
 #include "levelfile.h"
+#include "recordorder.h"
 
 #include <QCoreApplication>
 #include <span>
@@ -14,24 +15,31 @@ namespace tarso::editor {
 // The stock set's records stay as they came: its title record carries the marker.
 bool EditorRules::protectedView() const
 {
-    return state.Levels[0].Password.significant() == ProtectionMarker && state.LevelNo <= ProtectedRecords;
+    return protectedRecord(state.LevelNo);
 }
 
 // Erasing needs a level left to show and a writable, unprotected record.
 bool EditorRules::eraseAllowed() const
 {
-    return !protectedView() && state.LastLevel > 0 && !state.ReadOnlyMedium;
+    return mayEraseLevel(state.LevelNo);
 }
 
 void EditorRules::LevelAnsicht()
 {
-    closeNumberEntry();
     state.CurLevel = state.Levels[state.LevelNo];
-    setModified(false);
     startFreshHistory();
+    showRecordAsStored();
+}
+
+// The view of the working copy as its record holds it, whatever history leads there.
+void EditorRules::showRecordAsStored()
+{
+    closeNumberEntry();
+    setModified(false);
     showRecordControls();
     selectEntry(QStringLiteral("<--"), 0, 1);
     SpielfeldPaint();
+    view.levelTableChanged();
 }
 
 // What the view enables and shows around the board for the record LevelNo: the tool bar, the
@@ -86,16 +94,21 @@ void EditorRules::EditLevelClick()
 {
     if (state.Modified && !changePromptAllows())
         return;
-    // An unsaved new level is dropped. The view falls back to the last saved record at once,
-    // so that nothing done while the entry is open acts on the dropped one.
-    if (state.LastLevel > state.SavedLastLevel) {
-        state.LastLevel = state.SavedLastLevel;
-        state.LevelNo = quint16(state.LastLevel);
-        LevelAnsicht();
-    }
+    dropUnsavedNewLevel();
     setBoardEnabled(false);
     state.EntryMode = OpenEntry::LevelNumber;
     openNumberEntry();
+}
+
+// An unsaved new level is dropped. The view falls back to the last saved record at once, so
+// that nothing done meanwhile acts on the dropped one.
+void EditorRules::dropUnsavedNewLevel()
+{
+    if (state.LastLevel <= state.SavedLastLevel)
+        return;
+    state.LastLevel = state.SavedLastLevel;
+    state.LevelNo = quint16(state.LastLevel);
+    LevelAnsicht();
 }
 
 void EditorRules::SaveLevelClick()
@@ -132,19 +145,15 @@ void EditorRules::EraseLevelClick()
         return;
     if (!levelFileMayBeReplaced())
         return;
+    // What was on screen can be brought back, at its place, for the rest of the session.
+    erased.push_back({state.LevelNo, state.CurLevel});
     if (state.LastLevel > state.SavedLastLevel) {
         // The unsaved new level is the one on screen.
         state.LastLevel -= 1;
         state.LevelNo = quint16(state.LastLevel);
     } else {
-        // The records behind move up; a default password follows its record's new number.
-        for (int i = state.LevelNo; i < state.LastLevel; ++i) {
-            TLevel &moved = state.Levels[std::size_t(i)];
-            moved = state.Levels[std::size_t(i + 1)];
-            if (moved.Password.significant().startsWith("STUFE"))
-                moved.Password.assign(defaultPassword(i));
-        }
-        state.LastLevel -= 1;
+        // The records behind move up, their passwords following their numbers.
+        recordorder::remove(state.Levels, state.LastLevel, state.LevelNo);
         state.SavedLastLevel -= 1;
         if (state.LevelNo > state.LastLevel)
             state.LevelNo = quint16(state.LastLevel);
@@ -168,9 +177,17 @@ std::optional<QByteArray> EditorRules::testPlayFile()
     return levelBytes(std::span(played).first(std::size_t(state.LastLevel + 1)));
 }
 
+// Taking the changes back is a step of the history like any edit, so that undo brings them
+// back; the record as stored is the clean state again.
 void EditorRules::LevelBackClick()
 {
-    LevelAnsicht();
+    endStroke();
+    const TLevel changed = state.CurLevel;
+    state.CurLevel = state.Levels[state.LevelNo];
+    if (state.CurLevel != changed)
+        history.record(changed);
+    history.markClean();
+    showRecordAsStored();
 }
 
 } // namespace tarso::editor

@@ -55,6 +55,7 @@ public:
         ++testGames;
     }
     void startProof() override { ++proofs; }
+    void levelTableChanged() override { ++tableChanges; }
 
     // The cells drawn on screen, in order.
     QList<int> cellsOnScreen() const
@@ -84,6 +85,7 @@ public:
     int testGameLevel = -1;
     int testGames = 0;
     int proofs = 0;
+    int tableChanges = 0;
 };
 
 // Answers the editor's boxes from a script and writes down each as "Error: text @ 150,210",

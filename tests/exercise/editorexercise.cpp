@@ -69,10 +69,35 @@ int wormPaletteRow()
 }
 
 constexpr std::array<const char *, std::size_t(EditorCommand::Count)> CommandNames{
-    "left palette",   "right palette", "press",        "move",        "place worm",
-    "new level",      "edit level",    "number entry", "key",         "level back",
-    "erase level",    "save level",    "undo",         "redo",        "type password",
-    "leave password", "test level",    "close",        "prove level", "other writes",
+    "left palette",
+    "right palette",
+    "press",
+    "move",
+    "place worm",
+    "new level",
+    "edit level",
+    "number entry",
+    "key",
+    "level back",
+    "erase level",
+    "save level",
+    "undo",
+    "redo",
+    "type password",
+    "leave password",
+    "test level",
+    "close",
+    "prove level",
+    "other writes",
+    "previous level",
+    "next level",
+    "move level up",
+    "move level down",
+    "insert level",
+    "duplicate level",
+    "restore erased level",
+    "show record",
+    "move level",
 };
 
 // The editor's own command for a session's command of the tool bar.
@@ -87,6 +112,13 @@ editor::EditorCommand toolBarCommand(EditorCommand command)
     case EditorCommand::Undo: return editor::EditorCommand::Undo;
     case EditorCommand::Redo: return editor::EditorCommand::Redo;
     case EditorCommand::TestLevel: return editor::EditorCommand::TestLevel;
+    case EditorCommand::PreviousLevel: return editor::EditorCommand::PreviousLevel;
+    case EditorCommand::NextLevel: return editor::EditorCommand::NextLevel;
+    case EditorCommand::MoveLevelUp: return editor::EditorCommand::MoveLevelUp;
+    case EditorCommand::MoveLevelDown: return editor::EditorCommand::MoveLevelDown;
+    case EditorCommand::InsertLevel: return editor::EditorCommand::InsertLevel;
+    case EditorCommand::DuplicateLevel: return editor::EditorCommand::DuplicateLevel;
+    case EditorCommand::RestoreErasedLevel: return editor::EditorCommand::RestoreErasedLevel;
     default: break;
     }
     // The one left.
@@ -225,6 +257,36 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
         overwriteAnswer = answerOf(input.byte());
         otherProgramWrites(records);
         return false;
+    }
+    case EditorCommand::PreviousLevel:
+    case EditorCommand::NextLevel:
+    case EditorCommand::MoveLevelUp:
+    case EditorCommand::MoveLevelDown:
+    case EditorCommand::InsertLevel:
+    case EditorCommand::DuplicateLevel:
+    case EditorCommand::RestoreErasedLevel:
+    case EditorCommand::ShowRecord:
+    case EditorCommand::MoveLevel: {
+        // The change prompt comes only for a changed level; the question about a file another
+        // program wrote gets its own answer either way. A typed password is taken first, as
+        // each of these commands takes it, and may be the change.
+        const Answer answer = answerOf(input.byte());
+        rules.returnPressed(Entry::Password);
+        editor->dialogs.answers = {overwriteAnswer};
+        if (editor->state.Modified)
+            editor->dialogs.answers.prepend(answer);
+        // A record a little beyond the table, too, which the rules must refuse.
+        const auto record = [&input] { return int(input.byte()) % (LevelCapacity + 2) - 1; };
+        if (command == EditorCommand::ShowRecord) {
+            rules.showRecord(record());
+        } else if (command == EditorCommand::MoveLevel) {
+            const int from = record();
+            rules.moveLevel(from, record());
+        } else {
+            rules.command(toolBarCommand(command));
+        }
+        // The table's changes write the file without a question.
+        return true;
     }
     case EditorCommand::Count: break;
     }

@@ -38,6 +38,16 @@ enum class EditorCommand : quint8 {
     Close,         // answer
     ProveLevel,    //
     OtherWrites,   // records, answer
+    // The level table's commands: each with the change prompt's answer.
+    PreviousLevel,      // answer
+    NextLevel,          // answer
+    MoveLevelUp,        // answer
+    MoveLevelDown,      // answer
+    InsertLevel,        // answer
+    DuplicateLevel,     // answer
+    RestoreErasedLevel, // answer
+    ShowRecord,         // answer, record
+    MoveLevel,          // answer, from, to
     Count
 };
 

@@ -130,6 +130,25 @@ QByteArray twoProgramsSession()
            + editorCommand(C::SaveLevel) + editorCommand(C::Undo) + answered(C::Close, No);
 }
 
+// The table's commands on a set: records looked through, copied, moved, inserted, erased and
+// brought back, with a changed level on screen and with a file another program wrote, and the
+// changes taken back and brought back by undo.
+QByteArray tableSession()
+{
+    using C = EditorCommand;
+    const auto record = [](int n) { return char(n + 1); };
+    const auto withBytes = [](C command, std::initializer_list<char> bytes) {
+        return editorCommand(command, QByteArray(bytes.begin(), qsizetype(bytes.size())));
+    };
+    return answered(C::NextLevel, Yes) + answered(C::DuplicateLevel, Yes) + answered(C::MoveLevelUp, Yes)
+           + onCell(C::Press, Left, 212) + answered(C::InsertLevel, No) + answered(C::EraseLevel, Yes)
+           + answered(C::RestoreErasedLevel, Yes) + withBytes(C::ShowRecord, {char(Yes), record(0)})
+           + onCell(C::Press, Left, 213) + withBytes(C::MoveLevel, {char(Abort), record(2), record(1)})
+           + editorCommand(C::LevelBack) + editorCommand(C::Undo) + otherWrites(5, No) + answered(C::MoveLevelDown, No)
+           + answered(C::NewLevel, Yes) + answered(C::PreviousLevel, Yes)
+           + withBytes(C::MoveLevel, {char(Yes), record(1), record(3)}) + answered(C::Close, No);
+}
+
 void writeSeed(const QString &folder, const QString &name, const QByteArray &input)
 {
     QDir().mkpath(folder);
@@ -182,5 +201,7 @@ int main(int argc, char *argv[])
               editorInput(ownFile + QByteArray(100, '\x07'), false, paintingSession()));
     writeSeed(edit, QStringLiteral("read-only-medium"), editorInput(stockFile, true, browsingSession()));
     writeSeed(edit, QStringLiteral("two-programs"), editorInput(ownFile, false, twoProgramsSession()));
+    writeSeed(edit, QStringLiteral("own-set-table"), editorInput(ownFile, false, tableSession()));
+    writeSeed(edit, QStringLiteral("stock-table"), editorInput(stockFile, false, tableSession()));
     return 0;
 }
