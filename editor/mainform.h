@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QProgressDialog;
+class QShortcut;
 class QToolButton;
 
 namespace tarso {
@@ -28,6 +29,7 @@ class PaintBox;
 
 namespace tarso::editor {
 
+class DrawingToolsPanel;
 class PasswordField;
 
 // The editor's one window: the tool bar, the board and the two palettes. It turns the user's
@@ -43,6 +45,8 @@ public:
 
     const EditorState &editorState() const { return state; }
     const QImage &kopie() const;
+    // The drawing tools' panel, which the window keeps hidden for a window beside it to hold.
+    DrawingToolsPanel *drawingToolsPanel() const { return drawingTools; }
 
     QFrame *MenuPanel;
     QToolButton *NewLevel;
@@ -101,6 +105,14 @@ private:
     void movePfeil(const QString &text, int top) override;
     void startTestGame(const QByteArray &levelFile, int level) override;
     void startProof() override;
+    void showPreview(const QList<CellTile> &cells) override;
+    void clearPreview() override;
+    void showSelection(const QRect &cells) override;
+    void showPointerCell(int cell) override;
+    void showTool(Tool tool, int wormHeading) override;
+    void putOnClipboard(const QString &text) override;
+    QString clipboardText() const override;
+    void enableSelectionKeys();
 
     // EditorDialogs
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override;
@@ -114,6 +126,8 @@ private:
     platform::HelpWindow *help = nullptr;
     LevelProof *proof = nullptr;
     QProgressDialog *proofRunning = nullptr;
+    DrawingToolsPanel *drawingTools = nullptr;
+    QList<QShortcut *> selectionKeys;
 };
 
 } // namespace tarso::editor

@@ -19,8 +19,7 @@ std::optional<Control> controlOf(EditorCommand command)
     case EditorCommand::SaveLevel: return Control::SaveLevel;
     case EditorCommand::Undo: return Control::Undo;
     case EditorCommand::Redo: return Control::Redo;
-    case EditorCommand::TestLevel:
-    case EditorCommand::ProveLevel: break;
+    default: break;
     }
     return std::nullopt;
 }
@@ -33,6 +32,8 @@ void EditorRules::command(EditorCommand command)
 {
     commitTypedPassword();
     if (const auto control = controlOf(command); control && !isEnabled(*control))
+        return;
+    if (toolCommand(command))
         return;
     switch (command) {
     case EditorCommand::NewLevel: NewLevelClick(); break;
@@ -47,6 +48,7 @@ void EditorRules::command(EditorCommand command)
             view.startTestGame(*levelFile, state.LevelNo);
         break;
     case EditorCommand::ProveLevel: view.startProof(); break;
+    default: break;
     }
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "boardstroke.h"
+#include "boardtransform.h"
+#include "cellclipboard.h"
+#include "drawingtool.h"
 #include "edithistory.h"
 #include "editorcommand.h"
 #include "editordialogs.h"
@@ -12,9 +15,12 @@
 #include "mousebutton.h"
 
 #include <QByteArray>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace tarso::editor {
@@ -82,6 +88,11 @@ public:
     // the button that made it, acting on each editable cell it enters as that press did; the
     // worm is placed by a press alone.
     void SpielfeldMouseMove(MouseButton button, int x, int y);
+    // The button that made the last press was let go at (x, y): a tool's drag is applied there.
+    void SpielfeldMouseUp(MouseButton button, int x, int y);
+    // The pointer moved to (x, y) with no button held, off the board too: the cell under it is
+    // reported, and pasted cells follow it.
+    void SpielfeldMouseHover(int x, int y);
     // The cell of a board pixel when the user may change it, else 0.
     static int Randfeld(int x, int y);
     void ShowWurm(int n);
@@ -95,6 +106,13 @@ public:
     // exactly while the working copy is away from the clean state.
     void UndoClick();
     void RedoClick();
+
+    // The drawing tools (tools.cpp). Each use of a tool is one step for undo; every tool keeps
+    // what may be painted where (paintrule.h).
+    Tool chosenTool() const { return tool; }
+    int wormHeading() const { return placedHeading; }
+    // The selection, in columns and rows; empty for none.
+    const QRect &selectedCells() const { return selection; }
 
     // Lets a test come between the steps of this editor's saves of the level file.
     void followSaveSteps(LevelFileWatch::SaveSteps *steps) { levelFile.followSaveSteps(steps); }
@@ -123,6 +141,23 @@ private:
     void actOnCell(MouseButton button, int n);
     void recordStrokeStep();
     void redrawChangedCells(const TLevel &shown);
+
+    void chooseTool(Tool chosen);
+    bool toolCommand(EditorCommand command);
+    bool pressTool(MouseButton button, int x, int y);
+    bool moveTool(MouseButton button, int x, int y);
+    void showPointer(int x, int y);
+    void showToolPreview();
+    void applyEdit(const std::function<void(TLevel &)> &edit);
+    void copySelection();
+    void deleteSelection();
+    void pasteCells();
+    void turnCells(BoardTurn turn);
+    void turnWorm();
+    void dropCells(TLevel &level, const CellClipboard &cells, QPoint topLeft) const;
+    QPoint placeFor(const CellClipboard &cells, QPoint wanted) const;
+    void select(const QRect &cells);
+    void cancelToolDrag();
 
     bool recordStep(const TLevel &before);
     void restoreWorkingCopy(const TLevel &level);
@@ -159,6 +194,30 @@ private:
         return all;
     }();
     Entry focused = Entry::None;
+
+    // The drawing tools: the one chosen, the heading the worm is placed in and whether the user
+    // turned it (until then a placed worm keeps the record's heading, as described), the
+    // selection, and the cells pasted but not yet dropped.
+    Tool tool = Tool::None;
+    int placedHeading = StepLeft;
+    bool wormTurned = false;
+    QRect selection;
+    std::optional<CellClipboard> floating;
+    // A press of a tool and its drag, until its button is let go: a shape from the press to the
+    // pointer, a selection being drawn, or the selection's cells being moved, grabbed at an
+    // offset from their top-left cell.
+    struct ToolDrag {
+        enum class Kind { Shape, Select, Move } kind;
+        MouseButton button;
+        int from;
+        int to;
+        std::optional<CellClipboard> grabbed = std::nullopt;
+        QPoint grabOffset{};
+    };
+    std::optional<ToolDrag> toolDrag;
+    // The pointer's column and row, clamped to the inner board, and the cell it last reported.
+    QPoint pointer{1, 1};
+    int pointerShown = -1;
 };
 
 } // namespace tarso::editor
