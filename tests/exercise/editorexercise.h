@@ -38,6 +38,10 @@ enum class EditorCommand : quint8 {
     Close,         // answer
     ProveLevel,    //
     OtherWrites,   // records, answer
+    Release,       // button, x, y
+    Hover,         // x, y
+    DrawingTool,   // which of the drawing tools' commands
+    ClipboardText, // length, characters: what another program put on the clipboard
     Count
 };
 
@@ -50,7 +54,7 @@ const char *commandName(EditorCommand command);
 // After every command the editor's invariants are checked: each tile drawn lies on the board and
 // exists in its strip, the screen and Kopie show the working copy, SavedLastLevel <= LastLevel
 // <= 100 and LevelNo <= LastLevel, a working copy that differs from its record is marked as
-// changed, and a written Tarso.dat is a whole number of records equal to the table's saved ones.
+// changed, the border is the record's, and a written Tarso.dat is a whole number of records equal to the table's saved ones.
 // A window that may close starts the editor afresh on the files it left. Another program may
 // replace Tarso.dat meanwhile; the editor's question whether to overwrite it then gets the answer
 // that came with it, and a file read anew on "Nein" is the table's saved records.
@@ -88,6 +92,7 @@ private:
     QString badPicture() const;
     QString badLevelCount() const;
     QString badChangeMark() const;
+    QString badBorder() const;
     QString badFile() const;
     QString badReload() const;
     void otherProgramWrites(int records);
