@@ -15,15 +15,16 @@ namespace tarso::editor {
 
 namespace {
 
-// What each code that has a direction becomes under the two mirrors and the quarter turn; the
-// half turn is both mirrors.
-struct TurnedCodes {
-    quint8 from;
-    quint8 leftRight;
-    quint8 topBottom;
-    quint8 quarter;
+// What each code or heading that has a direction becomes under the two mirrors and the quarter
+// turn; the half turn is both mirrors.
+template <typename Value>
+struct Turned {
+    Value from;
+    Value leftRight;
+    Value topBottom;
+    Value quarter;
 };
-constexpr std::array<TurnedCodes, 11> TurnTable{{
+constexpr std::array<Turned<quint8>, 11> TurnTable{{
     {WallHorizontal, WallHorizontal, WallHorizontal, WallVertical},
     {WallVertical, WallVertical, WallVertical, WallHorizontal},
     {CornerTopLeft, CornerTopRight, CornerBottomLeft, CornerTopRight},
@@ -36,25 +37,17 @@ constexpr std::array<TurnedCodes, 11> TurnTable{{
     {ArrowLeft, ArrowRight, ArrowLeft, ArrowUp},
     {ArrowUp, ArrowUp, ArrowDown, ArrowRight},
 }};
-
-struct TurnedSteps {
-    int from;
-    int leftRight;
-    int topBottom;
-    int quarter;
-};
-constexpr std::array<TurnedSteps, 4> StepTable{{
+constexpr std::array<Turned<int>, 4> StepTable{{
     {StepLeft, StepRight, StepLeft, StepUp},
     {StepRight, StepLeft, StepRight, StepDown},
     {StepUp, StepUp, StepDown, StepRight},
     {StepDown, StepDown, StepUp, StepLeft},
 }};
 
-template <typename Row, std::size_t Size, typename Value>
-Value lookUp(const std::array<Row, Size> &table, BoardTurn turn, Value value)
+template <typename Value, std::size_t Size>
+Value lookUp(const std::array<Turned<Value>, Size> &table, BoardTurn turn, Value value)
 {
-    for (const Row &row : table) {
-        if (row.from != value)
+    for (const Turned<Value> &row : table) {        if (row.from != value)
             continue;
         switch (turn) {
         case BoardTurn::MirrorLeftRight: return row.leftRight;
