@@ -96,6 +96,7 @@ DrawingToolsPanel::DrawingToolsPanel(EditorRules &rules, QWidget *parent)
                             i < 5 ? 0 : 1, i < 5 ? int(i) : int(i) - 5);
     layout->addLayout(commands);
     wormHeading->setObjectName(QStringLiteral("WormHeading"));
+    wormHeading->setAccessibleName(tr("Richtung des Wurms"));
     pointerCell->setObjectName(QStringLiteral("PointerCell"));
     pointerCell->setAccessibleName(tr("Feld unter der Maus"));
     layout->addWidget(wormHeading);

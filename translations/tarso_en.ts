@@ -755,6 +755,10 @@ The level files stay in the current folder %3.</translation>
         <source>Feld unter der Maus</source>
         <translation>Cell under the mouse</translation>
     </message>
+    <message>
+        <source>Richtung des Wurms</source>
+        <translation>Heading of the worm</translation>
+    </message>
 </context>
 <context>
     <name>tarso::editor::PaletteEntryNames</name>
