@@ -151,6 +151,12 @@ void EditorExercise::startEditor()
 void EditorExercise::command(ByteReader &input)
 {
     const auto command = EditorCommand(input.byte() % quint8(EditorCommand::Count));
+    constexpr std::array boardCommands{EditorCommand::Press,       EditorCommand::Move,     EditorCommand::Release,
+                                       EditorCommand::Hover,       EditorCommand::PlaceWorm,
+                                       EditorCommand::DrawingTool};
+    boardBefore.reset();
+    if (std::find(boardCommands.begin(), boardCommands.end(), command) != boardCommands.end())
+        boardBefore = state().CurLevel;
     const bool mayHaveSaved = run(command, input);
     ++commands;
     checkAfter(command, mayHaveSaved);
@@ -384,16 +390,16 @@ QString EditorExercise::badChangeMark() const
     return QStringLiteral("the working copy differs from its record but is not marked as changed");
 }
 
-// Nothing the editor does changes the border of a record.
+// Nothing done on the board changes its border. (Undo is left out: after the level file was read
+// anew it may go back to the working copy from before.)
 QString EditorExercise::badBorder() const
 {
-    const editor::EditorState &s = state();
+    if (!boardBefore)
+        return {};
+    const TLevel &now = state().CurLevel;
     for (int n = 1; n <= CellCount; ++n) {
-        if (isBorderCell(n) && s.CurLevel.cell(n) != s.Levels[s.LevelNo].cell(n))
-            return QStringLiteral("border cell %1 holds %2, its record %3")
-                .arg(n)
-                .arg(s.CurLevel.cell(n))
-                .arg(s.Levels[s.LevelNo].cell(n));
+        if (isBorderCell(n) && now.cell(n) != boardBefore->cell(n))
+            return QStringLiteral("border cell %1 holds %2, before %3").arg(n).arg(now.cell(n)).arg(boardBefore->cell(n));
     }
     return {};
 }
