@@ -13,6 +13,7 @@
 #include "editorview.h"
 #include "levelfilewatch.h"
 #include "mousebutton.h"
+#include "tooldrag.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -154,8 +155,6 @@ private:
     void pasteCells();
     void turnCells(BoardTurn turn);
     void turnWorm();
-    void dropCells(TLevel &level, const CellClipboard &cells, QPoint topLeft) const;
-    QPoint placeFor(const CellClipboard &cells, QPoint wanted) const;
     void select(const QRect &cells);
     void cancelToolDrag();
 
@@ -203,17 +202,7 @@ private:
     bool wormTurned = false;
     QRect selection;
     std::optional<CellClipboard> floating;
-    // A press of a tool and its drag, until its button is let go: a shape from the press to the
-    // pointer, a selection being drawn, or the selection's cells being moved, grabbed at an
-    // offset from their top-left cell.
-    struct ToolDrag {
-        enum class Kind { Shape, Select, Move } kind;
-        MouseButton button;
-        int from;
-        int to;
-        std::optional<CellClipboard> grabbed = std::nullopt;
-        QPoint grabOffset{};
-    };
+    // A press of a tool and its drag, until its button is let go.
     std::optional<ToolDrag> toolDrag;
     // The pointer's column and row, clamped to the inner board, and the cell it last reported.
     QPoint pointer{1, 1};

@@ -59,6 +59,39 @@ QList<int> shapeCells(Tool tool, int from, int to)
     return rectangleCells(from, to, tool == Tool::FilledRectangle);
 }
 
+// Where cells go: wanted for their top-left cell, moved over just far enough to lie inside.
+QPoint placeFor(const CellClipboard &cells, QPoint wanted)
+{
+    return {std::clamp(wanted.x(), InnerBoard.left(), InnerBoard.right() + 1 - cells.width()),
+            std::clamp(wanted.y(), InnerBoard.top(), InnerBoard.bottom() + 1 - cells.height())};
+}
+
+struct PlacedCode {
+    int cell;
+    quint8 code;
+};
+
+// The cells' codes where they land with their top-left cell at `topLeft`, on the cells that may
+// take them.
+QList<PlacedCode> placedCodes(const TLevel &level, const CellClipboard &cells, QPoint topLeft)
+{
+    QList<PlacedCode> placed;
+    for (int row = 0; row < cells.height(); ++row) {
+        for (int column = 0; column < cells.width(); ++column) {
+            const int n = cellAt(topLeft.x() + column, topLeft.y() + row);
+            if (mayPaint(level, n))
+                placed.append({n, cells.code(column, row)});
+        }
+    }
+    return placed;
+}
+
+void dropCells(TLevel &level, const CellClipboard &cells, QPoint topLeft)
+{
+    for (const PlacedCode &placed : placedCodes(level, cells, topLeft))
+        level.cell(placed.cell) = placed.code;
+}
+
 } // namespace
 
 // The commands of the tools; false for every other command.
@@ -193,24 +226,6 @@ bool EditorRules::moveTool(MouseButton button, int x, int y)
     return true;
 }
 
-// Where cells go: wanted for their top-left cell, moved over just far enough to lie inside.
-QPoint EditorRules::placeFor(const CellClipboard &cells, QPoint wanted) const
-{
-    return {std::clamp(wanted.x(), InnerBoard.left(), InnerBoard.right() + 1 - cells.width()),
-            std::clamp(wanted.y(), InnerBoard.top(), InnerBoard.bottom() + 1 - cells.height())};
-}
-
-void EditorRules::dropCells(TLevel &level, const CellClipboard &cells, QPoint topLeft) const
-{
-    for (int row = 0; row < cells.height(); ++row) {
-        for (int column = 0; column < cells.width(); ++column) {
-            const int n = cellAt(topLeft.x() + column, topLeft.y() + row);
-            if (mayPaint(level, n))
-                level.cell(n) = cells.code(column, row);
-        }
-    }
-}
-
 // The preview of what a release or a press would lay: a shape in the chosen code (floor for the
 // right button), or the cells that follow the pointer over floor where they were lifted.
 void EditorRules::showToolPreview()
@@ -218,13 +233,8 @@ void EditorRules::showToolPreview()
     const TLevel &level = state.CurLevel;
     QList<CellTile> cells;
     const auto showCells = [&](const CellClipboard &shown, QPoint topLeft) {
-        for (int row = 0; row < shown.height(); ++row) {
-            for (int column = 0; column < shown.width(); ++column) {
-                const int n = cellAt(topLeft.x() + column, topLeft.y() + row);
-                if (mayPaint(level, n))
-                    cells.append({n, editorTileForCode(shown.code(column, row)).value_or(FloorTile)});
-            }
-        }
+        for (const PlacedCode &placed : placedCodes(level, shown, topLeft))
+            cells.append({placed.cell, editorTileForCode(placed.code).value_or(FloorTile)});
     };
     if (floating) {
         const QPoint topLeft = placeFor(*floating, pointer);
