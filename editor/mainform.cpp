@@ -4,7 +4,9 @@
 
 #include "boardgeometry.h"
 #include "boardpaintbox.h"
+#include "cellclipboard.h"
 #include "companionwindow.h"
+#include "drawingtoolspanel.h"
 #include "editor/rules/palette.h"
 #include "editormessages.h"
 #include "fonts.h"
@@ -23,6 +25,7 @@
 #include "windowplacement.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -32,6 +35,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QShortcut>
+#include <QVBoxLayout>
 #include <QTextStream>
 #include <QToolButton>
 #include <QWindow>
@@ -59,12 +63,15 @@ constexpr QRect EditNrPlace(576, 11, 42, 22);
 constexpr QSize PaletteSize(CellSize, 400);
 
 // The keys of the commands, beside their buttons. The password field would keep the undo and
-// redo keys for its own typing; they act on the whole level instead.
+// redo keys for its own typing; they act on the whole level instead. The selection's keys are
+// the field's own editing keys: an entry that holds the focus keeps them, and they act on the
+// board only while there is a selection or cells to paste.
 struct CommandKeys {
     EditorCommand command;
     QList<QKeySequence> keys;
+    bool selectionKeys = false;
 };
-const std::array<CommandKeys, 12> CommandShortcuts{{
+const std::array<CommandKeys, 28> CommandShortcuts{{
     {EditorCommand::SaveLevel, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
     {EditorCommand::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
     {EditorCommand::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
@@ -77,14 +84,32 @@ const std::array<CommandKeys, 12> CommandShortcuts{{
     {EditorCommand::InsertLevel, {QKeySequence(Qt::CTRL | Qt::Key_I)}},
     {EditorCommand::DuplicateLevel, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
     {EditorCommand::RestoreErasedLevel, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
+    {EditorCommand::NoTool, {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+    {EditorCommand::LineTool, {QKeySequence(Qt::CTRL | Qt::Key_1)}},
+    {EditorCommand::RectangleTool, {QKeySequence(Qt::CTRL | Qt::Key_2)}},
+    {EditorCommand::FilledRectangleTool, {QKeySequence(Qt::CTRL | Qt::Key_3)}},
+    {EditorCommand::FillTool, {QKeySequence(Qt::CTRL | Qt::Key_4)}},
+    {EditorCommand::SelectionTool, {QKeySequence(Qt::CTRL | Qt::Key_5)}},
+    {EditorCommand::WallBrushTool, {QKeySequence(Qt::CTRL | Qt::Key_6)}},
+    {EditorCommand::CopySelection, {QKeySequence(Qt::CTRL | Qt::Key_C)}, true},
+    {EditorCommand::CutSelection, {QKeySequence(Qt::CTRL | Qt::Key_X)}, true},
+    {EditorCommand::PasteCells, {QKeySequence(Qt::CTRL | Qt::Key_V)}, true},
+    {EditorCommand::DeleteSelection, {QKeySequence(Qt::Key_Delete)}, true},
+    {EditorCommand::MirrorLeftRight, {QKeySequence(Qt::Key_F2)}},
+    {EditorCommand::MirrorTopBottom, {QKeySequence(Qt::Key_F3)}},
+    {EditorCommand::HalfTurn, {QKeySequence(Qt::Key_F4)}},
+    {EditorCommand::QuarterTurn, {QKeySequence(Qt::Key_F5)}},
+    {EditorCommand::TurnWorm, {QKeySequence(Qt::Key_F7)}},
 }};
 // Opens and closes the companion window.
 const QKeySequence CompanionKey(Qt::Key_F6);
 
+// The keys the password field gives up to the commands.
 bool isCommandKey(const QKeySequence &keys)
 {
-    return std::any_of(CommandShortcuts.begin(), CommandShortcuts.end(),
-                       [&keys](const CommandKeys &shortcut) { return shortcut.keys.contains(keys); });
+    return std::any_of(CommandShortcuts.begin(), CommandShortcuts.end(), [&keys](const CommandKeys &shortcut) {
+        return !shortcut.selectionKeys && shortcut.keys.contains(keys);
+    });
 }
 
 // The rules tell a left, a right and any other button apart; with several held, the left one
@@ -141,14 +166,21 @@ TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom) : rules(state,
     // A tool window of this one: the window's keys work in it too.
     Companion = new CompanionWindow(rules, state, this);
     for (const CommandKeys &shortcut : CommandShortcuts) {
-        for (const QKeySequence &keys : shortcut.keys)
-            connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                    [this, command = shortcut.command] { rules.command(command); });
+        for (const QKeySequence &keys : shortcut.keys) {
+            auto *key = new QShortcut(keys, this);
+            connect(key, &QShortcut::activated, this, [this, command = shortcut.command] { rules.command(command); });
+            if (shortcut.selectionKeys)
+                selectionKeys.append(key);
+        }
     }
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::enableSelectionKeys);
     connect(new QShortcut(CompanionKey, this), &QShortcut::activated, Companion, &CompanionWindow::toggle);
     buildPalettes();
     proof = new LevelProof(this);
     connect(proof, &LevelProof::finished, this, &TMainForm::proofFinished);
+    drawingTools = new DrawingToolsPanel(rules, Companion);
+    Companion->toolsPanelSlot()->addWidget(drawingTools);
+    enableSelectionKeys();
     rules.FormCreate(fromCdRom);
     EditNr->installEventFilter(this);
     EditPasswort->installEventFilter(this);
@@ -177,8 +209,17 @@ void TMainForm::buildWindow()
         rules.SpielfeldMouseDown(editorButton(button), pixel.x(), pixel.y());
     });
     connect(Spielfeld, &platform::PaintBox::moved, this, [this](Qt::MouseButtons buttons, QPoint pixel) {
-        rules.SpielfeldMouseMove(editorButton(buttons), pixel.x(), pixel.y());
+        if (buttons == Qt::NoButton)
+            rules.SpielfeldMouseHover(pixel.x(), pixel.y());
+        else
+            rules.SpielfeldMouseMove(editorButton(buttons), pixel.x(), pixel.y());
     });
+    connect(Spielfeld, &platform::PaintBox::released, this, [this](Qt::MouseButton button, QPoint pixel) {
+        rules.SpielfeldMouseUp(editorButton(button), pixel.x(), pixel.y());
+    });
+    // The cell under the mouse is shown wherever it goes, and pasted cells follow it.
+    Spielfeld->setMouseTracking(true);
+    Spielfeld->installEventFilter(this);
 
     Panel1 = platform::loweredPanel(client, QRect(530, 48, 90, 410));
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -398,6 +439,9 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         rules.moveFocus(Entry::Password);
     if (event->type() == QEvent::FocusIn && watched == EditNr)
         rules.moveFocus(Entry::NumberEntry);
+    // The board takes the focus only while a tool is chosen, so that the selection's keys reach it.
+    if (event->type() == QEvent::FocusIn && watched == Spielfeld)
+        rules.moveFocus(Entry::None);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -530,6 +574,50 @@ EditorDialogs::Answer TMainForm::ask(const QString &text, bool withAbort, QPoint
     case QMessageBox::No: return Answer::No;
     default: return withAbort ? Answer::Abort : Answer::No;
     }
+}
+
+void TMainForm::showPreview(const QList<CellTile> &cells)
+{
+    Spielfeld->showPreview(cells);
+}
+
+void TMainForm::clearPreview()
+{
+    Spielfeld->showPreview({});
+}
+
+void TMainForm::showSelection(const QRect &cells)
+{
+    Spielfeld->showSelection(cells);
+    enableSelectionKeys();
+}
+
+void TMainForm::showPointerCell(int cell)
+{
+    drawingTools->showPointerCell(cell);
+}
+
+void TMainForm::showTool(Tool tool, int wormHeading)
+{
+    drawingTools->showTool(tool, wormHeading);
+    Spielfeld->setFocusPolicy(tool == Tool::None ? Qt::NoFocus : Qt::ClickFocus);
+}
+
+void TMainForm::putOnClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString TMainForm::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void TMainForm::enableSelectionKeys()
+{
+    const bool on = !rules.selectedCells().isEmpty() || CellClipboard::fromText(clipboardText()).has_value();
+    for (QShortcut *key : selectionKeys)
+        key->setEnabled(on);
 }
 
 } // namespace tarso::editor

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QProgressDialog;
+class QShortcut;
 class QToolButton;
 
 namespace tarso {
@@ -29,6 +30,7 @@ class PaintBox;
 namespace tarso::editor {
 
 class CompanionWindow;
+class DrawingToolsPanel;
 class PasswordField;
 
 // The editor's one window: the tool bar, the board and the two palettes. It turns the user's
@@ -44,6 +46,8 @@ public:
 
     const EditorState &editorState() const { return state; }
     const QImage &kopie() const;
+    // The drawing tools' panel, which the window keeps hidden for a window beside it to hold.
+    DrawingToolsPanel *drawingToolsPanel() const { return drawingTools; }
 
     QFrame *MenuPanel;
     QToolButton *NewLevel;
@@ -105,6 +109,14 @@ private:
     void startTestGame(const QByteArray &levelFile, int level) override;
     void startProof() override;
     void levelTableChanged() override;
+    void showPreview(const QList<CellTile> &cells) override;
+    void clearPreview() override;
+    void showSelection(const QRect &cells) override;
+    void showPointerCell(int cell) override;
+    void showTool(Tool tool, int wormHeading) override;
+    void putOnClipboard(const QString &text) override;
+    QString clipboardText() const override;
+    void enableSelectionKeys();
 
     // EditorDialogs
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override;
@@ -118,6 +130,8 @@ private:
     platform::HelpWindow *help = nullptr;
     LevelProof *proof = nullptr;
     QProgressDialog *proofRunning = nullptr;
+    DrawingToolsPanel *drawingTools = nullptr;
+    QList<QShortcut *> selectionKeys;
 };
 
 } // namespace tarso::editor

@@ -458,10 +458,11 @@ void EditingSurfaceTest::wormOverKeyAndWallLeavesThemEmptyWhenRemoved()
 
 void EditingSurfaceTest::fullRedrawShowsCodesAndOnlyTheEditorsWorm()
 {
-    // A vertical worm, as a file from elsewhere may hold, and codes without a picture.
+    // A vertical worm whose heading has it lie across, as a damaged file may hold, and codes
+    // without a picture.
     TLevel level = test::levelFromText(uR"(
 level 0
-worm head 213 mid 238 tail 263 heading -25
+worm head 213 mid 238 tail 263 heading 1
 code 60 26
 code 61 12
 code 62 27

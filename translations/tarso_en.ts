@@ -165,6 +165,133 @@ a folder of its own as Tarso.dat.</translation>
     </message>
 </context>
 <context>
+    <name>DrawingToolsPanel</name>
+    <message>
+        <source>Malen</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Kein Werkzeug: malen wie gewohnt (Strg+0)</source>
+        <translation>No tool: paint as usual (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Linie (Strg+1)</source>
+        <translation>Line (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Rechteck (Strg+2)</source>
+        <translation>Rectangle (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Filled</translation>
+    </message>
+    <message>
+        <source>Gefülltes Rechteck (Strg+3)</source>
+        <translation>Filled rectangle (Ctrl+3)</translation>
+    </message>
+    <message>
+        <source>Füllen</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Füllen (Strg+4)</source>
+        <translation>Fill (Ctrl+4)</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Auswahl: kopieren, ausschneiden, einfügen, verschieben (Strg+5)</source>
+        <translation>Selection: copy, cut, paste, move (Ctrl+5)</translation>
+    </message>
+    <message>
+        <source>Mauer</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Mauerpinsel: Mauern, die sich verbinden (Strg+6)</source>
+        <translation>Wall brush: walls that join up (Ctrl+6)</translation>
+    </message>
+    <message>
+        <source>Links und rechts tauschen (F2)</source>
+        <translation>Mirror left and right (F2)</translation>
+    </message>
+    <message>
+        <source>Oben und unten tauschen (F3)</source>
+        <translation>Mirror top and bottom (F3)</translation>
+    </message>
+    <message>
+        <source>Halbe Drehung (F4)</source>
+        <translation>Half turn (F4)</translation>
+    </message>
+    <message>
+        <source>Vierteldrehung im Uhrzeigersinn (F5)</source>
+        <translation>Quarter turn clockwise (F5)</translation>
+    </message>
+    <message>
+        <source>Wurm drehen (F7)</source>
+        <translation>Turn the worm (F7)</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Auswahl kopieren (Strg+C)</source>
+        <translation>Copy the selection (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Auswahl ausschneiden (Strg+X)</source>
+        <translation>Cut the selection (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Felder einfügen (Strg+V)</source>
+        <translation>Paste cells (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Auswahl leeren (Entf)</source>
+        <translation>Clear the selection (Del)</translation>
+    </message>
+    <message>
+        <source>Wurm schaut nach oben</source>
+        <translation>Worm faces up</translation>
+    </message>
+    <message>
+        <source>Wurm schaut nach rechts</source>
+        <translation>Worm faces right</translation>
+    </message>
+    <message>
+        <source>Wurm schaut nach unten</source>
+        <translation>Worm faces down</translation>
+    </message>
+    <message>
+        <source>Wurm schaut nach links</source>
+        <translation>Worm faces left</translation>
+    </message>
+</context>
+<context>
     <name>EditorMessages</name>
     <message>
         <source>Programm wurde von CDRom gestartet.<byte value="xd"/>Level können nicht bearbeitet oder gespeichert werden.</source>
@@ -516,10 +643,6 @@ The level files stay in the current folder %3.</translation>
         <translation>exit</translation>
     </message>
     <message>
-        <source>%1 (Feld %2, Zeile %3, Spalte %4)</source>
-        <translation>%1 (cell %2, row %3, column %4)</translation>
-    </message>
-    <message>
         <source>erreichbar in 1 Schritt.</source>
         <translation>reachable in 1 step.</translation>
     </message>
@@ -570,6 +693,14 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>… und %1 weitere, davon %2 nicht erreicht.</source>
         <translation>… and %1 more, %2 of them not reached.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Feld %1, Zeile %2, Spalte %3</source>
+        <translation>cell %1, row %2, column %3</translation>
     </message>
 </context>
 <context>
@@ -704,6 +835,17 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Level</source>
         <translation>Levels</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::editor::DrawingToolsPanel</name>
+    <message>
+        <source>Feld unter der Maus</source>
+        <translation>Cell under the mouse</translation>
+    </message>
+    <message>
+        <source>Richtung des Wurms</source>
+        <translation>Heading of the worm</translation>
     </message>
 </context>
 <context>

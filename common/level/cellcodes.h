@@ -52,6 +52,14 @@ struct Tile {
     bool operator==(const Tile &) const = default;
 };
 
+// A tile on a cell, as a preview shows it over the board.
+struct CellTile {
+    int cell;
+    Tile tile;
+
+    bool operator==(const CellTile &) const = default;
+};
+
 inline constexpr int RahmenTileCount = 12;
 inline constexpr int ThingsTileCount = 12;
 inline constexpr int WurmTileCount = 16;

@@ -68,9 +68,27 @@ void BoardPaintBox::clearRoute()
     update();
 }
 
+void BoardPaintBox::showPreview(const QList<CellTile> &tiles)
+{
+    if (tiles.isEmpty() && preview.isEmpty())
+        return;
+    preview = tiles;
+    update();
+}
+
+void BoardPaintBox::showSelection(const QRect &cells)
+{
+    if (cells == selection)
+        return;
+    selection = cells;
+    update();
+}
+
 void BoardPaintBox::paintEvent(QPaintEvent *event)
 {
     PaintBox::paintEvent(event);
+    if (!preview.isEmpty() || !selection.isEmpty())
+        paintPreview();
     if (route.isEmpty())
         return;
     // A line through the cells' centres, dark under light, so that it shows on every tile.
@@ -84,6 +102,26 @@ void BoardPaintBox::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(path);
     }
+}
+
+// The tiles a drag would lay, a little faint so that the board shows through, and the selection
+// framed black under white, so that it shows on every tile.
+void BoardPaintBox::paintPreview()
+{
+    QPainter painter(this);
+    painter.scale(scale(), scale());
+    painter.setOpacity(0.75);
+    for (const CellTile &tile : preview)
+        tileStrips.drawTile(painter, tile.cell, tile.tile);
+    painter.setOpacity(1);
+    if (selection.isEmpty())
+        return;
+    const QRect frame(selection.left() * CellSize, selection.top() * CellSize, selection.width() * CellSize,
+                      selection.height() * CellSize);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
 } // namespace tarso::platform

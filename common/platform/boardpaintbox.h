@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
 
 #include <array>
 #include <optional>
@@ -40,10 +41,17 @@ public:
     void showRoute(const QList<int> &cells);
     void clearRoute();
 
+    // Tiles shown over the board, in order, and a rectangle of cells (columns and rows) framed,
+    // each until replaced by another or by none; Kopie keeps neither.
+    void showPreview(const QList<CellTile> &tiles);
+    void showSelection(const QRect &cells);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintPreview();
+
     TileSet tileSet;
     TileLanguage tileLanguage;
     TileMarks tileMarks;
@@ -53,6 +61,8 @@ private:
     // The tile on each cell of Kopie, from 1; none where the board is still black.
     std::array<std::optional<Tile>, CellCount + 1> cellTiles{};
     QList<int> route;
+    QList<CellTile> preview;
+    QRect selection;
 };
 
 } // namespace tarso::platform

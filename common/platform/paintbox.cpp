@@ -30,4 +30,9 @@ void PaintBox::mouseMoveEvent(QMouseEvent *event)
     emit moved(event->buttons(), event->position().toPoint() / shownScale);
 }
 
+void PaintBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit released(event->button(), event->position().toPoint() / shownScale);
+}
+
 } // namespace tarso::platform

@@ -10,7 +10,8 @@ namespace tarso::platform {
 
 // A paint box: it keeps no picture of its own and copies an image kept elsewhere (the
 // off-screen board Kopie for the board Spielfeld, a palette's picture) whenever it must be
-// painted. Presses, and moves with a button held, are passed on in the image's pixels.
+// painted. Presses, moves (with a button held, or with none where the mouse is tracked) and
+// releases are passed on in the image's pixels.
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -27,11 +28,13 @@ signals:
     // The pointer moved while `buttons` are held; it may have left the box since the press.
     // Both report pixels of the image, whatever its scale on screen.
     void moved(Qt::MouseButtons buttons, QPoint pixel);
+    void released(Qt::MouseButton button, QPoint pixel);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     const QImage &image;

@@ -2,7 +2,7 @@
 
 #include "boardstroke.h"
 
-#include <cstdlib>
+#include "boardshapes.h"
 
 namespace tarso::editor {
 
@@ -39,30 +39,16 @@ QList<int> BoardStroke::moveTo(QPoint pixel)
     const QPoint target = cellOfPixel(pixel);
     // The system reports a drag's moves now and then, not pixel by pixel: a quick stroke jumps
     // over cells, and would come out as dots. The cells on the straight line between the last
-    // cell and this one (Bresenham's, one cell per step) are the ones the pointer crossed, near
-    // enough, so the stroke stays whole.
-    const int dx = std::abs(target.x() - pointerCell.x());
-    const int dy = -std::abs(target.y() - pointerCell.y());
-    const int stepX = pointerCell.x() < target.x() ? 1 : -1;
-    const int stepY = pointerCell.y() < target.y() ? 1 : -1;
-    int error = dx + dy;
+    // cell and this one are the ones the pointer crossed, near enough, so the stroke stays whole.
     QList<int> entered;
-    while (pointerCell != target) {
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            pointerCell.rx() += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            pointerCell.ry() += stepY;
-        }
-        const int n = editableCell(pointerCell);
+    for (const QPoint &at : lineSteps(pointerCell, target)) {
+        const int n = editableCell(at);
         if (n != 0 && !reached.test(std::size_t(n))) {
             reached.set(std::size_t(n));
             entered.append(n);
         }
     }
+    pointerCell = target;
     return entered;
 }
 

@@ -10,13 +10,10 @@
 
 namespace tarso::editor {
 
-// The editor's worm lies to the right of its head and looks left: head, middle and tail.
+// The described editor's worm lies to the right of its head and looks left: head, middle and
+// tail. Fields that name cells without the worm code (a damaged file) show those cells as they
+// are, so that what is painted over them shows on every redraw (wormplacement.h).
 inline constexpr std::array<Tile, 3> EditorWormTiles{{{Strip::Wurm, 4}, {Strip::Wurm, 6}, {Strip::Wurm, 16}}};
-
-// A worm the editor shows: three cells in a row inside the border, the head on the left, each
-// holding the worm code. Fields that name cells without it (a damaged file) show those cells as
-// they are, so that what is painted over them shows on every redraw.
-bool hasEditorWorm(const TLevel &level);
 
 // The tile the editor draws for a code: the game's, and for the stray codes 26..29, which the
 // game shows as floor, the tile of their row (a door or key picture), so that a cell holding one

@@ -19,15 +19,7 @@ std::optional<Control> controlOf(EditorCommand command)
     case EditorCommand::SaveLevel: return Control::SaveLevel;
     case EditorCommand::Undo: return Control::Undo;
     case EditorCommand::Redo: return Control::Redo;
-    case EditorCommand::TestLevel:
-    case EditorCommand::ProveLevel:
-    case EditorCommand::PreviousLevel:
-    case EditorCommand::NextLevel:
-    case EditorCommand::MoveLevelUp:
-    case EditorCommand::MoveLevelDown:
-    case EditorCommand::InsertLevel:
-    case EditorCommand::DuplicateLevel:
-    case EditorCommand::RestoreErasedLevel: break;
+    default: break;
     }
     return std::nullopt;
 }
@@ -40,6 +32,8 @@ void EditorRules::command(EditorCommand command)
 {
     commitTypedPassword();
     if (const auto control = controlOf(command); control && !isEnabled(*control))
+        return;
+    if (toolCommand(command))
         return;
     switch (command) {
     case EditorCommand::NewLevel: NewLevelClick(); break;
@@ -61,6 +55,7 @@ void EditorRules::command(EditorCommand command)
     case EditorCommand::InsertLevel: insertLevel(state.LevelNo); break;
     case EditorCommand::DuplicateLevel: duplicateLevel(state.LevelNo); break;
     case EditorCommand::RestoreErasedLevel: restoreErasedLevel(); break;
+    default: break;
     }
 }
 

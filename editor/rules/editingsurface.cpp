@@ -6,6 +6,8 @@
 #include "cellpicture.h"
 #include "editorrules.h"
 #include "palette.h"
+#include "walljoin.h"
+#include "wormplacement.h"
 
 namespace tarso::editor {
 
@@ -38,7 +40,7 @@ int EditorRules::Randfeld(int x, int y)
 // A disabled board takes no press, as the window's disabled panel passes none on.
 void EditorRules::SpielfeldMouseDown(MouseButton button, int x, int y)
 {
-    if (!boardEditable)
+    if (!boardEditable || pressTool(button, x, y))
         return;
     stroke.emplace(button, QPoint(x, y));
     beforeStroke = state.CurLevel;
@@ -54,7 +56,8 @@ void EditorRules::SpielfeldMouseDown(MouseButton button, int x, int y)
 
 void EditorRules::SpielfeldMouseMove(MouseButton button, int x, int y)
 {
-    if (!boardEditable || !stroke || button != stroke->button())
+    showPointer(x, y);
+    if (!boardEditable || moveTool(button, x, y) || !stroke || button != stroke->button())
         return;
     // A second worm on every cell the pointer crosses would only move the one worm along.
     if (button == MouseButton::Left && state.SelectedCode == WormSelection)
@@ -74,6 +77,12 @@ void EditorRules::actOnCell(MouseButton button, int n)
 {
     TLevel &level = state.CurLevel;
 
+    if (tool == Tool::WallBrush && button != MouseButton::Other) {
+        const TLevel before = level;
+        if (brushWalls(level, {n}, button == MouseButton::Right))
+            redrawChangedCells(before);
+        return;
+    }
     if (button == MouseButton::Right) {
         const bool wormField = level.hasWorm() && (n == level.HeadCell || n == level.MidCell || n == level.TailCell);
         if (level.cell(n) == WormCell && wormField) {
@@ -95,7 +104,7 @@ void EditorRules::actOnCell(MouseButton button, int n)
     if (level.cell(n) == WormCell)
         return;
     // The cell in front of the head stays free, so that the worm's first step is safe.
-    if (n + 1 == level.HeadCell)
+    if (n == wormFrontCell(level))
         return;
     const quint8 code = codeForSelection(state.SelectedCode).value_or(Floor);
     level.cell(n) = code;
@@ -110,22 +119,15 @@ void EditorRules::recordStrokeStep()
         beforeStroke.reset();
 }
 
+// The worm lies in the heading chosen, the described one looking left until the user turns it.
 void EditorRules::ShowWurm(int n)
 {
-    const QPoint at = cellPixel(n);
-    const bool fits = Randfeld(at.x(), at.y()) != 0 && Randfeld(at.x() + CellSize, at.y()) != 0
-                      && Randfeld(at.x() + 2 * CellSize, at.y()) != 0;
     // A worm that does not fit is refused without a word.
-    if (!fits || state.CurLevel.cell(n - 1) != Floor)
+    if (!wormFits(state.CurLevel, n, placedHeading))
         return;
     if (state.CurLevel.hasWorm())
         LoescheWurm();
-    TLevel &level = state.CurLevel;
-    for (const int cell : {n, n + 1, n + 2})
-        level.cell(cell) = WormCell;
-    level.HeadCell = quint16(n);
-    level.MidCell = quint16(n + 1);
-    level.TailCell = quint16(n + 2);
+    layWorm(state.CurLevel, n, placedHeading, wormTurned);
     drawEditorWorm();
 }
 
@@ -171,8 +173,8 @@ void EditorRules::redrawChangedCells(const TLevel &shown)
 
 void EditorRules::drawEditorWorm()
 {
-    for (int piece = 0; piece < 3; ++piece)
-        view.drawTile(state.CurLevel.HeadCell + piece, EditorWormTiles[std::size_t(piece)], true);
+    for (const EditorWormPiece &piece : editorWormPieces(state.CurLevel))
+        view.drawTile(piece.cell, piece.tile, true);
 }
 
 } // namespace tarso::editor

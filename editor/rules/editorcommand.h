@@ -26,6 +26,25 @@ enum class EditorCommand : quint8 {
     InsertLevel,        // Ctrl+I: a new level before the record on screen
     DuplicateLevel,     // Ctrl+D: a copy of the record on screen
     RestoreErasedLevel, // Ctrl+Shift+E: the level erased last, back at its place
+    // The drawing tools (drawingtool.h), Ctrl+0 .. Ctrl+6.
+    NoTool,
+    LineTool,
+    RectangleTool,
+    FilledRectangleTool,
+    FillTool,
+    SelectionTool,
+    WallBrushTool,
+    // The selection and the cells on the clipboard.
+    CopySelection,   // Ctrl+C
+    CutSelection,    // Ctrl+X: copied, then cleared to floor
+    PasteCells,      // Ctrl+V: the clipboard's cells follow the pointer until a press drops them
+    DeleteSelection, // Delete
+    // The selection, or the whole board without one, mirrored or turned.
+    MirrorLeftRight, // F2
+    MirrorTopBottom, // F3
+    HalfTurn,        // F4
+    QuarterTurn,     // F5, clockwise
+    TurnWorm,        // F7: the worm being placed turns a quarter clockwise
 };
 
 // The window's two text entries, one of which may hold the keyboard focus.

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "boardstroke.h"
+#include "boardtransform.h"
+#include "cellclipboard.h"
+#include "drawingtool.h"
 #include "edithistory.h"
 #include "editorcommand.h"
 #include "editordialogs.h"
@@ -10,8 +13,11 @@
 #include "editorview.h"
 #include "levelfilewatch.h"
 #include "mousebutton.h"
+#include "tooldrag.h"
 
 #include <QByteArray>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -84,6 +90,11 @@ public:
     // the button that made it, acting on each editable cell it enters as that press did; the
     // worm is placed by a press alone.
     void SpielfeldMouseMove(MouseButton button, int x, int y);
+    // The button that made the last press was let go at (x, y): a tool's drag is applied there.
+    void SpielfeldMouseUp(MouseButton button, int x, int y);
+    // The pointer moved to (x, y) with no button held, off the board too: the cell under it is
+    // reported, and pasted cells follow it.
+    void SpielfeldMouseHover(int x, int y);
     // The cell of a board pixel when the user may change it, else 0.
     static int Randfeld(int x, int y);
     void ShowWurm(int n);
@@ -126,6 +137,12 @@ public:
     bool mayEraseLevel(int n) const;
     // The level file edited.
     FilePath editedFile() const { return levelFolder.entry(LevelFileName); }
+    // The drawing tools (tools.cpp). Each use of a tool is one step for undo; every tool keeps
+    // what may be painted where (paintrule.h).
+    Tool chosenTool() const { return tool; }
+    int wormHeading() const { return placedHeading; }
+    // The selection, in columns and rows; empty for none.
+    const QRect &selectedCells() const { return selection; }
 
     // Lets a test come between the steps of this editor's saves of the level file.
     void followSaveSteps(LevelFileWatch::SaveSteps *steps) { levelFile.followSaveSteps(steps); }
@@ -170,6 +187,21 @@ private:
     void recordStrokeStep();
     void redrawChangedCells(const TLevel &shown);
 
+    void chooseTool(Tool chosen);
+    bool toolCommand(EditorCommand command);
+    bool pressTool(MouseButton button, int x, int y);
+    bool moveTool(MouseButton button, int x, int y);
+    void showPointer(int x, int y);
+    void showToolPreview();
+    void applyEdit(const std::function<void(TLevel &)> &edit);
+    void copySelection();
+    void deleteSelection();
+    void pasteCells();
+    void turnCells(BoardTurn turn);
+    void turnWorm();
+    void select(const QRect &cells);
+    void cancelToolDrag();
+
     bool recordStep(const TLevel &before);
     void restoreWorkingCopy(const TLevel &level);
     void startFreshHistory();
@@ -211,6 +243,20 @@ private:
         return all;
     }();
     Entry focused = Entry::None;
+
+    // The drawing tools: the one chosen, the heading the worm is placed in and whether the user
+    // turned it (until then a placed worm keeps the record's heading, as described), the
+    // selection, and the cells pasted but not yet dropped.
+    Tool tool = Tool::None;
+    int placedHeading = StepLeft;
+    bool wormTurned = false;
+    QRect selection;
+    std::optional<CellClipboard> floating;
+    // A press of a tool and its drag, until its button is let go.
+    std::optional<ToolDrag> toolDrag;
+    // The pointer's column and row, clamped to the inner board, and the cell it last reported.
+    QPoint pointer{1, 1};
+    int pointerShown = -1;
 };
 
 } // namespace tarso::editor

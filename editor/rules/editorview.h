@@ -3,8 +3,11 @@
 #pragma once
 
 #include "cellcodes.h"
+#include "drawingtool.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 #include <cstddef>
@@ -56,6 +59,20 @@ public:
     // The table's records, LastLevel or LevelNo may have changed: a save, an erase, any change
     // of the table's order, a record shown, the start and a file read anew.
     virtual void levelTableChanged() = 0;
+    // The drawing tools (tools.cpp). A preview shows tiles over the board, in order, a later one
+    // over an earlier one on the same cell, until the next preview or until it is cleared; Kopie
+    // keeps none of it.
+    virtual void showPreview(const QList<CellTile> &cells) = 0;
+    virtual void clearPreview() = 0;
+    // The selection's rectangle, in columns and rows of the board; empty for none.
+    virtual void showSelection(const QRect &cells) = 0;
+    // The cell under the mouse, 0 when the mouse is off the board.
+    virtual void showPointerCell(int cell) = 0;
+    // The tool chosen, and the heading the worm is placed in.
+    virtual void showTool(Tool tool, int wormHeading) = 0;
+    // The system clipboard's text.
+    virtual void putOnClipboard(const QString &text) = 0;
+    virtual QString clipboardText() const = 0;
 };
 
 } // namespace tarso::editor

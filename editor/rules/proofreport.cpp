@@ -31,15 +31,10 @@ QString kindOf(quint8 code)
     return QCoreApplication::translate("ProofReport", "Ausgang");
 }
 
-// A target by its kind and its cell, the cell numbered as `tarso-levels check` numbers it, with
-// its row and column counted from the border's 0 as the board lies before the designer.
+// A target by its kind and its cell.
 QString targetName(const proof::TargetReach &target)
 {
-    return QCoreApplication::translate("ProofReport", "%1 (Feld %2, Zeile %3, Spalte %4)")
-        .arg(kindOf(target.code))
-        .arg(target.cell)
-        .arg(cellRow(target.cell))
-        .arg(cellColumn(target.cell));
+    return QCoreApplication::translate("ProofReport", "%1 (%2)").arg(kindOf(target.code), cellPlace(target.cell));
 }
 
 QString reachText(const proof::TargetReach &target)
@@ -108,6 +103,16 @@ QString difficultyText(const LevelProofResult &result)
 }
 
 } // namespace
+
+// The cell numbered as `tarso-levels check` numbers it, with its row and column counted from the
+// border's 0 as the board lies before the designer.
+QString cellPlace(int cell)
+{
+    return QCoreApplication::translate("ProofReport", "Feld %1, Zeile %2, Spalte %3")
+        .arg(cell)
+        .arg(cellRow(cell))
+        .arg(cellColumn(cell));
+}
 
 ProofReport proofReport(const LevelProofResult &result)
 {

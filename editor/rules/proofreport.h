@@ -17,4 +17,8 @@ struct ProofReport {
 
 ProofReport proofReport(const LevelProofResult &result);
 
+// A cell as the report names it, and the editor wherever it names a cell: its number, row and
+// column.
+QString cellPlace(int cell);
+
 } // namespace tarso::editor

@@ -69,6 +69,11 @@ void EditorRules::FormKeyPress(int key)
 {
     if (key != EscapeKey)
         return;
+    // A tool's drag not yet let go is cancelled, and a selection being drawn with it; the entry
+    // open is cancelled all the same.
+    if (toolDrag && toolDrag->kind == ToolDrag::Kind::Select)
+        select({});
+    cancelToolDrag();
     // The mode is cleared before the entry is cancelled: cancelling the number entry closes it
     // and moves the focus to the password field, whose Escape must then work in its turn.
     const OpenEntry mode = std::exchange(state.EntryMode, OpenEntry::None);

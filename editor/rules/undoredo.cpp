@@ -45,6 +45,7 @@ void EditorRules::startFreshHistory()
 {
     history.clear();
     endStroke();
+    select({});
     showUndoRedoState();
 }
 
@@ -59,17 +60,20 @@ void EditorRules::markWorkingCopyClean()
 }
 
 // A drag still held after its working copy was replaced would go on from a state now gone:
-// its further moves do nothing until the next press.
+// its further moves do nothing until the next press, and a tool's drag is dropped.
 void EditorRules::endStroke()
 {
     stroke.reset();
     beforeStroke.reset();
+    cancelToolDrag();
 }
 
 // The board and the two buttons go together: undoing needs an editable board as painting does.
 void EditorRules::setBoardEnabled(bool enabled)
 {
     boardEditable = enabled;
+    if (!enabled)
+        cancelToolDrag();
     enable(Control::Board, enabled);
     showUndoRedoState();
 }

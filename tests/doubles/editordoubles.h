@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,17 @@ public:
     }
     void startProof() override { ++proofs; }
     void levelTableChanged() override { ++tableChanges; }
+    void showPreview(const QList<CellTile> &cells) override { preview = cells; }
+    void clearPreview() override { preview.clear(); }
+    void showSelection(const QRect &cells) override { selection = cells; }
+    void showPointerCell(int cell) override { pointerCell = cell; }
+    void showTool(editor::Tool chosen, int heading) override
+    {
+        tool = chosen;
+        wormHeading = heading;
+    }
+    void putOnClipboard(const QString &text) override { clipboard = text; }
+    QString clipboardText() const override { return clipboard; }
 
     // The cells drawn on screen, in order.
     QList<int> cellsOnScreen() const
@@ -86,6 +98,13 @@ public:
     int testGames = 0;
     int proofs = 0;
     int tableChanges = 0;
+    QList<CellTile> preview;
+    QRect selection;
+    int pointerCell = 0;
+    editor::Tool tool = editor::Tool::None;
+    int wormHeading = StepLeft;
+    // The system clipboard, which two editors in a test may share by copying it over.
+    QString clipboard;
 };
 
 // Answers the editor's boxes from a script and writes down each as "Error: text @ 150,210",

@@ -98,7 +98,26 @@ constexpr std::array<const char *, std::size_t(EditorCommand::Count)> CommandNam
     "restore erased level",
     "show record",
     "move level",
+    "release",
+    "hover",
+    "drawing tool",
+    "clipboard",
 };
+
+// The drawing tools' commands, by the byte that follows DrawingTool.
+constexpr std::array DrawingToolCommands{
+    editor::EditorCommand::NoTool,          editor::EditorCommand::LineTool,
+    editor::EditorCommand::RectangleTool,   editor::EditorCommand::FilledRectangleTool,
+    editor::EditorCommand::FillTool,        editor::EditorCommand::SelectionTool,
+    editor::EditorCommand::WallBrushTool,   editor::EditorCommand::CopySelection,
+    editor::EditorCommand::CutSelection,    editor::EditorCommand::PasteCells,
+    editor::EditorCommand::DeleteSelection, editor::EditorCommand::MirrorLeftRight,
+    editor::EditorCommand::MirrorTopBottom, editor::EditorCommand::HalfTurn,
+    editor::EditorCommand::QuarterTurn,     editor::EditorCommand::TurnWorm,
+};
+
+// The most a clipboard's text from elsewhere holds here: a good part of a board's cells.
+constexpr int ClipboardTextLength = 255;
 
 // The editor's own command for a session's command of the tool bar.
 editor::EditorCommand toolBarCommand(EditorCommand command)
@@ -167,6 +186,12 @@ void EditorExercise::startEditor()
 void EditorExercise::command(ByteReader &input)
 {
     const auto command = EditorCommand(input.byte() % quint8(EditorCommand::Count));
+    constexpr std::array boardCommands{EditorCommand::Press,       EditorCommand::Move,     EditorCommand::Release,
+                                       EditorCommand::Hover,       EditorCommand::PlaceWorm,
+                                       EditorCommand::DrawingTool};
+    boardBefore.reset();
+    if (std::find(boardCommands.begin(), boardCommands.end(), command) != boardCommands.end())
+        boardBefore = state().CurLevel;
     const bool mayHaveSaved = run(command, input);
     ++commands;
     checkAfter(command, mayHaveSaved);
@@ -182,16 +207,28 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
     case EditorCommand::PaletteLeft: rules.Auswahl1MouseDown(pixelOf(input.byte())); return false;
     case EditorCommand::PaletteRight: rules.Auswahl2MouseDown(pixelOf(input.byte())); return false;
     case EditorCommand::Press:
-    case EditorCommand::Move: {
+    case EditorCommand::Move:
+    case EditorCommand::Release: {
         const MouseButton button = buttonOf(input.byte());
         const int x = pixelOf(input.byte());
         const int y = pixelOf(input.byte());
         if (command == EditorCommand::Press)
             rules.SpielfeldMouseDown(button, x, y);
-        else
+        else if (command == EditorCommand::Move)
             rules.SpielfeldMouseMove(button, x, y);
+        else
+            rules.SpielfeldMouseUp(button, x, y);
         return false;
     }
+    case EditorCommand::Hover: {
+        const int x = pixelOf(input.byte());
+        rules.SpielfeldMouseHover(x, pixelOf(input.byte()));
+        return false;
+    }
+    case EditorCommand::DrawingTool:
+        rules.command(DrawingToolCommands[input.byte() % DrawingToolCommands.size()]);
+        return false;
+    case EditorCommand::ClipboardText: view.clipboard = textOf(input, ClipboardTextLength); return false;
     case EditorCommand::PlaceWorm: {
         const int cell = 1 + int(input.byte() | input.byte() << 8) % CellCount;
         rules.Auswahl1MouseDown(editor::PaletteEntryPitch * wormPaletteRow());
@@ -363,7 +400,7 @@ QString EditorExercise::brokenInvariant() const
 {
     // The level count comes first: the others index the table by it.
     for (const auto check : {&EditorExercise::badLevelCount, &EditorExercise::badPicture,
-                             &EditorExercise::badChangeMark, &EditorExercise::badFile}) {
+                             &EditorExercise::badChangeMark, &EditorExercise::badBorder, &EditorExercise::badFile}) {
         const QString fault = (this->*check)();
         if (!fault.isEmpty())
             return fault;
@@ -416,6 +453,20 @@ QString EditorExercise::badChangeMark() const
     if (s.Modified || s.CurLevel == s.Levels[s.LevelNo])
         return {};
     return QStringLiteral("the working copy differs from its record but is not marked as changed");
+}
+
+// Nothing done on the board changes its border. (Undo is left out: after the level file was read
+// anew it may go back to the working copy from before.)
+QString EditorExercise::badBorder() const
+{
+    if (!boardBefore)
+        return {};
+    const TLevel &now = state().CurLevel;
+    for (int n = 1; n <= CellCount; ++n) {
+        if (isBorderCell(n) && now.cell(n) != boardBefore->cell(n))
+            return QStringLiteral("border cell %1 holds %2, before %3").arg(n).arg(now.cell(n)).arg(boardBefore->cell(n));
+    }
+    return {};
 }
 
 // A written level file holds exactly the table's saved records.

@@ -48,6 +48,10 @@ enum class EditorCommand : quint8 {
     RestoreErasedLevel, // answer
     ShowRecord,         // answer, record
     MoveLevel,          // answer, from, to
+    Release,       // button, x, y
+    Hover,         // x, y
+    DrawingTool,   // which of the drawing tools' commands
+    ClipboardText, // length, characters: what another program put on the clipboard
     Count
 };
 
@@ -60,7 +64,7 @@ const char *commandName(EditorCommand command);
 // After every command the editor's invariants are checked: each tile drawn lies on the board and
 // exists in its strip, the screen and Kopie show the working copy, SavedLastLevel <= LastLevel
 // <= 100 and LevelNo <= LastLevel, a working copy that differs from its record is marked as
-// changed, and a written Tarso.dat is a whole number of records equal to the table's saved ones.
+// changed, a command on the board leaves the border as it was, and a written Tarso.dat is a whole number of records equal to the table's saved ones.
 // A window that may close starts the editor afresh on the files it left. Another program may
 // replace Tarso.dat meanwhile; the editor's question whether to overwrite it then gets the answer
 // that came with it, and a file read anew on "Nein" is the table's saved records.
@@ -98,6 +102,7 @@ private:
     QString badPicture() const;
     QString badLevelCount() const;
     QString badChangeMark() const;
+    QString badBorder() const;
     QString badFile() const;
     QString badReload() const;
     void otherProgramWrites(int records);
@@ -123,6 +128,8 @@ private:
     editor::EditorDialogs::Answer overwriteAnswer = editor::EditorDialogs::Answer::Abort;
     int commands = 0;
     QString broken;
+    // The working copy before a command that acts on the board alone, to hold its border to.
+    std::optional<TLevel> boardBefore;
 };
 
 } // namespace tarso::exercise

@@ -80,6 +80,24 @@ QByteArray otherWrites(int records, int answer)
     return editorCommand(EditorCommand::OtherWrites, QByteArrayView(arguments, 2));
 }
 
+QByteArray hoverOn(int cell)
+{
+    const QPoint middle = cellPixel(cell) + QPoint(CellSize / 2, CellSize / 2);
+    const char arguments[] = {pixelByte(middle.x()), pixelByte(middle.y())};
+    return editorCommand(EditorCommand::Hover, QByteArrayView(arguments, 2));
+}
+
+// The drawing tools' commands by their place in the driver's table: the tools 0..6, then copy,
+// cut, paste, delete, the two mirrors, the half and the quarter turn, and the worm's turn.
+enum DrawingTool : char {
+    NoTool, LineTool, RectangleTool, FilledTool, FillTool, SelectionTool, BrushTool,
+    Copy, Cut, Paste, Delete, MirrorLeftRight, MirrorTopBottom, HalfTurn, QuarterTurn, TurnWorm,
+};
+QByteArray drawingTool(DrawingTool command)
+{
+    return editorCommand(EditorCommand::DrawingTool, QByteArray(1, char(command)));
+}
+
 constexpr int Left = 0;
 constexpr int Right = 1;
 constexpr int Yes = 0;
@@ -149,6 +167,33 @@ QByteArray tableSession()
            + withBytes(C::MoveLevel, {char(Yes), record(1), record(3)}) + answered(C::Close, No);
 }
 
+// Every drawing tool on a level: a line, a rectangle, a fill and the wall brush; a selection
+// copied, moved, mirrored and turned every way, cut and pasted back; cells from another program's
+// clipboard pasted and, once, cancelled by Escape; the worm turned and placed; the whole board
+// mirrored; undone, done again and saved.
+QByteArray drawingSession()
+{
+    using C = EditorCommand;
+    QByteArray s = answered(C::EditLevel, No) + withText(C::NumberEntry, "1") + paletteRow(C::PaletteLeft, 6)
+                   + drawingTool(LineTool) + onCell(C::Press, Left, 256) + onCell(C::Move, Left, 266)
+                   + onCell(C::Release, Left, 270) + drawingTool(RectangleTool) + onCell(C::Press, Left, 27)
+                   + onCell(C::Release, Left, 222) + drawingTool(FilledTool) + onCell(C::Press, Right, 30)
+                   + onCell(C::Release, Right, 80) + drawingTool(FillTool) + onCell(C::Press, Left, 400)
+                   + drawingTool(BrushTool) + onCell(C::Press, Left, 304) + onCell(C::Move, Left, 309)
+                   + onCell(C::Move, Left, 409) + onCell(C::Release, Left, 409);
+    s += drawingTool(SelectionTool) + onCell(C::Press, Left, 53) + onCell(C::Move, Left, 133)
+         + onCell(C::Release, Left, 133) + drawingTool(Copy) + onCell(C::Press, Left, 79) + onCell(C::Move, Left, 236)
+         + onCell(C::Release, Left, 236) + drawingTool(MirrorLeftRight) + drawingTool(MirrorTopBottom)
+         + drawingTool(HalfTurn) + drawingTool(QuarterTurn) + drawingTool(Cut) + drawingTool(Paste) + hoverOn(330)
+         + onCell(C::Press, Left, 330) + drawingTool(Delete);
+    s += withText(C::ClipboardText, "cells 2 1\n>v\n") + drawingTool(Paste) + hoverOn(60)
+         + editorCommand(C::Key, QByteArray(1, 27)) + drawingTool(Paste) + hoverOn(470) + onCell(C::Press, Left, 470);
+    s += drawingTool(NoTool) + drawingTool(TurnWorm) + drawingTool(TurnWorm) + paletteRow(C::PaletteLeft, 11)
+         + onCell(C::Press, Left, 340) + drawingTool(MirrorLeftRight) + drawingTool(QuarterTurn) + editorCommand(C::Undo)
+         + editorCommand(C::Undo) + editorCommand(C::Redo) + editorCommand(C::SaveLevel) + answered(C::Close, No);
+    return s;
+}
+
 void writeSeed(const QString &folder, const QString &name, const QByteArray &input)
 {
     QDir().mkpath(folder);
@@ -203,5 +248,7 @@ int main(int argc, char *argv[])
     writeSeed(edit, QStringLiteral("two-programs"), editorInput(ownFile, false, twoProgramsSession()));
     writeSeed(edit, QStringLiteral("own-set-table"), editorInput(ownFile, false, tableSession()));
     writeSeed(edit, QStringLiteral("stock-table"), editorInput(stockFile, false, tableSession()));
+    writeSeed(edit, QStringLiteral("own-set-drawing"), editorInput(ownFile, false, drawingSession()));
+    writeSeed(edit, QStringLiteral("stock-drawing"), editorInput(stockFile, false, drawingSession()));
     return 0;
 }
