@@ -49,11 +49,15 @@ public:
     void focusNumberEntry() override {}
     void focusPasswordField() override {}
     void movePfeil(const QString &, int) override {}
+    void setClipboardText(const QString &) override {}
+    QString clipboardText() const override { return {}; }
     void startTestGame(const QByteArray &, int) override {}
     void startProof() override {}
     void showMessage(Icon, const QString &, std::optional<QPoint>) override {}
     Answer ask(const QString &, bool, QPoint) override { return Answer::Abort; }
     void tellStandardError(const QString &) override {}
+    std::optional<FilePath> askFileToOpen(const FilePath &) override { return std::nullopt; }
+    std::optional<FilePath> askFileToSaveAs(const FilePath &) override { return std::nullopt; }
 
     TileStrips strips;
     QImage kopie;

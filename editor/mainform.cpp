@@ -22,7 +22,10 @@
 #include "windowplacement.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -63,12 +66,18 @@ struct CommandKeys {
     EditorCommand command;
     QList<QKeySequence> keys;
 };
-const std::array<CommandKeys, 5> CommandShortcuts{{
+const std::array<CommandKeys, 11> CommandShortcuts{{
     {EditorCommand::SaveLevel, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
     {EditorCommand::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
     {EditorCommand::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
     {EditorCommand::TestLevel, {QKeySequence(Qt::Key_F9)}},
     {EditorCommand::ProveLevel, {QKeySequence(Qt::Key_F8)}},
+    {EditorCommand::OpenLevelFile, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+    {EditorCommand::SaveSetAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+    {EditorCommand::NewSet, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+    {EditorCommand::CopyLevelText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+    {EditorCommand::PasteLevelAsNew, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}},
+    {EditorCommand::PasteLevelOver, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V)}},
 }};
 
 bool isCommandKey(const QKeySequence &keys)
@@ -484,6 +493,46 @@ void TMainForm::movePfeil(const QString &text, int top)
     Pfeil->move(Pfeil->x(), top);
     Auswahl1->setAccessibleDescription(PaletteEntryNames::describe(true, state.SelectedCode));
     Auswahl2->setAccessibleDescription(PaletteEntryNames::describe(false, state.SelectedCode));
+}
+
+void TMainForm::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString TMainForm::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+namespace {
+
+// The level files the dialogs offer first: Tarso.dat, the sets shared as .tarso, any file.
+QString levelFileFilter()
+{
+    return QCoreApplication::translate("TMainForm", "Leveldateien (*.dat *.tarso);;Alle Dateien (*)");
+}
+
+std::optional<FilePath> chosenFile(const QString &name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    return FilePath(name);
+}
+
+} // namespace
+
+std::optional<FilePath> TMainForm::askFileToOpen(const FilePath &edited)
+{
+    return chosenFile(QFileDialog::getOpenFileName(this, tr("Leveldatei öffnen"),
+                                                   QFileInfo(edited.text()).absolutePath(), levelFileFilter()));
+}
+
+// The dialog asks itself before it names a file that is there.
+std::optional<FilePath> TMainForm::askFileToSaveAs(const FilePath &edited)
+{
+    return chosenFile(QFileDialog::getSaveFileName(this, tr("Leveldatei speichern unter"),
+                                                   QFileInfo(edited.text()).absolutePath(), levelFileFilter()));
 }
 
 void TMainForm::showMessage(Icon icon, const QString &text, std::optional<QPoint> offset)

@@ -99,6 +99,8 @@ private:
     void focusNumberEntry() override;
     void focusPasswordField() override;
     void movePfeil(const QString &text, int top) override;
+    void setClipboardText(const QString &text) override;
+    QString clipboardText() const override;
     void startTestGame(const QByteArray &levelFile, int level) override;
     void startProof() override;
 
@@ -106,6 +108,8 @@ private:
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override;
     Answer ask(const QString &text, bool withAbort, QPoint offset) override;
     void tellStandardError(const QString &line) override;
+    std::optional<FilePath> askFileToOpen(const FilePath &edited) override;
+    std::optional<FilePath> askFileToSaveAs(const FilePath &edited) override;
 
     EditorState state;
     EditorRules rules;

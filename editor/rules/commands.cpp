@@ -20,7 +20,13 @@ std::optional<Control> controlOf(EditorCommand command)
     case EditorCommand::Undo: return Control::Undo;
     case EditorCommand::Redo: return Control::Redo;
     case EditorCommand::TestLevel:
-    case EditorCommand::ProveLevel: break;
+    case EditorCommand::ProveLevel:
+    case EditorCommand::OpenLevelFile:
+    case EditorCommand::SaveSetAs:
+    case EditorCommand::NewSet:
+    case EditorCommand::CopyLevelText:
+    case EditorCommand::PasteLevelAsNew:
+    case EditorCommand::PasteLevelOver: break;
     }
     return std::nullopt;
 }
@@ -47,6 +53,12 @@ void EditorRules::command(EditorCommand command)
             view.startTestGame(*levelFile, state.LevelNo);
         break;
     case EditorCommand::ProveLevel: view.startProof(); break;
+    case EditorCommand::OpenLevelFile: OpenLevelFileClick(); break;
+    case EditorCommand::SaveSetAs: SaveSetAsClick(); break;
+    case EditorCommand::NewSet: NewSetClick(); break;
+    case EditorCommand::CopyLevelText: CopyLevelTextClick(); break;
+    case EditorCommand::PasteLevelAsNew: pasteLevelText(view.clipboardText(), PasteTarget::NewLevel); break;
+    case EditorCommand::PasteLevelOver: pasteLevelText(view.clipboardText(), PasteTarget::OverLevel); break;
     }
 }
 

@@ -18,6 +18,13 @@ enum class EditorCommand : quint8 {
     Redo,       // Ctrl+Y, Ctrl+Shift+Z
     TestLevel,  // F9
     ProveLevel, // F8
+    // The other level files and levels as text (levelfiles.cpp, leveltext.cpp).
+    OpenLevelFile,   // Ctrl+O
+    SaveSetAs,       // Ctrl+Shift+S
+    NewSet,          // Ctrl+N
+    CopyLevelText,   // Ctrl+Shift+C
+    PasteLevelAsNew, // Ctrl+Shift+V
+    PasteLevelOver,  // Ctrl+Alt+V
 };
 
 // The window's two text entries, one of which may hold the keyboard focus.

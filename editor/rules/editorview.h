@@ -48,6 +48,10 @@ public:
     // The palette indicator Pfeil beside the chosen entry.
     virtual void movePfeil(const QString &text, int top) = 0;
 
+    // The system's clipboard, as text: a level copied as text goes there, and a level pasted
+    // comes from there.
+    virtual void setClipboardText(const QString &text) = 0;
+    virtual QString clipboardText() const = 0;
 
     // The commands that leave the rules: a test game of `levelFile` at record `level`, and the
     // proof of the working copy (which the window starts on its own thread).
