@@ -505,13 +505,13 @@ QString TMainForm::clipboardText() const
     return QGuiApplication::clipboard()->text();
 }
 
-namespace {
-
 // The level files the dialogs offer first: Tarso.dat, the sets shared as .tarso, any file.
-QString levelFileFilter()
+QString TMainForm::levelFileFilter()
 {
-    return QCoreApplication::translate("TMainForm", "Leveldateien (*.dat *.tarso);;Alle Dateien (*)");
+    return tr("Leveldateien (*.dat *.tarso);;Alle Dateien (*)");
 }
+
+namespace {
 
 std::optional<FilePath> chosenFile(const QString &name)
 {

@@ -80,6 +80,7 @@ private:
     void buildPalettes();
     QToolButton *speedButton(QWidget *parent, int left, int width, const QIcon &glyph, const QString &hint);
 
+    static QString levelFileFilter();
     void InfoButtonClick();
     void proofFinished(const LevelProofResult &result);
     // The game on `levelFile` in a private folder: a test game at `level`, or with `replay` the
