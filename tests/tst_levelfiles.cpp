@@ -130,6 +130,10 @@ void LevelFilesTest::openedFileIsTheOneEdited()
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 1/5"));
     QCOMPARE(editor.view.password, QStringLiteral("L1"));
     QCOMPARE(test::fileBytes(folder.file(OtherBak)), other);
+    // The test game plays the set opened.
+    editor.rules.command(EditorCommand::TestLevel);
+    QCOMPARE(editor.view.testGameFile, other);
+    QCOMPARE(editor.view.testGameLevel, 1);
 
     // Tarso.dat is free again; the file opened is this editor's.
     EditorFixture onTarsoDat(folder.path());
