@@ -62,6 +62,17 @@ struct StartedEditor : EditorFixture {
     }
 };
 
+// Tarso.dat of three records in `folder`, whose bytes it returns, and the other file beside it
+// unless `other` is empty.
+QByteArray writeFiles(const test::ScratchFolder &folder, const QByteArray &other)
+{
+    const QByteArray start = levelFile(3);
+    test::writeFileBytes(folder.file(Dat), start);
+    if (!other.isEmpty())
+        test::writeFileBytes(folder.file(Other), other);
+    return start;
+}
+
 QString openInAnother(const QString &name)
 {
     return Dialogs::message(Icon::Information, openInAnotherEditor(name), std::nullopt);
@@ -202,9 +213,7 @@ void LevelFilesTest::openedFileIsReadAsAtStart()
     QFETCH(bool, backedUp);
 
     const test::ScratchFolder folder;
-    test::writeFileBytes(folder.file(Dat), levelFile(3));
-    if (!file.isEmpty())
-        test::writeFileBytes(folder.file(Other), file);
+    writeFiles(folder, file);
     StartedEditor editor(folder);
     editor.choose(Other);
     editor.rules.OpenLevelFileClick();
@@ -235,8 +244,7 @@ void LevelFilesTest::openAsksBeforeChangesAreLost()
     QFETCH(bool, savedFirst);
 
     const test::ScratchFolder folder;
-    test::writeFileBytes(folder.file(Dat), levelFile(3));
-    test::writeFileBytes(folder.file(Other), levelFile(6));
+    writeFiles(folder, levelFile(6));
     StartedEditor editor(folder);
     editor.paint();
     editor.choose(Other, {answer});
@@ -276,10 +284,7 @@ void LevelFilesTest::setSavedUnderAnotherNameIsTheOneEdited()
     QFETCH(bool, newLevel);
 
     const test::ScratchFolder folder;
-    const QByteArray start = levelFile(3);
-    test::writeFileBytes(folder.file(Dat), start);
-    if (!standing.isEmpty())
-        test::writeFileBytes(folder.file(Other), standing);
+    const QByteArray start = writeFiles(folder, standing);
     StartedEditor editor(folder);
     if (newLevel) {
         editor.rules.NewLevelClick();
@@ -384,10 +389,7 @@ void LevelFilesTest::newSetStartsAsInAFolderWithoutLevelFile()
     QFETCH(QByteArray, standing);
 
     const test::ScratchFolder folder;
-    const QByteArray start = levelFile(3);
-    test::writeFileBytes(folder.file(Dat), start);
-    if (!standing.isEmpty())
-        test::writeFileBytes(folder.file(Other), standing);
+    const QByteArray start = writeFiles(folder, standing);
     StartedEditor editor(folder);
     editor.paint();
     editor.choose(Other, {Answer::No});

@@ -57,13 +57,6 @@ TLevel wallLevel()
     return parseOneTextLevel(WallLevel).levels.front().level;
 }
 
-std::vector<TLevel> protectedSet(int count)
-{
-    std::vector<TLevel> levels = test::distinctLevels(count);
-    levels[0].Password.assign(ProtectionMarker);
-    return levels;
-}
-
 // The editor writes its password as typed into the field.
 void typePassword(EditorFixture &editor, const QString &typed)
 {
@@ -314,7 +307,7 @@ void LevelTextTest::pastedDefaultPasswordTakesTheRecordsNumber()
 // all, would make records 0..40 of this set read-only for good.
 void LevelTextTest::titleTakesNoWormAndNoMarker()
 {
-    EditorFixture stock(protectedSet(42), 0);
+    EditorFixture stock(test::protectedSet(42), 0);
     stock.rules.command(EditorCommand::CopyLevelText);
     QVERIFY(stock.view.clipboard.contains(QLatin1String(ProtectionMarker)));
 
@@ -340,8 +333,8 @@ void LevelTextTest::pasteOverWhereTheBoardCannotBeEditedChangesNothing_data()
     QTest::addColumn<bool>("readOnlyMedium");
     QTest::addColumn<bool>("numberEntryOpen");
 
-    QTest::newRow("protected view") << protectedSet(42) << 5 << false << false;
-    QTest::newRow("protected title") << protectedSet(42) << 0 << false << false;
+    QTest::newRow("protected view") << test::protectedSet(42) << 5 << false << false;
+    QTest::newRow("protected title") << test::protectedSet(42) << 0 << false << false;
     QTest::newRow("read-only medium") << test::distinctLevels(3) << 1 << true << false;
     QTest::newRow("number entry open") << test::distinctLevels(3) << 1 << false << true;
 }
@@ -416,12 +409,12 @@ void LevelTextTest::pasteAsNewGoesAsNewLevelWould_data()
 
     const QList<Answer> none;
     QTest::newRow("full table") << test::distinctLevels(101) << false << false << none << 100;
-    QTest::newRow("full protected table") << protectedSet(101) << false << false << none << 100;
+    QTest::newRow("full protected table") << test::protectedSet(101) << false << false << none << 100;
     QTest::newRow("read-only medium") << test::distinctLevels(3) << true << false << none << 2;
     QTest::newRow("change prompt aborted") << test::distinctLevels(3) << false << true << QList{Answer::Abort} << 2;
     QTest::newRow("change prompt: no") << test::distinctLevels(3) << false << true << QList{Answer::No} << 3;
     QTest::newRow("change prompt: yes, saved") << test::distinctLevels(3) << false << true << QList{Answer::Yes} << 3;
-    QTest::newRow("protected set: behind the last") << protectedSet(42) << false << false << none << 42;
+    QTest::newRow("protected set: behind the last") << test::protectedSet(42) << false << false << none << 42;
 }
 
 void LevelTextTest::pasteAsNewGoesAsNewLevelWould()

@@ -132,6 +132,7 @@ private:
     void closeNumberEntry();
 
     void startOnLevelFile(bool keepRecords);
+    void startOnChosenFile(const std::optional<FilePath> &chosen, bool keepRecords);
     void watchLevelFile(FilePath file, LevelFileWatch watch);
     bool takeInWorkingCopy();
     void finishSave();

@@ -34,13 +34,10 @@ void EditorRules::watchLevelFile(FilePath file, LevelFileWatch watch)
     levelFile.followSaveSteps(saveSteps);
 }
 
-// The chosen file is read as the start reads Tarso.dat, with the same messages, and its first
-// level shown. One that cannot be read is not opened: the editor stays on the file it has.
-void EditorRules::OpenLevelFileClick()
+// The file chosen, if any, becomes the one edited, started on as the start starts on Tarso.dat.
+// One that cannot be read is not taken: the editor stays on the file it has.
+void EditorRules::startOnChosenFile(const std::optional<FilePath> &chosen, bool keepRecords)
 {
-    if (state.Modified && !changePromptAllows())
-        return;
-    const std::optional<FilePath> chosen = dialogs.askFileToOpen(edited);
     if (!chosen)
         return;
     if (const std::optional<QString> reason = unreadable(*chosen)) {
@@ -48,7 +45,16 @@ void EditorRules::OpenLevelFileClick()
         return;
     }
     watchLevelFile(*chosen, LevelFileWatch(*chosen));
-    startOnLevelFile(true);
+    startOnLevelFile(keepRecords);
+}
+
+// The chosen file is read as the start reads Tarso.dat, with the same messages, and its first
+// level shown.
+void EditorRules::OpenLevelFileClick()
+{
+    if (state.Modified && !changePromptAllows())
+        return;
+    startOnChosenFile(dialogs.askFileToOpen(edited), true);
 }
 
 // As a save would, with the whole table written under the new name. A file of that name is
@@ -102,15 +108,7 @@ void EditorRules::NewSetClick()
 {
     if (state.ReadOnlyMedium || (state.Modified && !changePromptAllows()))
         return;
-    const std::optional<FilePath> chosen = dialogs.askFileToSaveAs(edited);
-    if (!chosen)
-        return;
-    if (const std::optional<QString> reason = unreadable(*chosen)) {
-        dialogs.showMessage(EditorDialogs::Icon::Error, cannotRead(chosen->shownName(), *reason), CannotReadAt);
-        return;
-    }
-    watchLevelFile(*chosen, LevelFileWatch(*chosen));
-    startOnLevelFile(false);
+    startOnChosenFile(dialogs.askFileToSaveAs(edited), false);
 }
 
 } // namespace tarso::editor
