@@ -245,7 +245,9 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
         editor->dialogs.answers = {answer, overwriteAnswer};
         editor->dialogs.filesChosen = {chosenFile(input)};
         rules.command(toolBarCommand(command));
-        followEditedFile(true);
+        // The file is taken once the dialog has asked for it; the prompt before may stop it.
+        if (editor->dialogs.filesChosen.isEmpty())
+            followEditedFile(true);
         return false;
     }
     case EditorCommand::SaveSetAs:
