@@ -36,7 +36,7 @@ class TMainForm : public QMainWindow, private EditorView, private EditorDialogs 
     Q_OBJECT
 
 public:
-    // The editor edits Tarso.dat in `levelFolder`. `fromCdRom`: that folder lies on a CD, where
+    // The editor starts on Tarso.dat in `levelFolder`. `fromCdRom`: that folder lies on a CD, where
     // nothing is changed or saved.
     TMainForm(const FilePath &levelFolder, bool fromCdRom);
     ~TMainForm() override;

@@ -86,18 +86,16 @@ bool EditorRules::writeBackup()
 
 void EditorRules::warnAboutFileFit(bool backedUp)
 {
+    // Filled in at once: a file's name may hold a "%2" of its own.
     const QString fileName = edited.shownName();
     QStringList lines;
     if (surplusRecords > 0)
         lines << QCoreApplication::translate("LevelStore", "%1 enthält %2 Level-Datensätze; geladen wurden nur die ersten %3.")
-                     .arg(fileName)
-                     .arg(LevelCapacity + surplusRecords)
-                     .arg(LevelCapacity);
+                     .arg(fileName, QString::number(LevelCapacity + surplusRecords), QString::number(LevelCapacity));
     if (trailingBytes > 0)
         lines << QCoreApplication::translate("LevelStore", "%1 endet mit einem unvollständigen Level-Datensatz (%2 Bytes), "
                                 "der nicht geladen wurde.")
-                     .arg(fileName)
-                     .arg(trailingBytes);
+                     .arg(fileName, QString::number(trailingBytes));
     if (lines.isEmpty())
         return;
     if (!state.ReadOnlyMedium)
