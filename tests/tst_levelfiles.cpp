@@ -94,6 +94,7 @@ private slots:
     void setSavedUnderAnotherNameIsTheOneEdited_data();
     void setSavedUnderAnotherNameIsTheOneEdited();
     void saveUnderAnotherNameAsksForTheWormFirst();
+    void failedSaveUnderAnotherNameStaysOnTheFile();
     void fileThatCannotBeReadIsNeverReplaced_data();
     void fileThatCannotBeReadIsNeverReplaced();
     void newSetStartsAsInAFolderWithoutLevelFile_data();
@@ -336,6 +337,30 @@ void LevelFilesTest::saveUnderAnotherNameAsksForTheWormFirst()
     QVERIFY(editor.state.SaveFailed);
     QVERIFY(!QFile::exists(folder.file(Other)));
     QCOMPARE(editor.rules.editedFile().text(), folder.file(Dat));
+}
+
+// A name in a folder that is not there cannot be written: the editor says so, keeps the
+// change and goes on with the file it had, whose saves still go there.
+void LevelFilesTest::failedSaveUnderAnotherNameStaysOnTheFile()
+{
+    const test::ScratchFolder folder;
+    writeFiles(folder, {});
+    StartedEditor editor(folder);
+    editor.paint();
+    editor.choose(QStringLiteral("nirgends/Andere.tarso"));
+    editor.rules.SaveSetAsClick();
+    QCOMPARE(editor.dialogs.shown,
+             (QStringList{QStringLiteral("save as: Tarso.dat"),
+                          Dialogs::message(Icon::Error, QStringLiteral("Kann Datei Andere.tarso nicht erstellen."),
+                                           CannotCreateAt)}));
+    QVERIFY(editor.state.SaveFailed);
+    QVERIFY(editor.state.Modified);
+    QCOMPARE(editor.rules.editedFile().text(), folder.file(Dat));
+
+    editor.dialogs.shown.clear();
+    editor.rules.SaveLevelClick();
+    QCOMPARE(editor.dialogs.shown, QStringList());
+    QCOMPARE(records(test::fileBytes(folder.file(Dat)))[1].cell(212), quint8(Block));
 }
 
 void LevelFilesTest::fileThatCannotBeReadIsNeverReplaced_data()
