@@ -148,8 +148,10 @@ void LevelTextTest::copiedLevelPastesBackAsItWas_data()
     QTest::newRow("every code and a worm") << 2 << true << 288 << QStringLiteral("ALLES");
     QTest::newRow("worm at the top left") << 3 << false << 28 << QStringLiteral("A");
     QTest::newRow("worm at the bottom right") << 3 << false << 470 << QStringLiteral("AB");
-    QTest::newRow("password of ten characters") << 1 << true << 263 << QStringLiteral("ZEHNZEICHN");
-    QTest::newRow("umlauts") << 1 << false << 263 << QStringLiteral("ÄÖÜß");
+    // Every length the record holds, umlauts among the letters.
+    const QString letters = QStringLiteral("ÄBCÖEFÜßIJ");
+    for (int length = 0; length <= letters.size(); ++length)
+        QTest::addRow("password of %d characters", length) << 1 << (length % 2 == 0) << 263 << letters.first(length);
     QTest::newRow("small umlauts, nine characters") << 1 << false << 263 << QStringLiteral("äöü ÄÖÜ ß");
     QTest::newRow("quote and backslash") << 1 << false << 263 << QStringLiteral("\"A\\B\"");
 }
