@@ -187,15 +187,15 @@ void LevelFilesTest::openedFileIsReadAsAtStart_data()
     QTest::newRow("five levels") << levelFile(6) << "Level: 1/5" << QStringList() << true;
     QTest::newRow("the title alone") << levelFile(1) << "Level: 0/0" << QStringList() << true;
     QTest::newRow("no such file") << QByteArray() << "Level: 0/0" << QStringList() << false;
-    QTest::newRow("a part record behind") << levelFile(3) + QByteArray(100, '\x07') << "Level: 1/2"
-                                          << QStringList{Dialogs::message(
-                                                 Icon::Warning,
-                                                 QStringLiteral("Andere.tarso endet mit einem unvollständigen "
-                                                                "Level-Datensatz (100 Bytes), der nicht geladen wurde.\r"
-                                                                "Beim Speichern wird nur der geladene Teil geschrieben.\r"
-                                                                "Die ganze Datei bleibt in Andere.bak erhalten."),
-                                                 std::nullopt)}
-                                          << true;
+    QTest::newRow("a part record behind")
+        << levelFile(3) + QByteArray(100, '\x07') << "Level: 1/2"
+        << QStringList{Dialogs::message(Icon::Warning,
+                                        QStringLiteral("Andere.tarso endet mit einem unvollständigen "
+                                                       "Level-Datensatz (100 Bytes), der nicht geladen wurde.\r"
+                                                       "Beim Speichern wird nur der geladene Teil geschrieben.\r"
+                                                       "Die ganze Datei bleibt in Andere.bak erhalten."),
+                                        std::nullopt)}
+        << true;
     QTest::newRow("more records than the table holds")
         << levelFile(102) << "Level: 1/100"
         << QStringList{Dialogs::message(Icon::Warning,
@@ -251,7 +251,8 @@ void LevelFilesTest::openAsksBeforeChangesAreLost()
     editor.choose(Other, {answer});
     editor.rules.OpenLevelFileClick();
     const QString askToSave = Dialogs::question(ChangePrompt, true, ChangePromptAt);
-    const QStringList asked = opened ? QStringList{askToSave, QStringLiteral("open: Tarso.dat")} : QStringList{askToSave};
+    const QStringList asked =
+        opened ? QStringList{askToSave, QStringLiteral("open: Tarso.dat")} : QStringList{askToSave};
     QCOMPARE(editor.dialogs.shown, asked);
     QCOMPARE(editor.rules.editedFile().text(), folder.file(opened ? Other : Dat));
     QCOMPARE(editor.view.levelNr, opened ? QStringLiteral("Level: 1/5") : QStringLiteral("Level: 1/2"));
@@ -304,7 +305,8 @@ void LevelFilesTest::setSavedUnderAnotherNameIsTheOneEdited()
     QCOMPARE(editor.rules.editedFile().text(), folder.file(Other));
 
     const QByteArray saved = test::fileBytes(folder.file(Other));
-    const std::vector<TLevel> table(editor.state.Levels.begin(), editor.state.Levels.begin() + editor.state.LastLevel + 1);
+    const std::vector<TLevel> table(editor.state.Levels.begin(),
+                                    editor.state.Levels.begin() + editor.state.LastLevel + 1);
     QCOMPARE(saved, levelBytes(table));
     QCOMPARE(records(saved)[editor.state.LevelNo].cell(212), quint8(Block));
     QCOMPARE(records(saved)[editor.state.LevelNo].Password.text(), QStringLiteral("NEU"));

@@ -4,11 +4,11 @@
 // level on screen or as a new level behind the last.
 
 #include "boardgeometry.h"
-#include "palette.h"
 #include "editorfixture.h"
 #include "editormessages.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "palette.h"
 #include "textlevel.h"
 
 #include <QTest>
@@ -222,8 +222,9 @@ void LevelTextTest::textOfNoLevelIsRefusedWithItsLine_data()
     QTest::newRow("no cell symbol") << badSymbol << QStringLiteral("line 14: \"#\" in column 13 is no cell symbol");
     QTest::newRow("two levels") << twoLevels
                                 << QStringLiteral("line 24: a second level in the text, where one level is expected");
-    QTest::newRow("a level without its number") << QString(WallLevel).replace(QStringLiteral("level 7"), QStringLiteral("level x"))
-                                                << QStringLiteral("line 1: expected \"level N\" with a number");
+    QTest::newRow("a level without its number")
+        << QString(WallLevel).replace(QStringLiteral("level 7"), QStringLiteral("level x"))
+        << QStringLiteral("line 1: expected \"level N\" with a number");
 }
 
 // The box gives the reader's words with the line they name, and neither target changes.
@@ -238,8 +239,8 @@ void LevelTextTest::textOfNoLevelIsRefusedWithItsLine()
         const Snapshot before(editor.state);
         editor.view.drawn.clear();
         editor.rules.pasteLevelText(text, target);
-        QCOMPARE(editor.dialogs.shown, QStringList{Dialogs::message(EditorDialogs::Icon::Error, notALevelText(readerSays),
-                                                                     NotALevelTextAt)});
+        QCOMPARE(editor.dialogs.shown,
+                 QStringList{Dialogs::message(EditorDialogs::Icon::Error, notALevelText(readerSays), NotALevelTextAt)});
         QVERIFY(Snapshot(editor.state) == before);
         QVERIFY(editor.view.drawn.isEmpty());
     }
@@ -366,7 +367,8 @@ void LevelTextTest::pasteOverWhereTheBoardCannotBeEditedChangesNothing()
 void LevelTextTest::pasteAsNewMakesTheOneUnsavedNewLevel()
 {
     EditorFixture editor(test::distinctLevels(3), 1);
-    editor.rules.pasteLevelText(QString(WallLevel).remove(QStringLiteral("worm head 263 mid 264 tail 265 heading -1\n"))
+    editor.rules.pasteLevelText(QString(WallLevel)
+                                    .remove(QStringLiteral("worm head 263 mid 264 tail 265 heading -1\n"))
                                     .replace(QStringLiteral("www"), QStringLiteral("...")),
                                 Target::NewLevel);
     QCOMPARE(editor.state.LastLevel, 3);
@@ -387,7 +389,8 @@ void LevelTextTest::pasteAsNewMakesTheOneUnsavedNewLevel()
     placeWorm(editor, 288);
     editor.rules.SaveLevelClick();
     QVERIFY(!editor.state.SaveFailed);
-    const std::vector<TLevel> saved = parseLevelBytes(test::fileBytes(editor.file(QStringLiteral("Tarso.dat")))).records;
+    const std::vector<TLevel> saved =
+        parseLevelBytes(test::fileBytes(editor.file(QStringLiteral("Tarso.dat")))).records;
     QCOMPARE(saved.size(), std::size_t(4));
     QVERIFY(saved[3] == editor.state.CurLevel);
     QCOMPARE(saved[3].cell(262), quint8(BlueKey));

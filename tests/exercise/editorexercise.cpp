@@ -70,12 +70,11 @@ int wormPaletteRow()
 }
 
 constexpr std::array<const char *, std::size_t(EditorCommand::Count)> CommandNames{
-    "left palette",   "right palette",   "press",          "move",        "place worm",
-    "new level",      "edit level",      "number entry",   "key",         "level back",
-    "erase level",    "save level",      "undo",           "redo",        "type password",
-    "leave password", "test level",      "close",          "prove level", "other writes",
-    "open file",      "save set as",     "new set",        "copy level text",
-    "paste as new",   "paste over",
+    "left palette", "right palette", "press",         "move",           "place worm",  "new level",
+    "edit level",   "number entry",  "key",           "level back",     "erase level", "save level",
+    "undo",         "redo",          "type password", "leave password", "test level",  "close",
+    "prove level",  "other writes",  "open file",     "save set as",    "new set",     "copy level text",
+    "paste as new", "paste over",
 };
 
 // The longest text of its own a paste brings: a few lines, enough for a keyword line's faults.
@@ -354,10 +353,10 @@ QString EditorExercise::badBackup() const
 
 void EditorExercise::checkAfter(EditorCommand command, bool mayHaveSaved)
 {
-    const bool reloaded = overwriteAnswer == Answer::No
-                          && editor->dialogs.shown.contains(test::ScriptedEditorDialogs::question(
-                              editor::fileChangedQuestion(FilePath(trackedFile).shownName()), true,
-                              editor::FileChangedQuestionAt));
+    const bool reloaded =
+        overwriteAnswer == Answer::No
+        && editor->dialogs.shown.contains(test::ScriptedEditorDialogs::question(
+            editor::fileChangedQuestion(FilePath(trackedFile).shownName()), true, editor::FileChangedQuestionAt));
     // The boxes' notes are not needed; a long session must not pile them up.
     editor->dialogs.shown.clear();
     editor->dialogs.answers.clear();
