@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace tarso;
@@ -94,6 +95,7 @@ private slots:
     void setSavedUnderAnotherNameIsTheOneEdited_data();
     void setSavedUnderAnotherNameIsTheOneEdited();
     void saveUnderAnotherNameAsksForTheWormFirst();
+    void saveUnderTheNameOfTheFileEditedIsASave();
     void failedSaveUnderAnotherNameStaysOnTheFile();
     void fileThatCannotBeReadIsNeverReplaced_data();
     void fileThatCannotBeReadIsNeverReplaced();
@@ -339,6 +341,21 @@ void LevelFilesTest::saveUnderAnotherNameAsksForTheWormFirst()
     QVERIFY(editor.state.SaveFailed);
     QVERIFY(!QFile::exists(folder.file(Other)));
     QCOMPARE(editor.rules.editedFile().text(), folder.file(Dat));
+}
+
+// The dialog names the file edited by its whole path: that is the file read, no other editor's.
+void LevelFilesTest::saveUnderTheNameOfTheFileEditedIsASave()
+{
+    const test::ScratchFolder folder;
+    writeFiles(folder, {});
+    StartedEditor editor(folder);
+    editor.paint();
+    editor.choose(QStringLiteral("../%1/./Tarso.dat").arg(QFileInfo(folder.path()).fileName()));
+    editor.rules.SaveSetAsClick();
+    QCOMPARE(editor.dialogs.shown, QStringList{QStringLiteral("save as: Tarso.dat")});
+    QVERIFY(!editor.state.SaveFailed);
+    QCOMPARE(editor.rules.editedFile().text(), folder.file(Dat));
+    QCOMPARE(records(test::fileBytes(folder.file(Dat)))[1].cell(212), quint8(Block));
 }
 
 // A name in a folder that is not there cannot be written: the editor says so, keeps the

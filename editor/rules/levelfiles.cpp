@@ -6,7 +6,11 @@
 #include "editormessages.h"
 #include "editorrules.h"
 
+#include <QFileInfo>
+
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace tarso::editor {
 
@@ -20,6 +24,19 @@ std::optional<QString> unreadable(const FilePath &file)
     if (now.found != LevelFileWatch::Reading::Found::Unreadable)
         return std::nullopt;
     return now.reason;
+}
+
+// Whether two names lead to the same file: the file under both, or where there is none yet, the
+// same place in the folders; the dialog names a file by its whole path, where the editor may
+// have started on a relative one.
+bool sameFile(const FilePath &one, const FilePath &other)
+{
+    struct stat first {};
+    struct stat second {};
+    if (::stat(one.native().constData(), &first) == 0 && ::stat(other.native().constData(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    const auto place = [](const FilePath &file) { return QFileInfo(file.text()).absoluteFilePath(); };
+    return place(one) == place(other);
 }
 
 } // namespace
@@ -68,7 +85,7 @@ void EditorRules::SaveSetAsClick()
     const std::optional<FilePath> chosen = dialogs.askFileToSaveAs(edited);
     if (!chosen)
         return;
-    if (*chosen == edited) {
+    if (sameFile(*chosen, edited)) {
         SaveLevelClick();
         return;
     }
