@@ -61,6 +61,8 @@ public:
     void showMessage(Icon, const QString &, std::optional<QPoint>) override {}
     Answer ask(const QString &, bool, QPoint) override { return Answer::Abort; }
     void tellStandardError(const QString &) override {}
+    std::optional<FilePath> askFileToOpen(const FilePath &) override { return std::nullopt; }
+    std::optional<FilePath> askFileToSaveAs(const FilePath &) override { return std::nullopt; }
 
     TileStrips strips;
     QImage kopie;

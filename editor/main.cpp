@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
             "CommandLine", "TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen oder\n"
                            "im genannten Ordner und legt beim Start daneben die Sicherung Tarso.bak an; ohne\n"
                            "Tarso.dat dort beginnt er eine neue Leveldatei, die das erste Speichern anlegt.\n"
-                           "Eine Leveldatei unter anderem Namen (etwa eine .tarso-Datei) bearbeitet er nicht,\n"
-                           "sie gehört als Tarso.dat in einen eigenen Ordner.")));
+                           "Eine Leveldatei unter anderem Namen (etwa eine .tarso-Datei) öffnet er im Fenster\n"
+                           "mit Strg+O; auf der Kommandozeile gehört sie als Tarso.dat in einen eigenen Ordner.")));
     const QCommandLineOption playerFolderOption(
         QStringLiteral("player-folder"),
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Bearbeitet immer die Tarso.dat in ~/.local/share/tarso, die das Spiel aus dem Menü spielt; "

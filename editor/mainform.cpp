@@ -27,6 +27,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -71,7 +73,7 @@ struct CommandKeys {
     QList<QKeySequence> keys;
     bool selectionKeys = false;
 };
-const std::array<CommandKeys, 28> CommandShortcuts{{
+const std::array<CommandKeys, 34> CommandShortcuts{{
     {EditorCommand::SaveLevel, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
     {EditorCommand::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
     {EditorCommand::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
@@ -100,6 +102,12 @@ const std::array<CommandKeys, 28> CommandShortcuts{{
     {EditorCommand::HalfTurn, {QKeySequence(Qt::Key_F4)}},
     {EditorCommand::QuarterTurn, {QKeySequence(Qt::Key_F5)}},
     {EditorCommand::TurnWorm, {QKeySequence(Qt::Key_F7)}},
+    {EditorCommand::OpenLevelFile, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+    {EditorCommand::SaveSetAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+    {EditorCommand::NewSet, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+    {EditorCommand::CopyLevelText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+    {EditorCommand::PasteLevelAsNew, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}},
+    {EditorCommand::PasteLevelOver, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V)}},
 }};
 // Opens and closes the companion window.
 const QKeySequence CompanionKey(Qt::Key_F6);
@@ -548,6 +556,36 @@ void TMainForm::levelTableChanged()
     // The rules tell of the first view while the window is still being made.
     if (Companion)
         Companion->showTable();
+}
+
+// The level files the dialogs offer first: Tarso.dat, the sets shared as .tarso, any file.
+QString TMainForm::levelFileFilter()
+{
+    return tr("Leveldateien (*.dat *.tarso);;Alle Dateien (*)");
+}
+
+namespace {
+
+std::optional<FilePath> chosenFile(const QString &name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    return FilePath(name);
+}
+
+} // namespace
+
+std::optional<FilePath> TMainForm::askFileToOpen(const FilePath &edited)
+{
+    return chosenFile(QFileDialog::getOpenFileName(this, tr("Leveldatei öffnen"),
+                                                   QFileInfo(edited.text()).absolutePath(), levelFileFilter()));
+}
+
+// The dialog asks itself before it names a file that is there.
+std::optional<FilePath> TMainForm::askFileToSaveAs(const FilePath &edited)
+{
+    return chosenFile(QFileDialog::getSaveFileName(this, tr("Leveldatei speichern unter"),
+                                                   QFileInfo(edited.text()).absolutePath(), levelFileFilter()));
 }
 
 void TMainForm::showMessage(Icon icon, const QString &text, std::optional<QPoint> offset)

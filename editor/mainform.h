@@ -39,7 +39,7 @@ class TMainForm : public QMainWindow, private EditorView, private EditorDialogs 
     Q_OBJECT
 
 public:
-    // The editor edits Tarso.dat in `levelFolder`. `fromCdRom`: that folder lies on a CD, where
+    // The editor starts on Tarso.dat in `levelFolder`. `fromCdRom`: that folder lies on a CD, where
     // nothing is changed or saved.
     TMainForm(const FilePath &levelFolder, bool fromCdRom);
     ~TMainForm() override;
@@ -87,6 +87,7 @@ private:
     void buildPalettes();
     QToolButton *speedButton(QWidget *parent, int left, int width, const QIcon &glyph, const QString &hint);
 
+    static QString levelFileFilter();
     void InfoButtonClick();
     void proofFinished(const LevelProofResult &result);
     // The game on `levelFile` in a private folder: a test game at `level`, or with `replay` the
@@ -122,6 +123,8 @@ private:
     void showMessage(Icon icon, const QString &text, std::optional<QPoint> offset) override;
     Answer ask(const QString &text, bool withAbort, QPoint offset) override;
     void tellStandardError(const QString &line) override;
+    std::optional<FilePath> askFileToOpen(const FilePath &edited) override;
+    std::optional<FilePath> askFileToSaveAs(const FilePath &edited) override;
 
     EditorState state;
     EditorRules rules;

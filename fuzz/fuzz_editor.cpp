@@ -2,7 +2,9 @@
 
 // Any bytes as a level file and a session of the editor's commands on it
 // (tests/exercise/editorinput.h), worked through the editor's rules in a scratch folder with its
-// invariants checked after every command.
+// invariants checked after every command: the commands of the tool bar and the keys, other level
+// files opened, saved under another name and begun anew in that folder, and level texts pasted,
+// the editor's own copy, that copy with a character of the input in it, or the input's bytes.
 #include "editorinput.h"
 #include "fuzzsupport.h"
 

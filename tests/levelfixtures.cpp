@@ -37,6 +37,13 @@ TLevel validLevel(const char *password)
     return level;
 }
 
+std::vector<TLevel> protectedSet(int count)
+{
+    std::vector<TLevel> levels = distinctLevels(count);
+    levels[0].Password.assign(ProtectionMarker);
+    return levels;
+}
+
 std::vector<TLevel> titleAndTwoLevels()
 {
     return {NewLevelTemplate(), validLevel("EINS"), validLevel("ZWEI")};

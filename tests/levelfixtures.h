@@ -29,6 +29,9 @@ TLevel validLevel(const char *password);
 // where `customPasswords` names record n.
 std::vector<TLevel> distinctLevels(int count, const QList<int> &customPasswords = {});
 
+// distinctLevels() as the stock set: the title carries the marker that protects records 0..40.
+std::vector<TLevel> protectedSet(int count);
+
 // A file's bytes, empty when it cannot be read; and a file written whole, or the fixture stops.
 QByteArray fileBytes(const QString &path);
 void writeFileBytes(const QString &path, const QByteArray &bytes);

@@ -10,12 +10,16 @@
 #include "levelrating.h"
 #include "modaldialogs.h"
 #include "programlanguage.h"
+#include "textlevel.h"
 #include "tinfobox.h"
 #include "windowframes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -81,6 +85,8 @@ private slots:
     void numberEntryKeepsTheFocusUntilANumberOrEscape();
     void passwordKeepsItsSelectionAndIsNotEnteredAgainOnActivation();
     void saveUndoAndRedoKeys();
+    void levelTextKeysGoThroughTheClipboard();
+    void saveUnderAnotherNameAsksInAFileDialog();
     void captionIsTheEditorsNameAlone_data();
     void captionIsTheEditorsNameAlone();
     void numberEntryCoversTheLabelsDigitsInAnyFont_data();
@@ -530,6 +536,58 @@ void EditorWindowTest::saveUndoAndRedoKeys()
     QVERIFY(!window.editorState().Modified);
 }
 
+// Ctrl+Shift+C puts the level on screen onto the system's clipboard as its text, also while the
+// password field has the focus; Ctrl+Alt+V takes a text from there over the level.
+void EditorWindowTest::levelTextKeysGoThroughTheClipboard()
+{
+    const test::ScratchFolder folder;
+    const std::vector<TLevel> levels = test::decoratedTitleAndTwoLevels();
+    writeLevels(folder, levels);
+    TMainForm window(folder.path(), false);
+    showActive(window);
+    QVERIFY(window.EditPasswort->hasFocus());
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), formatTextLevel(1, levels[1]));
+
+    QGuiApplication::clipboard()->setText(formatTextLevel(2, levels[2]));
+    QTest::keyClick(window.windowHandle(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(window.editorState().CurLevel == levels[2]);
+    QCOMPARE(window.EditPasswort->text(), QStringLiteral("ZWEI"));
+    QVERIFY(window.editorState().Modified);
+}
+
+// Ctrl+Shift+S asks for the new name in the file dialog; the set is then saved there.
+void EditorWindowTest::saveUnderAnotherNameAsksInAFileDialog()
+{
+    const test::ScratchFolder folder;
+    const QByteArray start = writeLevels(folder, test::decoratedTitleAndTwoLevels());
+    TMainForm window(folder.path(), false);
+    showActive(window);
+    QTest::mouseClick(window.Spielfeld, Qt::LeftButton, {}, cellCentre(212));
+
+    const QString other = folder.file(QStringLiteral("Insel.tarso"));
+    QString dialogFolder;
+    // The file dialog runs the event loop before it shows: it is answered once it is there.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        dialogFolder = dialog->directory().absolutePath();
+        dialog->selectFile(other);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its own accept() protected
+    });
+    answer.start(0);
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(dialogFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(window.editorState().Modified, false);
+    QCOMPARE(parseLevelBytes(test::fileBytes(other)).records[1].cell(212), quint8(WallHorizontal));
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Insel.bak"))), test::fileBytes(other));
+    QCOMPARE(test::fileBytes(folder.file(QStringLiteral("Tarso.dat"))), start);
+}
+
 void EditorWindowTest::captionIsTheEditorsNameAlone_data()
 {
     QTest::addColumn<bool>("protectedSet");
@@ -696,7 +754,7 @@ void EditorWindowTest::infoStandsCentredOverTheWindow()
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Tarso - Editor  - Info über ..."));
         QCOMPARE(dialog->Version->text(), QStringLiteral("Version : 1.0.2.0"));
         shown = true;
-        dialog->accept();
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its own accept() protected
     });
     QTest::mouseClick(window.InfoButton, Qt::LeftButton);
     QVERIFY(shown);

@@ -20,13 +20,6 @@ Q_DECLARE_METATYPE(tarso::editor::EditorDialogs::Answer)
 
 namespace {
 
-std::vector<TLevel> protectedSet(int count)
-{
-    std::vector<TLevel> levels = test::distinctLevels(count);
-    levels[0].Password.assign(ProtectionMarker);
-    return levels;
-}
-
 QStringList passwords(const EditorState &state)
 {
     QStringList texts;
@@ -89,12 +82,12 @@ void LevelCommandsTest::viewEnablesTheControls_data()
     QTest::newRow("a full table") << test::distinctLevels(101) << 100 << 100 << false << on(false, true, true, true)
                                   << "STUFE 100" << false << "Level: 100/100";
     // The protected view leaves NewLevel as it found it: off here.
-    QTest::newRow("protected title") << protectedSet(42) << 0 << 41 << false << on(false, true, false, false) << ""
+    QTest::newRow("protected title") << test::protectedSet(42) << 0 << 41 << false << on(false, true, false, false) << ""
                                      << true << "Level: 0/41";
-    QTest::newRow("protected level 40") << protectedSet(42) << 40 << 41 << false << on(false, true, false, false)
+    QTest::newRow("protected level 40") << test::protectedSet(42) << 40 << 41 << false << on(false, true, false, false)
                                         << "STUFE 40" << true << "Level: 40/41";
     QTest::newRow("level 41 of the protected set")
-        << protectedSet(42) << 41 << 41 << false << on(true, true, true, true) << "STUFE 41" << false << "Level: 41/41";
+        << test::protectedSet(42) << 41 << 41 << false << on(true, true, true, true) << "STUFE 41" << false << "Level: 41/41";
     QTest::newRow("from a CD") << test::distinctLevels(3) << 1 << 2 << true << on(false, true, false, false)
                                << "STUFE 1" << false << "Level: 1/2";
 }
@@ -145,7 +138,7 @@ void LevelCommandsTest::newLevel_data()
     QTest::newRow("at 99 levels: level 100") << test::distinctLevels(100) << 1 << 100 << "STUFE 100";
     QTest::newRow("at 100 levels: refused") << test::distinctLevels(101) << 1 << 100 << "STUFE 1";
     // The protected view leaves the button enabled on a full table of protected records.
-    QTest::newRow("full protected table: refused") << protectedSet(101) << 40 << 100 << "STUFE 40";
+    QTest::newRow("full protected table: refused") << test::protectedSet(101) << 40 << 100 << "STUFE 40";
 }
 
 void LevelCommandsTest::newLevel()
@@ -433,7 +426,7 @@ void LevelCommandsTest::passwordField()
                                                                       "D?"));
 
     // The protected view's field takes nothing.
-    std::vector<TLevel> stock = protectedSet(3);
+    std::vector<TLevel> stock = test::protectedSet(3);
     EditorFixture protectedEditor(stock, 1);
     protectedEditor.view.password = QStringLiteral("ANDERS");
     protectedEditor.rules.EditPasswortExit(EditorRules::Sender::Entry);

@@ -52,7 +52,7 @@ const QString CannotSave =
 const QString CannotSaveReason = cannotCreateBecause(QStringLiteral("Tarso.dat"), TooLarge);
 const QString AskToSave = Dialogs::question(ChangePrompt, true, ChangePromptAt);
 const QString NoWorm = Dialogs::message(Icon::Error, MissingWorm, MissingWormAt);
-const QString AskToOverwrite = Dialogs::question(FileChangedQuestion, true, FileChangedQuestionAt);
+const QString AskToOverwrite = Dialogs::question(fileChangedQuestion(QStringLiteral("Tarso.dat")), true, FileChangedQuestionAt);
 
 // The folder as an ordinary user may use it: tests that drop root's rights work in it.
 bool openToEveryone(const test::ScratchFolder &folder)
@@ -525,7 +525,7 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
     EditorFixture editor(folder.path());
     editor.rules.FormCreate(false);
     QCOMPARE(editor.dialogs.shown, QStringList());
-    QCOMPARE(editor.dialogs.standardError, QStringList{cannotRead(reason)});
+    QCOMPARE(editor.dialogs.standardError, QStringList{cannotRead(QStringLiteral("Tarso.dat"), reason)});
     QCOMPARE(editor.view.levelNr, QStringLiteral("Level: 0/0"));
     QVERIFY(!QFile::exists(folder.file(Bak)));
 
@@ -534,7 +534,7 @@ void LevelStoreTest::fileThatCannotBeReadIsSaidAndNeverReplaced()
     editor.press(MouseButton::Left, 212);
     editor.rules.SaveLevelClick();
     QCOMPARE(editor.dialogs.shown, QStringList{cannotSave});
-    QCOMPARE(editor.dialogs.standardError, QStringList{cannotRead(reason)});
+    QCOMPARE(editor.dialogs.standardError, QStringList{cannotRead(QStringLiteral("Tarso.dat"), reason)});
     QVERIFY(editor.state.SaveFailed);
     QVERIFY(editor.state.Modified);
     QCOMPARE(editor.state.SavedLastLevel, -1);
@@ -560,7 +560,7 @@ void LevelStoreTest::secondEditorOnTheFileSaysAnotherHasItOpen()
 {
     const test::ScratchFolder folder;
     test::writeFileBytes(folder.file(Dat), levelFile(3));
-    const QStringList openElsewhere{Dialogs::message(Icon::Information, OpenInAnotherEditor, std::nullopt)};
+    const QStringList openElsewhere{Dialogs::message(Icon::Information, openInAnotherEditor(QStringLiteral("Tarso.dat")), std::nullopt)};
 
     std::optional<EditorFixture> first(std::in_place, folder.path());
     first->rules.FormCreate(false);
@@ -715,7 +715,7 @@ void LevelStoreTest::saveBetweenAnothersComparisonAndRenameWaits()
     QVERIFY(!first.state.SaveFailed);
     QStringList asked{AskToOverwrite};
     if (answer == Answer::No && theirLevel == 1)
-        asked << Dialogs::message(Icon::Warning, changedOnBothSidesNotice(1, secondAt, true), ChangedOnBothSidesAt);
+        asked << Dialogs::message(Icon::Warning, changedOnBothSidesNotice(QStringLiteral("Tarso.dat"), 1, secondAt, true), ChangedOnBothSidesAt);
     QCOMPARE(second.dialogs.shown, asked);
     QCOMPARE(second.state.SaveFailed, answer == Answer::No);
     second.dialogs.shown.clear();
@@ -789,7 +789,7 @@ void LevelStoreTest::fileReadAnewKeepsTheLevelOnScreen()
     QStringList told{AskToOverwrite};
     const bool bothSides = shown > 0 && shown < otherRecords && mineChanged && theirsOnShown;
     if (bothSides)
-        told << Dialogs::message(Icon::Warning, changedOnBothSidesNotice(shown, levelNo, lastLevel > savedLastLevel),
+        told << Dialogs::message(Icon::Warning, changedOnBothSidesNotice(QStringLiteral("Tarso.dat"), shown, levelNo, lastLevel > savedLastLevel),
                                  ChangedOnBothSidesAt);
     QCOMPARE(editor.dialogs.shown, told);
     QCOMPARE(int(state.LevelNo), levelNo);

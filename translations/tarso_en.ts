@@ -118,24 +118,24 @@ checked, taken in as a level set and played.</translation>
         <translation>--beside needs x,y,width,height of a window.</translation>
     </message>
     <message>
-        <source>TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen oder
-im genannten Ordner und legt beim Start daneben die Sicherung Tarso.bak an; ohne
-Tarso.dat dort beginnt er eine neue Leveldatei, die das erste Speichern anlegt.
-Eine Leveldatei unter anderem Namen (etwa eine .tarso-Datei) bearbeitet er nicht,
-sie gehört als Tarso.dat in einen eigenen Ordner.</source>
-        <translation>TarsoEdit, Tarso&apos;s level editor. It edits Tarso.dat in the current folder or in
-the one named, and at start makes the backup Tarso.bak beside it; without a
-Tarso.dat there it begins a new level file, which the first save creates. A level
-file under another name (such as a .tarso file) it does not edit: that belongs in
-a folder of its own as Tarso.dat.</translation>
-    </message>
-    <message>
         <source>Der Editor bearbeitet einen Ordner: einen genannten, oder mit --player-folder den des Spielers.</source>
         <translation>The editor edits one folder: one named, or with --player-folder the player&apos;s.</translation>
     </message>
     <message>
         <source>Tarso nimmt eine Datei oder einen Ordner, nicht mehrere.</source>
         <translation>Tarso takes one file or folder, not several.</translation>
+    </message>
+    <message>
+        <source>TarsoEdit, der Level-Editor von Tarso. Er bearbeitet Tarso.dat im aktuellen oder
+im genannten Ordner und legt beim Start daneben die Sicherung Tarso.bak an; ohne
+Tarso.dat dort beginnt er eine neue Leveldatei, die das erste Speichern anlegt.
+Eine Leveldatei unter anderem Namen (etwa eine .tarso-Datei) öffnet er im Fenster
+mit Strg+O; auf der Kommandozeile gehört sie als Tarso.dat in einen eigenen Ordner.</source>
+        <translation>TarsoEdit, Tarso&apos;s level editor. It edits Tarso.dat in the current folder or in
+the one named, and at start makes the backup Tarso.bak beside it; without a
+Tarso.dat there it begins a new level file, which the first save creates. A level
+file under another name (such as a .tarso file) it opens in its window with
+Ctrl+O; on the command line, it belongs in a folder of its own as Tarso.dat.</translation>
     </message>
 </context>
 <context>
@@ -330,14 +330,6 @@ a folder of its own as Tarso.dat.</translation>
         <translation>There is no level %1; the levels go from 1 to %2.</translation>
     </message>
     <message>
-        <source>Tarso.dat wurde inzwischen geändert. Überschreiben?</source>
-        <translation>Tarso.dat has been changed meanwhile. Overwrite it?</translation>
-    </message>
-    <message>
-        <source>Tarso.dat ist schon in einem anderen Editor geöffnet.<byte value="xd"/>Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach.</source>
-        <translation>Tarso.dat is already open in another editor.<byte value="xd"/>Before a change saved there is overwritten, the editor asks.</translation>
-    </message>
-    <message>
         <source>Kann Datei %1 nicht erstellen.</source>
         <translation>Cannot create the file %1.</translation>
     </message>
@@ -346,16 +338,28 @@ a folder of its own as Tarso.dat.</translation>
         <translation>Cannot create the file %1: %2</translation>
     </message>
     <message>
-        <source>Kann Datei Tarso.dat nicht lesen: %1; sie wird nicht überschrieben, solange sie nicht gelesen werden kann.</source>
-        <translation>Cannot read the file Tarso.dat: %1; it is not overwritten as long as it cannot be read.</translation>
+        <source>%1 wurde inzwischen geändert. Überschreiben?</source>
+        <translation>%1 has been changed meanwhile. Overwrite it?</translation>
     </message>
     <message>
-        <source>Level %1 wurde hier und in Tarso.dat geändert. Beide Fassungen bleiben: die aus Tarso.dat als Level %1, die dieses Editors als neuer Level %2.</source>
-        <translation>Level %1 was changed both here and in Tarso.dat. Both versions are kept: the one from Tarso.dat as level %1, this editor&apos;s as the new level %2.</translation>
+        <source>%1 ist schon in einem anderen Editor geöffnet.<byte value="xd"/>Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach.</source>
+        <translation>%1 is already open in another editor.<byte value="xd"/>Before a change saved there is overwritten, the editor asks.</translation>
     </message>
     <message>
-        <source>Level %1 wurde hier und in Tarso.dat geändert. Die Fassung aus Tarso.dat bleibt Level %1. Tarso.dat hat keinen Platz für einen neuen Level: Die Fassung dieses Editors steht an der Stelle von Level %2 und ersetzt ihn beim Speichern.</source>
-        <translation>Level %1 was changed both here and in Tarso.dat. The version from Tarso.dat stays level %1. Tarso.dat has no room for a new level: this editor&apos;s version stands in place of level %2 and replaces it when saved.</translation>
+        <source>Level %1 wurde hier und in %3 geändert. Beide Fassungen bleiben: die aus %3 als Level %1, die dieses Editors als neuer Level %2.</source>
+        <translation>Level %1 was changed both here and in %3. Both versions are kept: the one from %3 as level %1, this editor&apos;s as the new level %2.</translation>
+    </message>
+    <message>
+        <source>Level %1 wurde hier und in %3 geändert. Die Fassung aus %3 bleibt Level %1. %3 hat keinen Platz für einen neuen Level: Die Fassung dieses Editors steht an der Stelle von Level %2 und ersetzt ihn beim Speichern.</source>
+        <translation>Level %1 was changed both here and in %3. The version from %3 stays level %1. %3 has no room for a new level: this editor&apos;s version stands in place of level %2 and replaces it when saved.</translation>
+    </message>
+    <message>
+        <source>Kann Datei %1 nicht lesen: %2; sie wird nicht überschrieben, solange sie nicht gelesen werden kann.</source>
+        <translation>Cannot read the file %1: %2; it is not overwritten as long as it cannot be read.</translation>
+    </message>
+    <message>
+        <source>Der Text ist kein Level im Textformat von Tarso (%1).</source>
+        <translation>The text is no level in Tarso&apos;s text format (%1).</translation>
     </message>
 </context>
 <context>
@@ -554,20 +558,20 @@ The level files stay in the current folder %3.</translation>
 <context>
     <name>LevelStore</name>
     <message>
-        <source>Tarso.dat enthält %1 Level-Datensätze; geladen wurden nur die ersten %2.</source>
-        <translation>Tarso.dat holds %1 level records; only the first %2 were loaded.</translation>
-    </message>
-    <message>
-        <source>Tarso.dat endet mit einem unvollständigen Level-Datensatz (%1 Bytes), der nicht geladen wurde.</source>
-        <translation>Tarso.dat ends in an incomplete level record (%1 bytes), which was not loaded.</translation>
-    </message>
-    <message>
         <source>Beim Speichern wird nur der geladene Teil geschrieben.</source>
         <translation>Saving writes only the part that was loaded.</translation>
     </message>
     <message>
-        <source>Die ganze Datei bleibt in Tarso.bak erhalten.</source>
-        <translation>The whole file is kept in Tarso.bak.</translation>
+        <source>%1 enthält %2 Level-Datensätze; geladen wurden nur die ersten %3.</source>
+        <translation>%1 holds %2 level records; only the first %3 were loaded.</translation>
+    </message>
+    <message>
+        <source>%1 endet mit einem unvollständigen Level-Datensatz (%2 Bytes), der nicht geladen wurde.</source>
+        <translation>%1 ends in an incomplete level record (%2 bytes), which was not loaded.</translation>
+    </message>
+    <message>
+        <source>Die ganze Datei bleibt in %1 erhalten.</source>
+        <translation>The whole file is kept in %1.</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1044,18 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Spielfeld, Level %1</source>
         <translation>Board, level %1</translation>
+    </message>
+    <message>
+        <source>Leveldatei öffnen</source>
+        <translation>Open level file</translation>
+    </message>
+    <message>
+        <source>Leveldatei speichern unter</source>
+        <translation>Save level file as</translation>
+    </message>
+    <message>
+        <source>Leveldateien (*.dat *.tarso);;Alle Dateien (*)</source>
+        <translation>Level files (*.dat *.tarso);;All files (*)</translation>
     </message>
 </context>
 <context>

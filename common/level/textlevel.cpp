@@ -99,7 +99,8 @@ std::optional<quint8> hexByte(std::span<const char32_t> digits)
 
 class TextLevelParser {
 public:
-    explicit TextLevelParser(int firstNumber) : firstNumber(firstNumber) {}
+    // `firstNumber` none: one level alone, under whatever number it bears.
+    explicit TextLevelParser(std::optional<int> firstNumber) : firstNumber(firstNumber) {}
 
     TextLevelParse parse(QStringView text)
     {
@@ -165,10 +166,18 @@ private:
     {
         if (current)
             finishLevel();
-        const int expected = firstNumber + int(result.levels.size());
         bool ok = false;
         const int number = rest.toInt(&ok);
-        if (!ok || number != expected) {
+        if (!firstNumber) {
+            if (!result.levels.isEmpty()) {
+                fail(QStringLiteral("a second level in the text, where one level is expected"));
+                return;
+            }
+            if (!ok) {
+                fail(QStringLiteral("expected \"level N\" with a number"));
+                return;
+            }
+        } else if (const int expected = *firstNumber + int(result.levels.size()); !ok || number != expected) {
             fail(QStringLiteral("expected \"level %1\", the levels are numbered in order").arg(expected));
             return;
         }
@@ -362,7 +371,7 @@ private:
         current.reset();
     }
 
-    const int firstNumber;
+    const std::optional<int> firstNumber;
     TextLevelParse result;
     std::optional<NumberedLevel> current;
     int rows = 0;
@@ -395,6 +404,11 @@ std::optional<quint8> codeForSymbol(char32_t symbol)
 TextLevelParse parseTextLevels(QStringView text, int firstNumber)
 {
     return TextLevelParser(firstNumber).parse(text);
+}
+
+TextLevelParse parseOneTextLevel(QStringView text)
+{
+    return TextLevelParser(std::nullopt).parse(text);
 }
 
 QString formatTextLevel(int number, const TLevel &level)

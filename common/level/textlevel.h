@@ -25,6 +25,9 @@ struct TextLevelParse {
 
 // The levels of a text must be numbered firstNumber, firstNumber + 1, ... in order.
 TextLevelParse parseTextLevels(QStringView text, int firstNumber = 0);
+// A text of exactly one level, whatever its number: a level passed on by hand, as the editor's
+// clipboard takes it.
+TextLevelParse parseOneTextLevel(QStringView text);
 QString formatTextLevel(int number, const TLevel &level);
 
 // A password as the text form writes it: in double quotes, a quote and a backslash behind a

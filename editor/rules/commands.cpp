@@ -55,6 +55,12 @@ void EditorRules::command(EditorCommand command)
     case EditorCommand::InsertLevel: insertLevel(state.LevelNo); break;
     case EditorCommand::DuplicateLevel: duplicateLevel(state.LevelNo); break;
     case EditorCommand::RestoreErasedLevel: restoreErasedLevel(); break;
+    case EditorCommand::OpenLevelFile: OpenLevelFileClick(); break;
+    case EditorCommand::SaveSetAs: SaveSetAsClick(); break;
+    case EditorCommand::NewSet: NewSetClick(); break;
+    case EditorCommand::CopyLevelText: CopyLevelTextClick(); break;
+    case EditorCommand::PasteLevelAsNew: pasteLevelText(view.clipboardText(), PasteTarget::NewLevel); break;
+    case EditorCommand::PasteLevelOver: pasteLevelText(view.clipboardText(), PasteTarget::OverLevel); break;
     default: break;
     }
 }

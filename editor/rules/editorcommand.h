@@ -45,6 +45,13 @@ enum class EditorCommand : quint8 {
     HalfTurn,        // F4
     QuarterTurn,     // F5, clockwise
     TurnWorm,        // F7: the worm being placed turns a quarter clockwise
+    // The other level files and levels as text (levelfiles.cpp, leveltext.cpp).
+    OpenLevelFile,   // Ctrl+O
+    SaveSetAs,       // Ctrl+Shift+S
+    NewSet,          // Ctrl+N
+    CopyLevelText,   // Ctrl+Shift+C
+    PasteLevelAsNew, // Ctrl+Shift+V
+    PasteLevelOver,  // Ctrl+Alt+V
 };
 
 // The window's two text entries, one of which may hold the keyboard focus.

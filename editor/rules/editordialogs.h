@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "filepath.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -28,6 +30,12 @@ public:
     // One line on standard error: what the system said beside a box, whose text stays the
     // editor's own, or a fault of the level file the editor starts on without a box.
     virtual void tellStandardError(const QString &line) = 0;
+
+    // The file dialogs of the other level files, opening in the folder of `edited`, the file
+    // edited now; none when the user cancels. The save dialog asks itself before it names a file
+    // that is there: a file it names may be replaced.
+    virtual std::optional<FilePath> askFileToOpen(const FilePath &edited) = 0;
+    virtual std::optional<FilePath> askFileToSaveAs(const FilePath &edited) = 0;
 };
 
 } // namespace tarso::editor

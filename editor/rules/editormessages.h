@@ -49,38 +49,56 @@ inline QString cannotCreateBecause(const QString &fileName, const QString &reaso
     return QCoreApplication::translate("EditorMessages", "Kann Datei %1 nicht erstellen: %2").arg(fileName, reason);
 }
 
-// The level file and the other programs that may use it at the same time.
-inline const QString FileChangedQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Tarso.dat wurde inzwischen geändert. Überschreiben?"));
-inline const QString OpenInAnotherEditor =
-    QString::fromUtf8(QT_TRANSLATE_NOOP("EditorMessages", "Tarso.dat ist schon in einem anderen Editor geöffnet.\r"
-                   "Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach."));
+// The level file edited and the other programs that may use it at the same time. Each names the
+// file as it is called, Tarso.dat unless another one was opened.
+inline QString fileChangedQuestion(const QString &fileName)
+{
+    return QCoreApplication::translate("EditorMessages", "%1 wurde inzwischen geändert. Überschreiben?").arg(fileName);
+}
+
+inline QString openInAnotherEditor(const QString &fileName)
+{
+    return QCoreApplication::translate("EditorMessages", "%1 ist schon in einem anderen Editor geöffnet.\r"
+                                                         "Bevor eine dort gespeicherte Änderung überschrieben wird, fragt der Editor nach.")
+        .arg(fileName);
+}
 
 // After "Nein" to overwriting: the file's record of the level on screen was changed by another
 // program while this editor changed the level too, and both versions are kept.
-inline QString changedOnBothSidesNotice(int level, int placedAt, bool asNewLevel)
+inline QString changedOnBothSidesNotice(const QString &fileName, int level, int placedAt, bool asNewLevel)
 {
     if (asNewLevel)
         return QCoreApplication::translate("EditorMessages",
-                                           "Level %1 wurde hier und in Tarso.dat geändert. Beide Fassungen bleiben: "
-                                           "die aus Tarso.dat als Level %1, die dieses Editors als neuer Level %2.")
+                                           "Level %1 wurde hier und in %3 geändert. Beide Fassungen bleiben: "
+                                           "die aus %3 als Level %1, die dieses Editors als neuer Level %2.")
             .arg(level)
-            .arg(placedAt);
+            .arg(placedAt)
+            .arg(fileName);
     return QCoreApplication::translate("EditorMessages",
-                                       "Level %1 wurde hier und in Tarso.dat geändert. Die Fassung aus Tarso.dat "
-                                       "bleibt Level %1. Tarso.dat hat keinen Platz für einen neuen Level: Die Fassung "
+                                       "Level %1 wurde hier und in %3 geändert. Die Fassung aus %3 "
+                                       "bleibt Level %1. %3 hat keinen Platz für einen neuen Level: Die Fassung "
                                        "dieses Editors steht an der Stelle von Level %2 und ersetzt ihn beim Speichern.")
         .arg(level)
-        .arg(placedAt);
+        .arg(placedAt)
+        .arg(fileName);
 }
 
 // For standard error: a level file that is there but cannot be read starts the editor on an
 // empty set without a box, and a save then fails as one that cannot create the file.
-inline QString cannotRead(const QString &reason)
+inline QString cannotRead(const QString &fileName, const QString &reason)
 {
     return QCoreApplication::translate(
                "EditorMessages",
-               "Kann Datei Tarso.dat nicht lesen: %1; sie wird nicht überschrieben, solange sie nicht gelesen werden kann.")
-        .arg(reason);
+               "Kann Datei %1 nicht lesen: %2; sie wird nicht überschrieben, solange sie nicht gelesen werden kann.")
+        .arg(fileName, reason);
+}
+
+// A text pasted as a level that the text level format does not read: the reader's words, which
+// name the line.
+inline QString notALevelText(const QString &readerMessage)
+{
+    return QCoreApplication::translate("EditorMessages", "Der Text ist kein Level im Textformat von Tarso (%1).")
+        .arg(readerMessage);
 }
 
 inline constexpr QPoint MissingWormAt(140, 210);
@@ -91,5 +109,7 @@ inline constexpr QPoint ChangePromptAt(145, 210);
 inline constexpr QPoint FileChangedQuestionAt(145, 210);
 inline constexpr QPoint ChangedOnBothSidesAt(145, 210);
 inline constexpr QPoint CannotCreateAt(150, 210);
+inline constexpr QPoint CannotReadAt(150, 210);
+inline constexpr QPoint NotALevelTextAt(150, 210);
 
 } // namespace tarso::editor

@@ -5,7 +5,7 @@
 namespace tarso::editor {
 
 EditorRules::EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs, const FilePath &levelFolder)
-    : state(state), view(view), dialogs(dialogs), levelFolder(levelFolder)
+    : state(state), view(view), dialogs(dialogs), edited(levelFolder.entry(LevelFileName))
 {
 }
 

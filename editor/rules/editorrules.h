@@ -35,7 +35,8 @@ inline constexpr int EscapeKey = 27;
 // request, and the editing surface. The window answers through EditorView and EditorDialogs.
 class EditorRules {
 public:
-    // The editor edits Tarso.dat in `levelFolder` and keeps its backup Tarso.bak beside it.
+    // The editor starts on Tarso.dat in `levelFolder` and keeps its backup Tarso.bak beside it;
+    // another level file may be opened later, and is then the one edited.
     EditorRules(EditorState &state, EditorView &view, EditorDialogs &dialogs, const FilePath &levelFolder);
 
     // What the window hands on (commands.cpp): the window and every driver of the editor come
@@ -51,15 +52,25 @@ public:
     void returnPressed(Entry entry);
     Entry focusedEntry() const { return focused; }
     bool isEnabled(Control control) const { return enabledControls[std::size_t(control)]; }
+    // The level file edited now, which saves write and whose backup lies beside it.
+    FilePath editedFile() const { return edited; }
 
-    // Start-up and the level file (levelstore.cpp); both files lie in the level folder.
+    // A level text (the text level format) pasted from the clipboard: as a new level behind the
+    // last, as NewLevel makes one, or over the working copy on screen as one step of undo. A
+    // text of no level is refused with the reader's words, and nothing changes; so are a new
+    // level where NewLevel could make none, and a paste over a board that cannot be edited. A
+    // default password ("STUFE ...") takes the number of the record it lands on, and the title
+    // record takes no worm.
+    enum class PasteTarget { NewLevel, OverLevel };
+    void pasteLevelText(const QString &text, PasteTarget where);
+
+    // Start-up and the level file (levelstore.cpp).
     void FormCreate(bool readOnlyMedium);
     void LoadFile();
-    // Writes records 0..LastLevel to the file `name` in the level folder, the level file after
-    // taking in the working copy.
+    // Writes records 0..LastLevel to the level file edited, after taking in the working copy.
     // False, after the message and the system's reason on standard error, when the file could
     // not be written; it is then as it was.
-    bool SaveFile(const QString &name);
+    bool SaveFile();
     // Whether the window may close: a changed level is saved, dropped or kept open as asked.
     bool FormCloseQuery();
 
@@ -135,17 +146,28 @@ public:
     bool mayRestoreErasedLevel() const;
     // Whether the described erase may act on record `n` once it is shown.
     bool mayEraseLevel(int n) const;
-    // The level file edited.
-    FilePath editedFile() const { return levelFolder.entry(LevelFileName); }
     // The drawing tools (tools.cpp). Each use of a tool is one step for undo; every tool keeps
     // what may be painted where (paintrule.h).
     Tool chosenTool() const { return tool; }
     int wormHeading() const { return placedHeading; }
     // The selection, in columns and rows; empty for none.
     const QRect &selectedCells() const { return selection; }
+    // The other level files (levelfiles.cpp): another file opened, the set saved under another
+    // name, a new empty set. Each asks for the file in its dialog; the file is then the one
+    // edited, with its own backup beside it, its own save lock and its own check for changes
+    // made elsewhere. A file that cannot be read is never written over.
+    void OpenLevelFileClick();
+    void SaveSetAsClick();
+    void NewSetClick();
+    // The level on screen, as the working copy holds it, onto the clipboard as a level text.
+    void CopyLevelTextClick();
 
     // Lets a test come between the steps of this editor's saves of the level file.
-    void followSaveSteps(LevelFileWatch::SaveSteps *steps) { levelFile.followSaveSteps(steps); }
+    void followSaveSteps(LevelFileWatch::SaveSteps *steps)
+    {
+        saveSteps = steps;
+        levelFile.followSaveSteps(steps);
+    }
 
 private:
     void enable(Control control, bool enabled);
@@ -154,6 +176,12 @@ private:
     void openNumberEntry();
     void closeNumberEntry();
 
+    void startOnLevelFile(bool keepRecords);
+    void startOnChosenFile(const std::optional<FilePath> &chosen, bool keepRecords);
+    void watchLevelFile(FilePath file, LevelFileWatch watch);
+    bool takeInWorkingCopy();
+    void finishSave();
+    void pasteOver(TLevel pasted);
     void takeRecords(const LevelFileContents &contents);
     bool writeBackup();
     void refuseWrite(const QString &name, const QString &reason);
@@ -213,8 +241,9 @@ private:
     EditorState &state;
     EditorView &view;
     EditorDialogs &dialogs;
-    const FilePath levelFolder;
-    LevelFileWatch levelFile{levelFolder.entry(LevelFileName)};
+    FilePath edited;
+    LevelFileWatch levelFile{edited};
+    LevelFileWatch::SaveSteps *saveSteps = nullptr;
     // Taken when the level file may be replaced, held until it has been.
     std::optional<LevelSaveLock> saveLock;
     // The password field's text as it last showed the working copy's password. The field may

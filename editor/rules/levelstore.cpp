@@ -3,6 +3,7 @@
 // Start-up, the level file and its backup, and closing.
 
 #include "atomicfile.h"
+#include "backupfile.h"
 #include "editormessages.h"
 #include "editorrules.h"
 #include "levelfile.h"
@@ -23,11 +24,20 @@ void EditorRules::FormCreate(bool readOnlyMedium)
         dialogs.showMessage(EditorDialogs::Icon::Information, CdRomNotice, std::nullopt);
         enable(Control::SaveLevel, false);
     }
+    startOnLevelFile(true);
+}
+
+// The start on the level file edited, and on every other file opened: the file read, its backup
+// written, the first level shown. A new set keeps none of the file's records, which the backup
+// and the file itself keep until the first save.
+void EditorRules::startOnLevelFile(bool keepRecords)
+{
     LoadFile();
     const bool backedUp = state.LastLevel > -1 && !state.ReadOnlyMedium && writeBackup();
-    warnAboutFileFit(backedUp);
+    if (keepRecords)
+        warnAboutFileFit(backedUp);
 
-    if (state.LastLevel > 0) {
+    if (keepRecords && state.LastLevel > 0) {
         state.LevelNo = 1;
         state.SavedLastLevel = state.LastLevel;
         LevelAnsicht();
@@ -49,9 +59,9 @@ void EditorRules::LoadFile()
 {
     const LevelFileWatch::Reading reading = levelFile.read();
     if (reading.found == LevelFileWatch::Reading::Found::Unreadable)
-        dialogs.tellStandardError(cannotRead(reading.reason));
+        dialogs.tellStandardError(cannotRead(edited.shownName(), reading.reason));
     if (reading.openElsewhere)
-        dialogs.showMessage(EditorDialogs::Icon::Information, OpenInAnotherEditor, std::nullopt);
+        dialogs.showMessage(EditorDialogs::Icon::Information, openInAnotherEditor(edited.shownName()), std::nullopt);
     takeRecords(reading.contents);
 }
 
@@ -66,30 +76,33 @@ void EditorRules::takeRecords(const LevelFileContents &contents)
 // (too many records, a piece of one at its end) survives whole.
 bool EditorRules::writeBackup()
 {
-    const QString error = copyFileAtomically(levelFolder.entry(LevelFileName), levelFolder.entry(BackupFileName));
+    const FilePath backup = backupFileOf(edited);
+    const QString error = copyFileAtomically(edited, backup);
     if (error.isEmpty())
         return true;
-    refuseWrite(QString::fromLatin1(BackupFileName), cannotCreateBecause(QString::fromLatin1(BackupFileName), error));
+    refuseWrite(backup.shownName(), cannotCreateBecause(backup.shownName(), error));
     return false;
 }
 
 void EditorRules::warnAboutFileFit(bool backedUp)
 {
+    // Filled in at once: a file's name may hold a "%2" of its own.
+    const QString fileName = edited.shownName();
     QStringList lines;
     if (surplusRecords > 0)
-        lines << QCoreApplication::translate("LevelStore", "Tarso.dat enthält %1 Level-Datensätze; geladen wurden nur die ersten %2.")
-                     .arg(LevelCapacity + surplusRecords)
-                     .arg(LevelCapacity);
+        lines << QCoreApplication::translate("LevelStore", "%1 enthält %2 Level-Datensätze; geladen wurden nur die ersten %3.")
+                     .arg(fileName, QString::number(LevelCapacity + surplusRecords), QString::number(LevelCapacity));
     if (trailingBytes > 0)
-        lines << QCoreApplication::translate("LevelStore", "Tarso.dat endet mit einem unvollständigen Level-Datensatz (%1 Bytes), "
+        lines << QCoreApplication::translate("LevelStore", "%1 endet mit einem unvollständigen Level-Datensatz (%2 Bytes), "
                                 "der nicht geladen wurde.")
-                     .arg(trailingBytes);
+                     .arg(fileName, QString::number(trailingBytes));
     if (lines.isEmpty())
         return;
     if (!state.ReadOnlyMedium)
         lines << QCoreApplication::translate("LevelStore", "Beim Speichern wird nur der geladene Teil geschrieben.");
     if (backedUp)
-        lines << QCoreApplication::translate("LevelStore", "Die ganze Datei bleibt in Tarso.bak erhalten.");
+        lines << QCoreApplication::translate("LevelStore", "Die ganze Datei bleibt in %1 erhalten.")
+                     .arg(backupFileOf(edited).shownName());
     dialogs.showMessage(EditorDialogs::Icon::Warning, lines.join(u'\r'), std::nullopt);
 }
 
@@ -104,24 +117,20 @@ void EditorRules::refuseWrite(const QString &name, const QString &reason)
 // The working copy joins the table only once it is in the file: after a failed write the table
 // still holds the record as saved, so that taking the changes back shows it, and the change
 // flag tells the truth.
-bool EditorRules::SaveFile(const QString &name)
+bool EditorRules::SaveFile()
 {
-    const bool isLevelFile = name == QLatin1String(LevelFileName);
     // The save lock taken for the comparison goes once the file written is the one watched.
     const std::optional<LevelSaveLock> heldUntilWritten = std::exchange(saveLock, std::nullopt);
     LevelTable written = state.Levels;
-    if (isLevelFile)
-        written[state.LevelNo] = state.CurLevel;
-    const QString error = writeFileAtomically(levelFolder.entry(name.toUtf8()),
-                                              levelBytes(std::span(written).first(std::size_t(state.LastLevel + 1))));
+    written[state.LevelNo] = state.CurLevel;
+    const QString error =
+        writeFileAtomically(edited, levelBytes(std::span(written).first(std::size_t(state.LastLevel + 1))));
     if (!error.isEmpty()) {
-        refuseWrite(name, cannotCreateBecause(name, error));
+        refuseWrite(edited.shownName(), cannotCreateBecause(edited.shownName(), error));
         return false;
     }
-    if (isLevelFile) {
-        state.Levels[state.LevelNo] = state.CurLevel;
-        levelFile.wrote();
-    }
+    state.Levels[state.LevelNo] = state.CurLevel;
+    levelFile.wrote();
     state.SavedLastLevel = state.LastLevel;
     view.levelTableChanged();
     return true;
@@ -151,11 +160,11 @@ bool EditorRules::levelFileMayBeReplaced()
         switch (now.found) {
         case LevelFileWatch::Reading::Found::NoFile: continue; // gone meanwhile: nothing to lose
         case LevelFileWatch::Reading::Found::Unreadable:
-            refuseWrite(QString::fromLatin1(LevelFileName), cannotRead(now.reason));
+            refuseWrite(edited.shownName(), cannotRead(edited.shownName(), now.reason));
             return false;
         case LevelFileWatch::Reading::Found::Records: break;
         }
-        switch (dialogs.ask(FileChangedQuestion, true, FileChangedQuestionAt)) {
+        switch (dialogs.ask(fileChangedQuestion(edited.shownName()), true, FileChangedQuestionAt)) {
         case EditorDialogs::Answer::Yes: accepted = change; continue;
         case EditorDialogs::Answer::No: reloadLevelFile(); return false;
         case EditorDialogs::Answer::Abort: return false;
@@ -174,7 +183,7 @@ void EditorRules::reloadLevelFile()
 {
     const LevelFileWatch::Reading reading = levelFile.read();
     if (reading.found == LevelFileWatch::Reading::Found::Unreadable) {
-        refuseWrite(QString::fromLatin1(LevelFileName), cannotRead(reading.reason));
+        refuseWrite(edited.shownName(), cannotRead(edited.shownName(), reading.reason));
         return;
     }
     const bool newLevel = state.LastLevel > state.SavedLastLevel;
@@ -202,7 +211,7 @@ void EditorRules::reloadLevelFile()
     warnAboutFileFit(false);
     if (changedOnBothSides)
         dialogs.showMessage(EditorDialogs::Icon::Warning,
-                            changedOnBothSidesNotice(shown, state.LevelNo, state.LastLevel > state.SavedLastLevel),
+                            changedOnBothSidesNotice(edited.shownName(), shown, state.LevelNo, state.LastLevel > state.SavedLastLevel),
                             ChangedOnBothSidesAt);
 
     closeNumberEntry();

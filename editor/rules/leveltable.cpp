@@ -141,7 +141,7 @@ void EditorRules::changeTable(const TablePlan &plan, const std::function<void()>
     state.LastLevel = planned->lastLevel;
     state.LevelNo = quint16(planned->shown);
     state.CurLevel = state.Levels[state.LevelNo];
-    if (SaveFile(QString::fromLatin1(LevelFileName))) {
+    if (SaveFile()) {
         if (whenWritten)
             whenWritten();
     } else {

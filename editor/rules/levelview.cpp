@@ -113,24 +113,38 @@ void EditorRules::dropUnsavedNewLevel()
 
 void EditorRules::SaveLevelClick()
 {
-    if (state.CurLevel.HeadCell == 0 && state.LevelNo > 0) {
-        dialogs.showMessage(EditorDialogs::Icon::Error, MissingWorm, MissingWormAt);
-        state.SaveFailed = true;
+    if (!takeInWorkingCopy())
         return;
-    }
-    // The protected view shows no password for the title record, and its field takes no
-    // typing: what it shows is not the record's password.
-    if (!protectedView())
-        takeTypedPassword();
     // A file that could not be written, or was not to be replaced, keeps the level marked as
     // changed, so that closing still asks, and the commands that asked for the save stop. A
     // password taken from the field just now may be the only change.
-    state.SaveFailed = !levelFileMayBeReplaced() || !SaveFile(QString::fromLatin1(LevelFileName));
+    state.SaveFailed = !levelFileMayBeReplaced() || !SaveFile();
     if (state.SaveFailed) {
         if (state.CurLevel != state.Levels[state.LevelNo])
             setModified(true);
         return;
     }
+    finishSave();
+}
+
+// What every save asks of the working copy first: a level has its worm, and the password typed
+// is taken. False, after saying so, when nothing may be saved.
+bool EditorRules::takeInWorkingCopy()
+{
+    if (state.CurLevel.HeadCell == 0 && state.LevelNo > 0) {
+        dialogs.showMessage(EditorDialogs::Icon::Error, MissingWorm, MissingWormAt);
+        state.SaveFailed = true;
+        return false;
+    }
+    // The protected view shows no password for the title record, and its field takes no
+    // typing: what it shows is not the record's password.
+    if (!protectedView())
+        takeTypedPassword();
+    return true;
+}
+
+void EditorRules::finishSave()
+{
     setModified(false);
     // The history goes on: undo leads back from the saved state, which is then changed again.
     markWorkingCopyClean();
@@ -159,7 +173,7 @@ void EditorRules::EraseLevelClick()
             state.LevelNo = quint16(state.LastLevel);
     }
     state.CurLevel = state.Levels[state.LevelNo];
-    SaveFile(QString::fromLatin1(LevelFileName));
+    SaveFile();
     LevelAnsicht();
 }
 

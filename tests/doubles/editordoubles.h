@@ -121,6 +121,17 @@ public:
         return answers.isEmpty() ? Answer::Abort : answers.takeFirst();
     }
     void tellStandardError(const QString &line) override { standardError.append(line); }
+    // The file dialogs answer with the next file of their script, and cancel once it is empty;
+    // each is written down as "open: NAME" or "save as: NAME", with the name of the file
+    // edited, beside which they open.
+    std::optional<FilePath> askFileToOpen(const FilePath &edited) override
+    {
+        return chooseFile(QStringLiteral("open"), edited);
+    }
+    std::optional<FilePath> askFileToSaveAs(const FilePath &edited) override
+    {
+        return chooseFile(QStringLiteral("save as"), edited);
+    }
 
     // How a box is written down.
     static QString message(Icon icon, const QString &text, std::optional<QPoint> offset)
@@ -137,8 +148,17 @@ public:
     QStringList shown;
     QList<Answer> answers;
     QStringList standardError;
+    QList<FilePath> filesChosen;
 
 private:
+    std::optional<FilePath> chooseFile(const QString &dialog, const FilePath &edited)
+    {
+        shown.append(QStringLiteral("%1: %2").arg(dialog, edited.shownName()));
+        if (filesChosen.isEmpty())
+            return std::nullopt;
+        return filesChosen.takeFirst();
+    }
+
     static QString where(std::optional<QPoint> offset)
     {
         return offset ? QStringLiteral("%1,%2").arg(offset->x()).arg(offset->y()) : QStringLiteral("centred");

@@ -3,6 +3,7 @@
 #include "editorexercise.h"
 
 #include "atomicfile.h"
+#include "backupfile.h"
 #include "boardgeometry.h"
 #include "cellpicture.h"
 #include "editor/rules/palette.h"
@@ -102,6 +103,12 @@ constexpr std::array<const char *, std::size_t(EditorCommand::Count)> CommandNam
     "hover",
     "drawing tool",
     "clipboard",
+    "open file",
+    "save set as",
+    "new set",
+    "copy level text",
+    "paste as new",
+    "paste over",
 };
 
 // The drawing tools' commands, by the byte that follows DrawingTool.
@@ -118,6 +125,9 @@ constexpr std::array DrawingToolCommands{
 
 // The most a clipboard's text from elsewhere holds here: a good part of a board's cells.
 constexpr int ClipboardTextLength = 255;
+
+// The longest text of its own a paste brings: a few lines, enough for a keyword line's faults.
+constexpr int LongestPastedText = 80;
 
 // The editor's own command for a session's command of the tool bar.
 editor::EditorCommand toolBarCommand(EditorCommand command)
@@ -138,6 +148,12 @@ editor::EditorCommand toolBarCommand(EditorCommand command)
     case EditorCommand::InsertLevel: return editor::EditorCommand::InsertLevel;
     case EditorCommand::DuplicateLevel: return editor::EditorCommand::DuplicateLevel;
     case EditorCommand::RestoreErasedLevel: return editor::EditorCommand::RestoreErasedLevel;
+    case EditorCommand::OpenFile: return editor::EditorCommand::OpenLevelFile;
+    case EditorCommand::SaveSetAs: return editor::EditorCommand::SaveSetAs;
+    case EditorCommand::NewSet: return editor::EditorCommand::NewSet;
+    case EditorCommand::CopyLevelText: return editor::EditorCommand::CopyLevelText;
+    case EditorCommand::PasteAsNew: return editor::EditorCommand::PasteLevelAsNew;
+    case EditorCommand::PasteOver: return editor::EditorCommand::PasteLevelOver;
     default: break;
     }
     // The one left.
@@ -175,6 +191,7 @@ void EditorExercise::startEditor()
 {
     QFile::remove(fileIn(editor::BackupFileName));
     fileBytes = fileContents(fileIn(LevelFileName));
+    trackedFile = fileIn(LevelFileName);
     editor.reset();
     editor.emplace(folder);
     pictureChecked = {};
@@ -325,9 +342,81 @@ bool EditorExercise::run(EditorCommand command, ByteReader &input)
         // The table's changes write the file without a question.
         return true;
     }
+    case EditorCommand::OpenFile:
+    case EditorCommand::NewSet: {
+        const Answer answer = answerOf(input.byte());
+        editor->dialogs.answers = {answer, overwriteAnswer};
+        editor->dialogs.filesChosen = {chosenFile(input)};
+        rules.command(toolBarCommand(command));
+        // The file is taken once the dialog has asked for it; the prompt before may stop it.
+        if (editor->dialogs.filesChosen.isEmpty())
+            followEditedFile(true);
+        return false;
+    }
+    case EditorCommand::SaveSetAs:
+        editor->dialogs.answers = {overwriteAnswer};
+        editor->dialogs.filesChosen = {chosenFile(input)};
+        rules.command(toolBarCommand(command));
+        if (editedFile() != trackedFile)
+            followEditedFile(false);
+        return true;
+    case EditorCommand::CopyLevelText: rules.command(toolBarCommand(command)); return false;
+    case EditorCommand::PasteAsNew:
+    case EditorCommand::PasteOver: {
+        const Answer answer = command == EditorCommand::PasteAsNew ? answerOf(input.byte()) : Answer::Abort;
+        editor->dialogs.answers = {answer, overwriteAnswer};
+        // What the window's clipboard would hold: the paste takes it through the command.
+        const QString copied = view.clipboard;
+        view.clipboard = pastedText(input);
+        rules.command(toolBarCommand(command));
+        view.clipboard = copied;
+        return answer == Answer::Yes && editor->dialogs.answers.size() < 2;
+    }
     case EditorCommand::Count: break;
     }
     return false;
+}
+
+FilePath EditorExercise::chosenFile(ByteReader &input) const
+{
+    return FilePath(fileIn(ExerciseFiles[input.byte() % ExerciseFiles.size()]));
+}
+
+QString EditorExercise::pastedText(ByteReader &input) const
+{
+    QString text = editor->view.clipboard;
+    switch (input.byte() % 3) {
+    case 0: break;
+    case 1: {
+        const int at = int(input.byte() | input.byte() << 8);
+        const QChar character = QChar(char16_t(input.byte()));
+        if (!text.isEmpty())
+            text[at % text.size()] = character;
+        break;
+    }
+    default: text = textOf(input, LongestPastedText); break;
+    }
+    return text;
+}
+
+QString EditorExercise::editedFile() const
+{
+    return editor->rules.editedFile().text();
+}
+
+// The file the editor edits now is the one its checks follow: as read at its opening, with its
+// backup beside it where one was to be written.
+void EditorExercise::followEditedFile(bool checkBackup)
+{
+    trackedFile = editedFile();
+    fileBytes = fileContents(trackedFile);
+    fileFollowsTable = fileBytes == savedTable();
+    if (!checkBackup || readOnlyMedium || fileBytes.size() < RecordSize || !broken.isEmpty())
+        return;
+    if (fileContents(editor::backupFileOf(FilePath(trackedFile)).text()) != fileBytes)
+        broken = QStringLiteral("command %1: the backup of %2 is no copy of it as found")
+                     .arg(commands + 1)
+                     .arg(FilePath(trackedFile).shownName());
 }
 
 // Another editor, say, saves a set of its own: fresh levels with their default passwords, one
@@ -339,7 +428,7 @@ void EditorExercise::otherProgramWrites(int records)
         set[std::size_t(i)].Password.assign(defaultPassword(i));
     fileBytes = levelBytes(set);
     fileFollowsTable = false;
-    if (!writeFileAtomically(fileIn(LevelFileName), fileBytes).isEmpty() && broken.isEmpty())
+    if (!writeFileAtomically(trackedFile, fileBytes).isEmpty() && broken.isEmpty())
         broken = QStringLiteral("cannot write Tarso.dat for another program");
 }
 
@@ -368,16 +457,17 @@ QString EditorExercise::badBackup() const
 
 void EditorExercise::checkAfter(EditorCommand command, bool mayHaveSaved)
 {
-    const bool reloaded = overwriteAnswer == Answer::No
-                          && editor->dialogs.shown.contains(test::ScriptedEditorDialogs::question(
-                              editor::FileChangedQuestion, true, editor::FileChangedQuestionAt));
+    const bool reloaded =
+        overwriteAnswer == Answer::No
+        && editor->dialogs.shown.contains(test::ScriptedEditorDialogs::question(
+            editor::fileChangedQuestion(FilePath(trackedFile).shownName()), true, editor::FileChangedQuestionAt));
     // The boxes' notes are not needed; a long session must not pile them up.
     editor->dialogs.shown.clear();
     editor->dialogs.answers.clear();
     if (!broken.isEmpty())
         return;
     if (mayHaveSaved) {
-        QByteArray now = fileContents(fileIn(LevelFileName));
+        QByteArray now = fileContents(trackedFile);
         if (now != fileBytes) {
             fileBytes = std::move(now);
             fileFollowsTable = true;

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -52,19 +53,33 @@ enum class EditorCommand : quint8 {
     Hover,         // x, y
     DrawingTool,   // which of the drawing tools' commands
     ClipboardText, // length, characters: what another program put on the clipboard
+    OpenFile,      // answer, file
+    SaveSetAs,     // file
+    NewSet,        // answer, file
+    CopyLevelText, //
+    PasteAsNew,    // answer, text (below)
+    PasteOver,     // text
     Count
 };
 
 // The command's name in words, for the messages of broken invariants.
 const char *commandName(EditorCommand command);
 
+// The files the file dialogs choose from: a byte modulo their count.
+inline constexpr std::array<const char *, 2> ExerciseFiles{"Tarso.dat", "Andere.tarso"};
+
+// A pasted text comes after a byte that says what it is, modulo three: the clipboard as the
+// last copy left it; that text with one character replaced (two bytes for where, little-endian,
+// one for the character); or a text of its own (length, characters).
 // The editor's rules on a level file in a level folder of the caller's, driven through the entry points the
 // window uses (EditorRules::command and its kin), and the change prompts and questions take the
 // answer the command brings.
 // After every command the editor's invariants are checked: each tile drawn lies on the board and
 // exists in its strip, the screen and Kopie show the working copy, SavedLastLevel <= LastLevel
 // <= 100 and LevelNo <= LastLevel, a working copy that differs from its record is marked as
-// changed, a command on the board leaves the border as it was, and a written Tarso.dat is a whole number of records equal to the table's saved ones.
+// changed, a command on the board leaves the border as it was, and a written level file is a
+// whole number of records equal to the table's saved ones. Another level file opened, or a new
+// set begun, has its backup as found.
 // A window that may close starts the editor afresh on the files it left. Another program may
 // replace Tarso.dat meanwhile; the editor's question whether to overwrite it then gets the answer
 // that came with it, and a file read anew on "Nein" is the table's saved records.
@@ -108,6 +123,10 @@ private:
     void otherProgramWrites(int records);
     QByteArrayView savedTable() const;
     void checkTestFile(const QByteArray &played);
+    QString pastedText(ByteReader &input) const;
+    FilePath chosenFile(ByteReader &input) const;
+    void followEditedFile(bool checkBackup);
+    QString editedFile() const;
 
     // How far the pictures had changed, and the working copy, when they were last found right.
     struct PictureCheck {
@@ -121,7 +140,8 @@ private:
     const QString folder;
     const bool readOnlyMedium;
     std::optional<Editor> editor;
-    // Tarso.dat as last read, and whether it has been the table's saved records since.
+    // The level file edited as last read, and whether it has been the table's saved records since.
+    QString trackedFile;
     QByteArray fileBytes;
     bool fileFollowsTable = false;
     // The answer to the question whether to overwrite a Tarso.dat another program wrote.

@@ -194,6 +194,55 @@ QByteArray drawingSession()
     return s;
 }
 
+// A paste of the clipboard as the last copy left it, or with the character at `at` replaced.
+QByteArray pastedClipboard()
+{
+    return QByteArray(1, char(0));
+}
+QByteArray pastedWithCharacter(int at, char character)
+{
+    const char arguments[] = {char(1), char(at), char(at >> 8), character};
+    return QByteArray(arguments, 4);
+}
+QByteArray pastedText(const QByteArray &text)
+{
+    return char(2) + (char(text.size()) + text);
+}
+QByteArray onFile(EditorCommand command, int file)
+{
+    return editorCommand(command, QByteArray(1, char(file)));
+}
+QByteArray answeredOnFile(EditorCommand command, int answer, int file)
+{
+    const char arguments[] = {char(answer), char(file)};
+    return editorCommand(command, QByteArrayView(arguments, 2));
+}
+
+// A level copied and pasted back, pasted as a new level with a cell changed, a text of no level;
+// the set saved under another name, opened, and a new set begun there, while another program
+// writes the file edited.
+QByteArray otherFilesSession()
+{
+    using C = EditorCommand;
+    constexpr int TarsoDat = 0;
+    constexpr int Other = 1;
+    // The cell symbols start behind the three keyword lines of the copied text.
+    constexpr int FirstRowAt = 80;
+    QByteArray s = editorCommand(C::CopyLevelText) + editorCommand(C::PasteOver, pastedClipboard())
+                   + onCell(C::Press, Left, 212) + editorCommand(C::PasteOver, pastedClipboard())
+                   + editorCommand(C::Undo)
+                   + editorCommand(C::PasteAsNew, char(No) + pastedWithCharacter(FirstRowAt + 60, '@'))
+                   + editorCommand(C::PasteOver, pastedWithCharacter(FirstRowAt + 100, 'w'))
+                   + editorCommand(C::PasteOver, pastedText("level 1\npassword \"OFFEN"));
+    s += wormAt(288) + onFile(C::SaveSetAs, Other) + onCell(C::Press, Left, 213) + otherWrites(3, No)
+         + editorCommand(C::SaveLevel) + answeredOnFile(C::OpenFile, No, TarsoDat)
+         + answeredOnFile(C::OpenFile, Yes, Other) + editorCommand(C::CopyLevelText)
+         + answeredOnFile(C::NewSet, No, Other) + editorCommand(C::PasteOver, pastedClipboard())
+         + editorCommand(C::SaveLevel) + editorCommand(C::PasteAsNew, char(Yes) + pastedClipboard())
+         + onFile(C::SaveSetAs, TarsoDat) + answered(C::Close, Yes);
+    return s;
+}
+
 void writeSeed(const QString &folder, const QString &name, const QByteArray &input)
 {
     QDir().mkpath(folder);
@@ -250,5 +299,7 @@ int main(int argc, char *argv[])
     writeSeed(edit, QStringLiteral("stock-table"), editorInput(stockFile, false, tableSession()));
     writeSeed(edit, QStringLiteral("own-set-drawing"), editorInput(ownFile, false, drawingSession()));
     writeSeed(edit, QStringLiteral("stock-drawing"), editorInput(stockFile, false, drawingSession()));
+    writeSeed(edit, QStringLiteral("other-files-and-level-texts"), editorInput(ownFile, false, otherFilesSession()));
+    writeSeed(edit, QStringLiteral("stock-levels-as-templates"), editorInput(stockFile, false, otherFilesSession()));
     return 0;
 }
