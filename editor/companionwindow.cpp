@@ -10,12 +10,21 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSettings>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace tarso::editor {
+
+namespace {
+
+constexpr int PreferredHeight = 720;
+constexpr int TitleBarRoom = 40;
+
+} // namespace
 
 CompanionWindow::CompanionWindow(EditorRules &rules, const EditorState &state, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Tool), rules(rules), state(state), mainWindow(mainWindow)
@@ -44,7 +53,7 @@ CompanionWindow::CompanionWindow(EditorRules &rules, const EditorState &state, Q
     for (std::size_t k = 0; k < commands.size(); ++k) {
         commands[k]->setToolButtonStyle(Qt::ToolButtonTextOnly);
         commands[k]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        buttons->addWidget(commands[k], int(k / 3), int(k % 3));
+        buttons->addWidget(commands[k], int(k / 2), int(k % 2));
     }
     layout->addLayout(buttons);
 
@@ -65,7 +74,7 @@ CompanionWindow::CompanionWindow(EditorRules &rules, const EditorState &state, Q
     toolsSlot = new QVBoxLayout;
     toolsSlot->setObjectName(QStringLiteral("ToolsPanelSlot"));
     layout->addLayout(toolsSlot);
-    resize(310, 480);
+    resize(310, PreferredHeight);
 }
 
 QToolButton *CompanionWindow::commandButton(const QString &text, const QString &hint)
@@ -108,6 +117,10 @@ void CompanionWindow::toggle()
         keepOpen(false);
         return;
     }
+    // As tall as the screen allows, up to a height where the overview shows a good part of a set
+    // beside the tools; the frame's title bar is left room for.
+    if (const QScreen *screen = mainWindow->screen())
+        resize(width(), std::min(PreferredHeight, screen->availableGeometry().height() - TitleBarRoom));
     show();
     showTable();
     platform::placeBeside(this, platform::outerFrame(mainWindow));

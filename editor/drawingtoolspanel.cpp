@@ -86,14 +86,21 @@ DrawingToolsPanel::DrawingToolsPanel(EditorRules &rules, QWidget *parent)
         button->setCheckable(true);
         group->addButton(button);
         toolButtons[std::size_t(ToolCommands[i].tool)] = button;
-        tools->addWidget(button, int(i) / 4, int(i) % 4);
+        tools->addWidget(button, int(i) / 3, int(i) % 3);
     }
     layout->addLayout(tools);
+    // The five turns in a row of glyphs, the selection's four commands two by two below them: the
+    // window stays narrow enough to stand beside the editor on a small screen.
     auto *commands = new QGridLayout;
-    for (std::size_t i = 0; i < CommandTexts.size(); ++i)
-        commands->addWidget(commandButton(CommandTexts[i].command, translated(CommandTexts[i].glyph),
-                                          translated(CommandTexts[i].hint)),
-                            i < 5 ? 0 : 1, i < 5 ? int(i) : int(i) - 5);
+    constexpr int Turns = 5;
+    for (int i = 0; i < int(CommandTexts.size()); ++i) {
+        const ButtonText &text = CommandTexts[std::size_t(i)];
+        QToolButton *button = commandButton(text.command, translated(text.glyph), translated(text.hint));
+        if (i < Turns)
+            commands->addWidget(button, 0, 2 * i, 1, 2);
+        else
+            commands->addWidget(button, 1 + (i - Turns) / 2, 5 * ((i - Turns) % 2), 1, 5);
+    }
     layout->addLayout(commands);
     wormHeading->setObjectName(QStringLiteral("WormHeading"));
     wormHeading->setAccessibleName(tr("Richtung des Wurms"));
@@ -113,6 +120,7 @@ QToolButton *DrawingToolsPanel::commandButton(EditorCommand command, const QStri
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(button, &QToolButton::clicked, this, [this, command] { rules.command(command); });
     return button;
 }

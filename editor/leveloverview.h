@@ -31,7 +31,7 @@ public:
     // How many pictures have been drawn since the list was made.
     int picturesDrawn() const { return drawn; }
 
-    static constexpr QSize PictureSize{100, 80};
+    static constexpr QSize PictureSize{75, 60};
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
