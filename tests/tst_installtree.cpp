@@ -778,6 +778,14 @@ void InstallTreeTest::anotherApplicationIdNamesEveryDesktopFile()
         const auto values = metainfoValues(QDir(share).filePath(QStringLiteral("metainfo/%1.metainfo.xml").arg(id)));
         QCOMPARE(valuesOf(values, QStringLiteral("id")), QStringList{id});
         QCOMPARE(valuesOf(values, QStringLiteral("launchable")), QStringList{id + QStringLiteral(".desktop")});
+        // Its pictures in English and in German, served from the tree as it lies.
+        const QStringList screenshots = valuesOf(values, QStringLiteral("image"));
+        QCOMPARE(screenshots.size(), 2);
+        for (const QString &screenshot : screenshots) {
+            const QString inTree = QString(screenshot).replace(QStringLiteral("https://worm.example.net"),
+                                                               QStringLiteral(TARSO_SOURCE_DIR));
+            QVERIFY2(QImage(inTree).width() > 400, qPrintable(screenshot));
+        }
     }
 
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
