@@ -7,7 +7,7 @@
 # asks for exactly the access the game needs: a display, sound and game controllers, and no
 # folder of the player's (the game's own data lie in the sandbox's XDG folders).
 #
-# cmake -DMANIFEST=file -DPROGRAMS=Tarso;TarsoEdit;... -P flatpakmanifest.cmake
+# cmake -DMANIFEST=file -DPROGRAMS=Tarso;TarsoEdit;tarso-levels -P flatpakmanifest.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -78,7 +78,7 @@ if(tarso_index GREATER -1)
     if(NOT commands MATCHES "-DTARSO_EDITOR_APP_ID=${app_id}\\.[A-Za-z]")
         fault("the editor's application id does not start with ${app_id}.")
     endif()
-    foreach(target IN LISTS PROGRAMS ITEMS stock_levels)
+    foreach(target IN LISTS PROGRAMS ITEMS tarso-sdl stock_levels)
         if(NOT commands MATCHES "--target [^\"]*${target}[ \"]")
             fault("the build does not make ${target}")
         endif()
