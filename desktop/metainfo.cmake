@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Fills in the metainfo TEMPLATE as OUTPUT. Its screenshots are the README's pictures, docs/*.png
+# Fills in the metainfo TEMPLATE as OUTPUT for the program of the application id APP_ID (a
+# variable of the caller's). Its screenshots are the README's pictures, docs/*.png
 # of the repository, fetched from the project's web address TARSO_WEB_ADDRESS. While there is
 # none, the home page and the screenshots are left out: a software centre takes only web
 # addresses there, and none is better than one that leads nowhere.

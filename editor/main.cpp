@@ -49,6 +49,8 @@ int main(int argc, char *argv[])
     tarso::platform::installTileMarks(tarso::platform::tileMarksAtStart());
     QApplication::setApplicationName(QStringLiteral("Tarso - Editor"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Editor));
+    // On Wayland the window names its menu entry, which gives it its name and icon there.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARSO_DESKTOP_ENTRY));
     if (!commandLine.parse(tarso::platform::argumentTexts(argc, argv)))
         return 1;
     QTextStream err(stderr);

@@ -74,6 +74,8 @@ int main(int argc, char *argv[])
     tarso::platform::installTileMarks(tarso::platform::tileMarksAtStart());
     QApplication::setApplicationName(QStringLiteral("Tarso"));
     QApplication::setWindowIcon(tarso::programIcon(tarso::TileSet::Game));
+    // On Wayland the window names its menu entry, which gives it its name and icon there.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARSO_DESKTOP_ENTRY));
     // The arguments as their bytes: a file named may be no UTF-8.
     if (!commandLine.parse(tarso::platform::argumentTexts(argc, argv)))
         return 1;

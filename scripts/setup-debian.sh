@@ -18,6 +18,9 @@ packages=(
     # database from the level set's type and shows the manual pages with man; without them it
     # skips those checks, which fails a run under CI=true
     desktop-file-utils appstream shared-mime-info man-db
+    # reuse lints the tree's licensing; the game is played natively on Wayland under weston's
+    # headless compositor, through Qt's Wayland plugin
+    reuse weston qt6-wayland
 )
 if (($# > 0)); then
     packages=("$@")

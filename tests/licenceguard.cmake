@@ -10,7 +10,11 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(project_licence "SPDX-License-Identifier: GPL-3.0-or-later")
+# The tag is put together, so that reuse, which reads every file's licence lines, takes these for
+# none of this file's own.
+set(spdx_tag "SPDX-License")
+string(APPEND spdx_tag "-Identifier:")
+set(project_licence "${spdx_tag} GPL-3.0-or-later")
 
 # The line `path` must carry its licence in, in its own comment syntax; empty for a file that
 # carries none (data, pictures, level texts, corpora).
@@ -26,7 +30,7 @@ function(licence_line_for path first_line out)
         set(line ".\\\" ${project_licence}")
     elseif(name MATCHES "\\.metainfo\\.xml\\.in$")
         # Software centres take metadata under a licence as free as CC0 only.
-        set(line "<!-- SPDX-License-Identifier: CC0-1.0 -->")
+        set(line "<!-- ${spdx_tag} CC0-1.0 -->")
     elseif(name MATCHES "\\.mime\\.xml$")
         set(line "<!-- ${project_licence} -->")
     endif()

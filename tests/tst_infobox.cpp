@@ -42,32 +42,30 @@ void InfoBoxTest::showsTheProgramsNameAndVersion_data()
     QTest::addColumn<QString>("programName");
     QTest::addColumn<QStringList>("texts");
 
+    // The maker's lines are the project's own: its name and its licence, no address.
+    const QStringList german{QStringLiteral("Tarso ist freie Software:"), QStringLiteral("Lizenz GPL 3 oder später,"),
+                             QStringLiteral("ohne jede Gewährleistung")};
+    const QStringList english{QStringLiteral("Tarso is free software:"), QStringLiteral("licence GPL 3 or later,"),
+                              QStringLiteral("without any warranty")};
     const auto texts = [](const QString &caption, const QString &programName, const QString &version,
-                          const QString &maker, const QString &mail, const QString &homepage) {
-        return QStringList{caption,
-                           programName,
-                           version,
-                           maker,
-                           QStringLiteral("Wurmweg 7"),
-                           QStringLiteral("12345 Apfelstadt"),
-                           QStringLiteral("Tel. : 01234 / 56 78 90"),
-                           mail,
-                           homepage};
+                          const QString &maker, const QStringList &makerLines, const QString &mail,
+                          const QString &homepage) {
+        return QStringList{caption, programName, version, maker} + makerLines + QStringList{mail, homepage};
     };
     QTest::newRow("game") << platform::Language::German << QStringLiteral("Tarso")
                           << texts(QStringLiteral("Tarso - Info über ..."), QStringLiteral("Tarso"),
                                    QStringLiteral("Version : 1.0.2.0"), QStringLiteral("Ein Spiel vom Tarso-Team"),
-                                   QStringLiteral("EMail :"), QStringLiteral("Homepage :"));
+                                   german, QStringLiteral("EMail :"), QStringLiteral("Homepage :"));
     QTest::newRow("editor, whose name ends in a blank")
         << platform::Language::German << QStringLiteral("Tarso - Editor ")
         << texts(QStringLiteral("Tarso - Editor  - Info über ..."), QStringLiteral("Tarso - Editor "),
-                 QStringLiteral("Version : 1.0.2.0"), QStringLiteral("Ein Spiel vom Tarso-Team"),
+                 QStringLiteral("Version : 1.0.2.0"), QStringLiteral("Ein Spiel vom Tarso-Team"), german,
                  QStringLiteral("EMail :"), QStringLiteral("Homepage :"));
     QTest::newRow("game in English") << platform::Language::English << QStringLiteral("Tarso")
                                      << texts(QStringLiteral("Tarso - About ..."), QStringLiteral("Tarso"),
                                               QStringLiteral("Version: 1.0.2.0"),
-                                              QStringLiteral("A game by the Tarso team"), QStringLiteral("Email:"),
-                                              QStringLiteral("Website:"));
+                                              QStringLiteral("A game by the Tarso team"), english,
+                                              QStringLiteral("Email:"), QStringLiteral("Website:"));
 }
 
 void InfoBoxTest::showsTheProgramsNameAndVersion()
@@ -90,6 +88,12 @@ void InfoBoxTest::showsTheProgramsNameAndVersion()
                 shown << label->text();
         }
         QCOMPARE(shown, texts);
+        // The links lead where the build's settings say, the homepage shown without its scheme.
+        QCOMPARE(dialog->EMailAdresse->text(), QStringLiteral(TARSO_CONTACT_MAIL));
+        QCOMPARE(dialog->EMailAdresse->address(), QUrl(QStringLiteral("mailto:" TARSO_CONTACT_MAIL)));
+        QCOMPARE(dialog->Homepageadresse->address(), QUrl(QStringLiteral(TARSO_HOMEPAGE)));
+        QVERIFY(QStringLiteral(TARSO_HOMEPAGE).endsWith(dialog->Homepageadresse->text()));
+        QVERIFY(!dialog->Homepageadresse->text().contains(QStringLiteral("://")));
         QCOMPARE(dialog->pos(), QPoint(100, 120));
         QCOMPARE(dialog->size(), QSize(277, 263));
         QVERIFY(dialog->OKButton->isDefault());

@@ -115,6 +115,13 @@ QStringList valuesOf(const QList<std::pair<QString, QString>> &values, const QSt
     return found;
 }
 
+// appstreamcli names each remark on a line of its own, opened by its level's letter (E, W, I, P).
+bool holdsAppstreamRemark(const QString &output)
+{
+    static const QRegularExpression remark(QStringLiteral("^[A-Z]: "), QRegularExpression::MultilineOption);
+    return output.contains(remark);
+}
+
 } // namespace
 
 // Installs the build into a scratch prefix, once, stripped as the README says, and checks the tree
@@ -151,6 +158,7 @@ private slots:
     void manualPagesDescribeEveryOption();
     void installedGameCopiesTheStockLevelsOnFirstStart_data();
     void installedGameCopiesTheStockLevelsOnFirstStart();
+    void anotherApplicationIdNamesEveryDesktopFile();
 
 private:
     QString installed(const QString &path) const { return QDir(prefix).filePath(path); }
@@ -188,16 +196,16 @@ void InstallTreeTest::installsEachFile_data()
         << QStringLiteral(TARSO_INSTALL_BINDIR "/" TARSO_MODULE_DIR_FROM_PROGRAM "/tarso-sdl.so") << false;
     QTest::newRow("the stock levels") << QStringLiteral(TARSO_INSTALL_DATADIR "/tarso/Tarso.dat") << false;
     QTest::newRow("the game's menu entry")
-        << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarso.desktop") << false;
+        << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/" TARSO_APP_ID ".desktop") << false;
     QTest::newRow("the editor's menu entry")
-        << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarsoedit.desktop") << false;
+        << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/" TARSO_EDITOR_APP_ID ".desktop") << false;
     QTest::newRow("the level set's MIME type")
-        << QStringLiteral(TARSO_INSTALL_DATADIR "/mime/packages/org.example.tarso.xml") << false;
+        << QStringLiteral(TARSO_INSTALL_DATADIR "/mime/packages/" TARSO_APP_ID ".xml") << false;
     QTest::newRow("the game's metainfo") << QStringLiteral(TARSO_INSTALL_DATADIR
-                                                           "/metainfo/org.example.tarso.metainfo.xml")
+                                                           "/metainfo/" TARSO_APP_ID ".metainfo.xml")
                                          << false;
     QTest::newRow("the editor's metainfo")
-        << QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/org.example.tarsoedit.metainfo.xml") << false;
+        << QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/" TARSO_EDITOR_APP_ID ".metainfo.xml") << false;
     QTest::newRow("the README") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/README.md") << false;
     QTest::newRow("the licence") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/copyright") << false;
     QTest::newRow("the changelog") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/changelog.Debian.gz") << false;
@@ -232,7 +240,10 @@ void InstallTreeTest::installsTheProgramIconsAtEverySize_data()
         const QRegularExpressionMatch match = iconFile.match(name);
         if (!match.hasMatch())
             continue;
-        QTest::newRow(qPrintable(name)) << tiles.filePath(name) << match.captured(1) << match.captured(2).toInt();
+        // Installed under the application id of the program each is drawn for.
+        const QString iconName = match.captured(1) == QLatin1String("tarso") ? QStringLiteral(TARSO_APP_ID)
+                                                                             : QStringLiteral(TARSO_EDITOR_APP_ID);
+        QTest::newRow(qPrintable(name)) << tiles.filePath(name) << iconName << match.captured(2).toInt();
         ++found;
     }
     QVERIFY(found >= 2);
@@ -258,10 +269,10 @@ void InstallTreeTest::menuEntriesStartTheInstalledPrograms_data()
     QTest::addColumn<QString>("arguments");
 
     // The game takes the file a file manager opens with it.
-    QTest::newRow("game") << QStringLiteral("org.example.tarso.desktop") << QStringLiteral("Tarso")
-                          << QStringLiteral("tarso") << QStringLiteral(" --player-folder %f");
-    QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.desktop") << QStringLiteral("TarsoEdit")
-                            << QStringLiteral("tarsoedit") << QStringLiteral(" --player-folder");
+    QTest::newRow("game") << QStringLiteral(TARSO_APP_ID ".desktop") << QStringLiteral("Tarso")
+                          << QStringLiteral(TARSO_APP_ID) << QStringLiteral(" --player-folder %f");
+    QTest::newRow("editor") << QStringLiteral(TARSO_EDITOR_APP_ID ".desktop") << QStringLiteral("TarsoEdit")
+                            << QStringLiteral(TARSO_EDITOR_APP_ID) << QStringLiteral(" --player-folder");
 }
 
 void InstallTreeTest::menuEntriesStartTheInstalledPrograms()
@@ -337,10 +348,10 @@ void InstallTreeTest::mimeTypeNamesTheSharedLevelSet()
     QVERIFY2(globs.contains(QStringLiteral(":%1:*.tarso\n").arg(type)), qPrintable(globs));
 
     const QString gameEntry =
-        installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarso.desktop"));
+        installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/" TARSO_APP_ID ".desktop"));
     QCOMPARE(entryValue(gameEntry, QStringLiteral("MimeType")), type + QLatin1Char(';'));
     const QString editorEntry =
-        installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/org.example.tarsoedit.desktop"));
+        installed(QStringLiteral(TARSO_INSTALL_DATADIR "/applications/" TARSO_EDITOR_APP_ID ".desktop"));
     QCOMPARE(entryValue(editorEntry, QStringLiteral("MimeType")), QString());
 }
 
@@ -369,8 +380,8 @@ void InstallTreeTest::metainfoPassesAppstreamValidate_data()
 {
     QTest::addColumn<QString>("metainfo");
 
-    QTest::newRow("game") << QStringLiteral("org.example.tarso.metainfo.xml");
-    QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.metainfo.xml");
+    QTest::newRow("game") << QStringLiteral(TARSO_APP_ID ".metainfo.xml");
+    QTest::newRow("editor") << QStringLiteral(TARSO_EDITOR_APP_ID ".metainfo.xml");
 }
 
 // Pedantic, and not a remark of any level: a software centre shows what the validator doubts.
@@ -384,8 +395,7 @@ void InstallTreeTest::metainfoPassesAppstreamValidate()
         run(validator, {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"),
                         installed(QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/") + metainfo)});
     QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
-    const QRegularExpression remark(QStringLiteral("^[A-Z]: "), QRegularExpression::MultilineOption);
-    QVERIFY2(!validation.output.contains(remark), qPrintable(validation.output));
+    QVERIFY2(!holdsAppstreamRemark(validation.output), qPrintable(validation.output));
 }
 
 void InstallTreeTest::metainfoDescribesItsProgram_data()
@@ -396,12 +406,12 @@ void InstallTreeTest::metainfoDescribesItsProgram_data()
     QTest::addColumn<QStringList>("controls");
     QTest::addColumn<QStringList>("mediaTypes");
 
-    QTest::newRow("game") << QStringLiteral("org.example.tarso.metainfo.xml")
-                          << QStringLiteral("org.example.tarso.desktop") << QStringLiteral("Tarso")
+    QTest::newRow("game") << QStringLiteral(TARSO_APP_ID ".metainfo.xml")
+                          << QStringLiteral(TARSO_APP_ID ".desktop") << QStringLiteral("Tarso")
                           << QStringList{QStringLiteral("keyboard"), QStringLiteral("gamepad")}
                           << QStringList{QStringLiteral("application/x-tarso-levels")};
-    QTest::newRow("editor") << QStringLiteral("org.example.tarsoedit.metainfo.xml")
-                            << QStringLiteral("org.example.tarsoedit.desktop") << QStringLiteral("TarsoEdit")
+    QTest::newRow("editor") << QStringLiteral(TARSO_EDITOR_APP_ID ".metainfo.xml")
+                            << QStringLiteral(TARSO_EDITOR_APP_ID ".desktop") << QStringLiteral("TarsoEdit")
                             << QStringList{QStringLiteral("pointing"), QStringLiteral("keyboard")} << QStringList();
 }
 
@@ -439,9 +449,12 @@ void InstallTreeTest::metainfoDescribesItsProgram()
     const QString webAddress = QStringLiteral(TARSO_WEB_ADDRESS);
     QCOMPARE(valuesOf(values, QStringLiteral("url")), webAddress.isEmpty() ? QStringList() : QStringList{webAddress});
     const QStringList screenshots = valuesOf(values, QStringLiteral("image"));
-    QCOMPARE(screenshots.size(), webAddress.isEmpty() ? 0 : 1);
+    // One picture in English and one in German.
+    QCOMPARE(screenshots.size(), webAddress.isEmpty() ? 0 : 2);
+    QCOMPARE(valuesOf(values, QStringLiteral("image@lang")),
+             webAddress.isEmpty() ? QStringList() : QStringList{QStringLiteral("de")});
     for (const QString &screenshot : screenshots) {
-        QVERIFY2(screenshot.startsWith(webAddress + QStringLiteral("/docs/")), qPrintable(screenshot));
+        QVERIFY2(screenshot.startsWith(webAddress + QStringLiteral("/desktop/screenshots/")), qPrintable(screenshot));
         QVERIFY2(QFileInfo::exists(QStringLiteral(TARSO_SOURCE_DIR) + screenshot.mid(webAddress.size())),
                  qPrintable(screenshot));
     }
@@ -721,6 +734,70 @@ void InstallTreeTest::installedGameCopiesTheStockLevelsOnFirstStart()
     QCOMPARE(tarso::test::fileBytes(startLevelFile), startFolderHolds);
     QCOMPARE(QDir(startFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
              startFolderHolds.isEmpty() ? 0 : 1);
+}
+
+// A distributor's own application id, set in a build of their own, names every file the desktop
+// finds the programs by and every reference between them; the default id is left nowhere. Only
+// the desktop's files are installed, which need no program built. With a web address, so that
+// the screenshots are validated too.
+void InstallTreeTest::anotherApplicationIdNamesEveryDesktopFile()
+{
+    const QString game = QStringLiteral("net.example.worm");
+    const QString editor = game + QStringLiteral("edit");
+    const QString build = QDir(scratch.path()).filePath(QStringLiteral("another id"));
+    const QString share = QDir(build).filePath(QStringLiteral("prefix/" TARSO_INSTALL_DATADIR));
+    const Run configure = run(QStringLiteral(TARSO_CMAKE),
+                              {QStringLiteral("-S"), QStringLiteral(TARSO_SOURCE_DIR), QStringLiteral("-B"), build,
+                               QStringLiteral("-G"), QStringLiteral(TARSO_CMAKE_GENERATOR),
+                               QStringLiteral("-DCMAKE_CXX_COMPILER=" TARSO_CXX_COMPILER),
+                               QStringLiteral("-DTARSO_APP_ID=") + game,
+                               QStringLiteral("-DTARSO_WEB_ADDRESS=https://worm.example.net")});
+    QVERIFY2(configure.exitCode == 0, qPrintable(configure.output));
+    const Run install = run(QStringLiteral(TARSO_CMAKE),
+                            {QStringLiteral("--install"), build, QStringLiteral("--component"),
+                             QStringLiteral("desktop"), QStringLiteral("--prefix"),
+                             QDir(build).filePath(QStringLiteral("prefix"))});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+
+    const QStringList named{
+        QStringLiteral("applications/%1.desktop").arg(game),   QStringLiteral("applications/%1.desktop").arg(editor),
+        QStringLiteral("metainfo/%1.metainfo.xml").arg(game),   QStringLiteral("metainfo/%1.metainfo.xml").arg(editor),
+        QStringLiteral("mime/packages/%1.xml").arg(game),       QStringLiteral("icons/hicolor/48x48/apps/%1.png").arg(game),
+        QStringLiteral("icons/hicolor/48x48/apps/%1.png").arg(editor)};
+    for (const QString &file : named)
+        QVERIFY2(QFileInfo(QDir(share).filePath(file)).isFile(), qPrintable(file));
+    QDirIterator files(share, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        QVERIFY2(!file.contains(QStringLiteral("org.example")), qPrintable(file));
+        QVERIFY2(!tarso::test::fileBytes(file).contains("org.example"), qPrintable(file));
+    }
+    for (const QString &id : {game, editor}) {
+        const QString entry = QDir(share).filePath(QStringLiteral("applications/%1.desktop").arg(id));
+        QCOMPARE(entryValue(entry, QStringLiteral("Icon")), id);
+        const auto values = metainfoValues(QDir(share).filePath(QStringLiteral("metainfo/%1.metainfo.xml").arg(id)));
+        QCOMPARE(valuesOf(values, QStringLiteral("id")), QStringList{id});
+        QCOMPARE(valuesOf(values, QStringLiteral("launchable")), QStringList{id + QStringLiteral(".desktop")});
+        // Its pictures in English and in German, served from the tree as it lies.
+        const QStringList screenshots = valuesOf(values, QStringLiteral("image"));
+        QCOMPARE(screenshots.size(), 2);
+        for (const QString &screenshot : screenshots) {
+            const QString inTree = QString(screenshot).replace(QStringLiteral("https://worm.example.net"),
+                                                               QStringLiteral(TARSO_SOURCE_DIR));
+            QVERIFY2(QImage(inTree).width() > 400, qPrintable(screenshot));
+        }
+    }
+
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (validator.isEmpty())
+        QSKIP("appstreamcli (Debian appstream) is not installed");
+    for (const QString &id : {game, editor}) {
+        const Run validation =
+            run(validator, {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"),
+                            QDir(share).filePath(QStringLiteral("metainfo/%1.metainfo.xml").arg(id))});
+        QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
+        QVERIFY2(!holdsAppstreamRemark(validation.output), qPrintable(validation.output));
+    }
 }
 
 QTEST_GUILESS_MAIN(InstallTreeTest)

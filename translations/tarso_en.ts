@@ -767,6 +767,18 @@ The level files stay in the current folder %3.</translation>
         <source>Ein Spiel vom Tarso-Team</source>
         <translation>A game by the Tarso team</translation>
     </message>
+    <message>
+        <source>Tarso ist freie Software:</source>
+        <translation>Tarso is free software:</translation>
+    </message>
+    <message>
+        <source>Lizenz GPL 3 oder später,</source>
+        <translation>licence GPL 3 or later,</translation>
+    </message>
+    <message>
+        <source>ohne jede Gewährleistung</source>
+        <translation>without any warranty</translation>
+    </message>
 </context>
 <context>
     <name>tarso::TInfoBoxDlg</name>

@@ -10,26 +10,42 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace tarso {
 
 namespace {
 
-// The maker's contact details, the same in both programs.
+// The maker's lines, the same in both programs: who makes the programs and under which licence
+// they may be had. The e-mail and the homepage are the build's settings (TARSO_CONTACT_MAIL and
+// TARSO_HOMEPAGE), so that whoever ships the programs names their own.
 struct Contact {
     const char *author;
-    const char *street;
-    const char *town;
-    const char *phone;
+    const char *freedom;
+    const char *licence;
+    const char *warranty;
     const char *mail;
-    const char *homepageText;
     const char *homepage;
 };
 
 constexpr Contact Maker{
-    QT_TRANSLATE_NOOP("tarso::TInfoBox", "Ein Spiel vom Tarso-Team"), "Wurmweg 7",         "12345 Apfelstadt",          "Tel. : 01234 / 56 78 90",
-    "tarso@example.org",        "example.org/tarso", "https://example.org/tarso",
+    QT_TRANSLATE_NOOP("tarso::TInfoBox", "Ein Spiel vom Tarso-Team"),
+    QT_TRANSLATE_NOOP("tarso::TInfoBox", "Tarso ist freie Software:"),
+    QT_TRANSLATE_NOOP("tarso::TInfoBox", "Lizenz GPL 3 oder später,"),
+    QT_TRANSLATE_NOOP("tarso::TInfoBox", "ohne jede Gewährleistung"),
+    TARSO_CONTACT_MAIL,
+    TARSO_HOMEPAGE,
 };
+
+// The homepage as it is read: without its scheme and a closing slash.
+QString readableAddress(const QString &address)
+{
+    QString readable = address;
+    readable.remove(QRegularExpression(QStringLiteral("^[a-z]+://")));
+    if (readable.endsWith(QLatin1Char('/')))
+        readable.chop(1);
+    return readable;
+}
 
 QLabel *label(QWidget *parent, const QString &text, const QRect &geometry, int pixelSize, bool bold = false)
 {
@@ -60,21 +76,18 @@ TInfoBox::TInfoBox(QWidget *parent) : QDialog(parent)
     Version = label(mainPanel, tr("Version :"), QRect(70, 30, 170, 13), 11);
 
     platform::bevelLine(mainPanel, QRect(13, 70, 234, 5));
-    // The maker's address is an address and stays as written; the sentence naming them is read.
     label(mainPanel, tr(Maker.author), QRect(15, 77, 200, 13), 11);
-    label(mainPanel, QString::fromUtf8(Maker.street), QRect(70, 92, 170, 13), 11)
-        ->setObjectName(QStringLiteral("Strasse"));
-    label(mainPanel, QString::fromUtf8(Maker.town), QRect(70, 107, 170, 13), 11)->setObjectName(QStringLiteral("Ort"));
-    label(mainPanel, QString::fromUtf8(Maker.phone), QRect(70, 122, 170, 13), 11)
-        ->setObjectName(QStringLiteral("Telefon"));
+    label(mainPanel, tr(Maker.freedom), QRect(70, 92, 170, 13), 11)->setObjectName(QStringLiteral("Strasse"));
+    label(mainPanel, tr(Maker.licence), QRect(70, 107, 170, 13), 11)->setObjectName(QStringLiteral("Ort"));
+    label(mainPanel, tr(Maker.warranty), QRect(70, 122, 170, 13), 11)->setObjectName(QStringLiteral("Telefon"));
     label(mainPanel, tr("EMail :"), QRect(70, 145, 32, 13), 11);
     label(mainPanel, tr("Homepage :"), QRect(70, 160, 58, 13), 11);
 
     EMailAdresse = new LinkLabel(QString::fromUtf8(Maker.mail),
                                  QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Maker.mail)), mainPanel);
     EMailAdresse->setGeometry(107, 145, 139, 13);
-    Homepageadresse =
-        new LinkLabel(QString::fromUtf8(Maker.homepageText), QUrl(QString::fromUtf8(Maker.homepage)), mainPanel);
+    const QString homepage = QString::fromUtf8(Maker.homepage);
+    Homepageadresse = new LinkLabel(readableAddress(homepage), QUrl(homepage), mainPanel);
     Homepageadresse->setGeometry(130, 160, 116, 13);
     for (LinkLabel *link : {EMailAdresse, Homepageadresse})
         link->setFont(platform::uiFont(platform::FontFace::MsSansSerif, 11));
