@@ -35,7 +35,7 @@ run_tests() {
         echo "test: under CI=true a skip fails the run; skipped: ${skipped//$'\n'/ }" >&2
         return 1
     fi
-    echo "test: skipped here (see the README's list of tests that may skip): ${skipped//$'\n'/ }"
+    echo "test: skipped here (see docs/testing.md for the tests that may skip and why): ${skipped//$'\n'/ }"
 }
 
 bash "$root/scripts/setup-debian.sh"

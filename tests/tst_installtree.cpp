@@ -124,7 +124,7 @@ bool holdsAppstreamRemark(const QString &output)
 
 } // namespace
 
-// Installs the build into a scratch prefix, once, stripped as the README says, and checks the tree
+// Installs the build into a scratch prefix, once, stripped as docs/installing.md says, and checks the tree
 // a desktop and a package get. The prefix holds a space, as a home folder may, so that the menu
 // entries' quoting is tried too.
 class InstallTreeTest : public QObject {
