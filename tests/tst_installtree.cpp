@@ -207,6 +207,8 @@ void InstallTreeTest::installsEachFile_data()
     QTest::newRow("the editor's metainfo")
         << QStringLiteral(TARSO_INSTALL_DATADIR "/metainfo/" TARSO_EDITOR_APP_ID ".metainfo.xml") << false;
     QTest::newRow("the README") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/README.md") << false;
+    QTest::newRow("the README's pages") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/docs/developer-guide.md") << false;
+    QTest::newRow("the README's pictures") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/docs/tarso.png") << false;
     QTest::newRow("the licence") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/copyright") << false;
     QTest::newRow("the changelog") << QStringLiteral(TARSO_INSTALL_DATADIR "/doc/tarso/changelog.Debian.gz") << false;
     QTest::newRow("the level tool's manual page")
