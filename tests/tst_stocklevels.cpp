@@ -4,7 +4,10 @@
 #include "cellcodes.h"
 #include "levelcheck.h"
 #include "levelfile.h"
+#include "routeplanner.h"
+#include "targetreach.h"
 #include "windows1252.h"
+#include "textlevel.h"
 #include "wormeffect.h"
 
 #include <QDir>
@@ -56,6 +59,8 @@ private slots:
     void nothingDeadlyLiesStraightAheadOfTheStart();
     void routeCompletesItsLevelWithoutLosingALife_data();
     void routeCompletesItsLevelWithoutLosingALife();
+    void everyKeyDoorAndExitIsReached_data();
+    void everyKeyDoorAndExitIsReached();
 };
 
 void StockLevelsTest::setHasTitleAndFortyLevelsWithoutFault()
@@ -175,6 +180,28 @@ void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife()
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first().toString(), completed);
     QVERIFY(last[QStringLiteral("lives")].toInt() >= 3);
+}
+
+void StockLevelsTest::everyKeyDoorAndExitIsReached_data()
+{
+    addLevelRows();
+}
+
+// A key, a door or an exit that the worm can never reach reads to a player as a mistake in the
+// level. Each one is reached as the level proof reaches it: by a route of its own, or on the way
+// of the route that completes the level.
+void StockLevelsTest::everyKeyDoorAndExitIsReached()
+{
+    QFETCH(int, level);
+    const std::vector<TLevel> records = stockRecords();
+    const auto completing = proof::planRoute(records, level, proof::DefaultSeed);
+    QVERIFY(completing);
+    QStringList unreached;
+    for (const proof::TargetReach &target : proof::reachTargets(records, level, proof::DefaultSeed, *completing)) {
+        if (target.reach != proof::TargetReach::Reach::Reached)
+            unreached.append(QStringLiteral("%1 at %2").arg(*symbolForCode(target.code)).arg(target.cell));
+    }
+    QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(StockLevelsTest)
