@@ -145,6 +145,11 @@ Run runTool(const QStringList &arguments)
 const QRegularExpression RatingLine(
     QStringLiteral("^level ([0-9]+) rating ([1-9]|10) cautious ([0-9]+)/30 greedy ([0-9]+)/30 median-steps ([0-9]+|-)$"));
 
+// The stock set's levels, the first of them a gentle start and the last a hard end.
+constexpr int StockLevelCount = 40;
+constexpr int GentleStartLevels = 5;
+constexpr int HardEndLevels = 5;
+
 } // namespace
 
 class LevelRatingTest : public QObject {
@@ -301,17 +306,17 @@ void LevelRatingTest::aLevelTheRecordsLackIsNotRated()
     QVERIFY(!rating);
 }
 
-// The stock set gets harder as the game goes on: it opens with a level the cautious player
-// almost always completes and ends with one most tries fail, and no level rates easier than the
-// one two places before it, so that a level a little easier than its neighbour may give the
-// player a breather but the set never falls back.
+// The stock set gets harder as the game goes on: its first levels rate 1 or 2 and the cautious
+// player completes them in nearly every try, its last levels rate 7 or more, and no level rates
+// above the one three places after it, so that a level a little harder than its neighbours may
+// come early but the set never holds a spike that the levels after it fall back from.
 void LevelRatingTest::rateOverTheStockSetRisesFromLevelToLevel()
 {
     const Run run = runTool({QStringLiteral("rate"), QStringLiteral(TARSO_STOCK_LEVEL_FILE)});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 40);
+    QCOMPARE(lines.size(), StockLevelCount);
     std::vector<QRegularExpressionMatch> levels;
     for (int k = 0; k < int(lines.size()); ++k) {
         levels.push_back(RatingLine.match(lines[k]));
@@ -319,15 +324,16 @@ void LevelRatingTest::rateOverTheStockSetRisesFromLevelToLevel()
         QCOMPARE(levels.back().captured(1).toInt(), k + 1);
     }
     const auto rating = [&levels](int level) { return levels[std::size_t(level - 1)].captured(2).toInt(); };
-    const auto completed = [&levels](int level) {
-        const QRegularExpressionMatch &line = levels[std::size_t(level - 1)];
-        return line.captured(3).toInt() + line.captured(4).toInt();
-    };
-    QVERIFY2(levels.front().captured(3).toInt() >= 28, qPrintable(lines.front()));
-    QVERIFY2(completed(40) < 30, qPrintable(lines.back()));
-    for (int level = 3; level <= 40; ++level)
-        QVERIFY2(rating(level) >= rating(level - 2),
-                 qPrintable(lines[level - 3] + QStringLiteral(" before ") + lines[level - 1]));
+    const auto line = [&lines](int level) { return qPrintable(lines[level - 1]); };
+    for (int level = 1; level <= GentleStartLevels; ++level) {
+        QVERIFY2(rating(level) <= 2, line(level));
+        QVERIFY2(levels[std::size_t(level - 1)].captured(3).toInt() >= 28, line(level));
+    }
+    for (int level = StockLevelCount - HardEndLevels + 1; level <= StockLevelCount; ++level)
+        QVERIFY2(rating(level) >= 7, line(level));
+    for (int level = 1; level + 3 <= StockLevelCount; ++level)
+        QVERIFY2(rating(level) <= rating(level + 3),
+                 qPrintable(lines[level - 1] + QStringLiteral(" before ") + lines[level + 2]));
 }
 
 void LevelRatingTest::rateOfOneLevelGivesItsLineOfTheWholeSet()
