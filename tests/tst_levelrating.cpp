@@ -121,6 +121,34 @@ worm head 263 mid 264 tail 265 heading -1
 L-----------------------J
 )";
 
+// Walls from the sides, closed by one-way lanes above and below: the cautious player keeps to
+// the middle and completes every try, while the greedy one follows the food into the dead ends
+// beside the lanes and dies there long before the clock runs down.
+const char16_t DeadEndsAtTheSides[] = uR"(level 1
+password "SACKGASSE"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...>>>>>>>>>>>>>>>>>...|
+|---.................---|
+|.......................|
+|---.................---|
+|.......................|
+|...........www.........|
+|.......................|
+|---.................---|
+|.......................|
+|---.................---|
+|...<<<<<<<<<<<<<<<<<...|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
 std::vector<TLevel> board(const QString &level)
 {
     return test::levelsFromText(QString::fromUtf16(Title) + level);
@@ -159,6 +187,7 @@ private slots:
     void aBoardRatesAsHardAsItPlays_data();
     void aBoardRatesAsHardAsItPlays();
     void anOpenFieldRatesBelowALaneAndALaneBelowAWalledInStart();
+    void earlyDeathsRateHarderThoughTheCautiousPlayerCompletesEveryTry();
     void theSameSeedsGiveTheSameRating_data();
     void theSameSeedsGiveTheSameRating();
     void aTryIsTheSameForTheSameSeed_data();
@@ -210,6 +239,19 @@ void LevelRatingTest::anOpenFieldRatesBelowALaneAndALaneBelowAWalledInStart()
     QVERIFY2(open < lane, qPrintable(QStringLiteral("open %1, lane %2").arg(open).arg(lane)));
     QVERIFY2(lane < walled, qPrintable(QStringLiteral("lane %1, walled in %2").arg(lane).arg(walled)));
     QCOMPARE(ratingOf(QString::fromUtf16(WalledInStart)).medianStepsOfDeaths, std::optional<int>(0));
+}
+
+// Where the cautious player completes every try, more than half of all tries complete; the
+// greedy player's early deaths must still count beyond the completions they cost, as they
+// would not if the share reached were 1 whenever most tries last.
+void LevelRatingTest::earlyDeathsRateHarderThoughTheCautiousPlayerCompletesEveryTry()
+{
+    const LevelRating deadEnds = ratingOf(QString::fromUtf16(DeadEndsAtTheSides));
+    const QString shown = difficulty::ratingLine(1, deadEnds);
+    QCOMPARE(deadEnds.cautiousCompleted, deadEnds.tries);
+    QVERIFY2(deadEnds.medianStepsOfDeaths < difficulty::levelTicks() / 2, qPrintable(shown));
+    const double completed = double(deadEnds.cautiousCompleted + deadEnds.greedyCompleted) / (2 * deadEnds.tries);
+    QVERIFY2(deadEnds.rating > difficulty::ratingFrom(completed, 1.0), qPrintable(shown));
 }
 
 void LevelRatingTest::theSameSeedsGiveTheSameRating_data()
