@@ -173,11 +173,6 @@ Run runTool(const QStringList &arguments)
 const QRegularExpression RatingLine(
     QStringLiteral("^level ([0-9]+) rating ([1-9]|10) cautious ([0-9]+)/30 greedy ([0-9]+)/30 median-steps ([0-9]+|-)$"));
 
-// The stock set's levels, the first of them a gentle start and the last a hard end.
-constexpr int StockLevelCount = 40;
-constexpr int GentleStartLevels = 5;
-constexpr int HardEndLevels = 5;
-
 } // namespace
 
 class LevelRatingTest : public QObject {
@@ -196,7 +191,8 @@ private slots:
     void moreCompletionsNeverRaiseTheRating();
     void aLevelTheRecordsLackIsNotRated_data();
     void aLevelTheRecordsLackIsNotRated();
-    void rateOverTheStockSetRisesFromLevelToLevel();
+    void rateOverAnInstalledSetRisesFromLevelToLevel_data();
+    void rateOverAnInstalledSetRisesFromLevelToLevel();
     void rateOfOneLevelGivesItsLineOfTheWholeSet();
     void rateRefusesBadInput_data();
     void rateRefusesBadInput();
@@ -348,32 +344,56 @@ void LevelRatingTest::aLevelTheRecordsLackIsNotRated()
     QVERIFY(!rating);
 }
 
-// The stock set gets harder as the game goes on: its first levels rate 1 or 2 and the cautious
-// player completes them in nearly every try, its last levels rate 7 or more, and no level rates
-// above the one three places after it, so that a level a little harder than its neighbours may
-// come early but the set never holds a spike that the levels after it fall back from.
-void LevelRatingTest::rateOverTheStockSetRisesFromLevelToLevel()
+void LevelRatingTest::rateOverAnInstalledSetRisesFromLevelToLevel_data()
 {
-    const Run run = runTool({QStringLiteral("rate"), QStringLiteral(TARSO_STOCK_LEVEL_FILE)});
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("gentleStart"); // the first levels, which rate 1 or 2
+    QTest::addColumn<int>("hardEnd");     // the last levels, which rate 7 or more
+
+    QTest::newRow("the stock set") << QStringLiteral(TARSO_STOCK_LEVEL_FILE) << 40 << 1 << 10 << 5 << 5;
+    QTest::newRow("the Meister set, for those who finished it")
+        << QStringLiteral(TARSO_MEISTER_LEVEL_FILE) << 20 << 6 << 9 << 0 << 0;
+}
+
+// A set gets harder as the game goes on: the stock set's first levels rate 1 or 2 and the
+// cautious player completes them in nearly every try, its last levels rate 7 or more, and the
+// Meister set keeps to 6 to 9 throughout. In both no level rates above the one three places
+// after it, so that a level a little harder than its neighbours may come early but the set never
+// holds a spike that the levels after it fall back from.
+void LevelRatingTest::rateOverAnInstalledSetRisesFromLevelToLevel()
+{
+    QFETCH(QString, file);
+    QFETCH(int, levels);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QFETCH(int, gentleStart);
+    QFETCH(int, hardEnd);
+
+    const Run run = runTool({QStringLiteral("rate"), file});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), StockLevelCount);
-    std::vector<QRegularExpressionMatch> levels;
+    QCOMPARE(lines.size(), levels);
+    std::vector<QRegularExpressionMatch> matches;
     for (int k = 0; k < int(lines.size()); ++k) {
-        levels.push_back(RatingLine.match(lines[k]));
-        QVERIFY2(levels.back().hasMatch(), qPrintable(lines[k]));
-        QCOMPARE(levels.back().captured(1).toInt(), k + 1);
+        matches.push_back(RatingLine.match(lines[k]));
+        QVERIFY2(matches.back().hasMatch(), qPrintable(lines[k]));
+        QCOMPARE(matches.back().captured(1).toInt(), k + 1);
     }
-    const auto rating = [&levels](int level) { return levels[std::size_t(level - 1)].captured(2).toInt(); };
+    const auto rating = [&matches](int level) { return matches[std::size_t(level - 1)].captured(2).toInt(); };
     const auto line = [&lines](int level) { return qPrintable(lines[level - 1]); };
-    for (int level = 1; level <= GentleStartLevels; ++level) {
+    for (int level = 1; level <= levels; ++level)
+        QVERIFY2(rating(level) >= lowest && rating(level) <= highest, line(level));
+    for (int level = 1; level <= gentleStart; ++level) {
         QVERIFY2(rating(level) <= 2, line(level));
-        QVERIFY2(levels[std::size_t(level - 1)].captured(3).toInt() >= 28, line(level));
+        QVERIFY2(matches[std::size_t(level - 1)].captured(3).toInt() >= 28, line(level));
     }
-    for (int level = StockLevelCount - HardEndLevels + 1; level <= StockLevelCount; ++level)
+    for (int level = levels - hardEnd + 1; level <= levels; ++level)
         QVERIFY2(rating(level) >= 7, line(level));
-    for (int level = 1; level + 3 <= StockLevelCount; ++level)
+    for (int level = 1; level + 3 <= levels; ++level)
         QVERIFY2(rating(level) <= rating(level + 3),
                  qPrintable(lines[level - 1] + QStringLiteral(" before ") + lines[level + 2]));
 }
