@@ -195,6 +195,7 @@ void InstallTreeTest::installsEachFile_data()
     QTest::newRow("the sound and controller module")
         << QStringLiteral(TARSO_INSTALL_BINDIR "/" TARSO_MODULE_DIR_FROM_PROGRAM "/tarso-sdl.so") << false;
     QTest::newRow("the stock levels") << QStringLiteral(TARSO_INSTALL_DATADIR "/tarso/Tarso.dat") << false;
+    QTest::newRow("the Meister levels") << QStringLiteral(TARSO_INSTALL_DATADIR "/tarso/sets/Meister/Tarso.dat") << false;
     QTest::newRow("the game's menu entry")
         << QStringLiteral(TARSO_INSTALL_DATADIR "/applications/" TARSO_APP_ID ".desktop") << false;
     QTest::newRow("the editor's menu entry")

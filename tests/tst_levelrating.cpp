@@ -121,6 +121,34 @@ worm head 263 mid 264 tail 265 heading -1
 L-----------------------J
 )";
 
+// Walls from the sides, closed by one-way lanes above and below: the cautious player keeps to
+// the middle and completes every try, while the greedy one follows the food into the dead ends
+// beside the lanes and dies there long before the clock runs down.
+const char16_t DeadEndsAtTheSides[] = uR"(level 1
+password "SACKGASSE"
+worm head 263 mid 264 tail 265 heading -1
+/-----------------------\
+|.......................|
+|.......................|
+|.......................|
+|.......................|
+|...>>>>>>>>>>>>>>>>>...|
+|---.................---|
+|.......................|
+|---.................---|
+|.......................|
+|...........www.........|
+|.......................|
+|---.................---|
+|.......................|
+|---.................---|
+|...<<<<<<<<<<<<<<<<<...|
+|.......................|
+|.......................|
+|.......................|
+L-----------------------J
+)";
+
 std::vector<TLevel> board(const QString &level)
 {
     return test::levelsFromText(QString::fromUtf16(Title) + level);
@@ -154,6 +182,7 @@ private slots:
     void aBoardRatesAsHardAsItPlays_data();
     void aBoardRatesAsHardAsItPlays();
     void anOpenFieldRatesBelowALaneAndALaneBelowAWalledInStart();
+    void earlyDeathsRateHarderThoughTheCautiousPlayerCompletesEveryTry();
     void theSameSeedsGiveTheSameRating_data();
     void theSameSeedsGiveTheSameRating();
     void aTryIsTheSameForTheSameSeed_data();
@@ -162,7 +191,8 @@ private slots:
     void moreCompletionsNeverRaiseTheRating();
     void aLevelTheRecordsLackIsNotRated_data();
     void aLevelTheRecordsLackIsNotRated();
-    void rateOverTheStockSetRisesFromLevelToLevel();
+    void rateOverAnInstalledSetRisesFromLevelToLevel_data();
+    void rateOverAnInstalledSetRisesFromLevelToLevel();
     void rateOfOneLevelGivesItsLineOfTheWholeSet();
     void rateRefusesBadInput_data();
     void rateRefusesBadInput();
@@ -205,6 +235,19 @@ void LevelRatingTest::anOpenFieldRatesBelowALaneAndALaneBelowAWalledInStart()
     QVERIFY2(open < lane, qPrintable(QStringLiteral("open %1, lane %2").arg(open).arg(lane)));
     QVERIFY2(lane < walled, qPrintable(QStringLiteral("lane %1, walled in %2").arg(lane).arg(walled)));
     QCOMPARE(ratingOf(QString::fromUtf16(WalledInStart)).medianStepsOfDeaths, std::optional<int>(0));
+}
+
+// Where the cautious player completes every try, more than half of all tries complete; the
+// greedy player's early deaths must still count beyond the completions they cost, as they
+// would not if the share reached were 1 whenever most tries last.
+void LevelRatingTest::earlyDeathsRateHarderThoughTheCautiousPlayerCompletesEveryTry()
+{
+    const LevelRating deadEnds = ratingOf(QString::fromUtf16(DeadEndsAtTheSides));
+    const QString shown = difficulty::ratingLine(1, deadEnds);
+    QCOMPARE(deadEnds.cautiousCompleted, deadEnds.tries);
+    QVERIFY2(deadEnds.medianStepsOfDeaths < difficulty::levelTicks() / 2, qPrintable(shown));
+    const double completed = double(deadEnds.cautiousCompleted + deadEnds.greedyCompleted) / (2 * deadEnds.tries);
+    QVERIFY2(deadEnds.rating > difficulty::ratingFrom(completed, 1.0), qPrintable(shown));
 }
 
 void LevelRatingTest::theSameSeedsGiveTheSameRating_data()
@@ -301,33 +344,58 @@ void LevelRatingTest::aLevelTheRecordsLackIsNotRated()
     QVERIFY(!rating);
 }
 
-// The stock set gets harder as the game goes on: it opens with a level the cautious player
-// almost always completes and ends with one most tries fail, and no level rates easier than the
-// one two places before it, so that a level a little easier than its neighbour may give the
-// player a breather but the set never falls back.
-void LevelRatingTest::rateOverTheStockSetRisesFromLevelToLevel()
+void LevelRatingTest::rateOverAnInstalledSetRisesFromLevelToLevel_data()
 {
-    const Run run = runTool({QStringLiteral("rate"), QStringLiteral(TARSO_STOCK_LEVEL_FILE)});
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<int>("gentleStart"); // the first levels, which rate 1 or 2
+    QTest::addColumn<int>("hardEnd");     // the last levels, which rate 7 or more
+
+    QTest::newRow("the stock set") << QStringLiteral(TARSO_STOCK_LEVEL_FILE) << 40 << 1 << 10 << 5 << 5;
+    QTest::newRow("the Meister set, for those who finished it")
+        << QStringLiteral(TARSO_MEISTER_LEVEL_FILE) << 20 << 6 << 9 << 0 << 0;
+}
+
+// A set gets harder as the game goes on: the stock set's first levels rate 1 or 2 and the
+// cautious player completes them in nearly every try, its last levels rate 7 or more, and the
+// Meister set keeps to 6 to 9 throughout. In both no level rates above the one three places
+// after it, so that a level a little harder than its neighbours may come early but the set never
+// holds a spike that the levels after it fall back from.
+void LevelRatingTest::rateOverAnInstalledSetRisesFromLevelToLevel()
+{
+    QFETCH(QString, file);
+    QFETCH(int, levels);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    QFETCH(int, gentleStart);
+    QFETCH(int, hardEnd);
+
+    const Run run = runTool({QStringLiteral("rate"), file});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 40);
-    std::vector<QRegularExpressionMatch> levels;
+    QCOMPARE(lines.size(), levels);
+    std::vector<QRegularExpressionMatch> matches;
     for (int k = 0; k < int(lines.size()); ++k) {
-        levels.push_back(RatingLine.match(lines[k]));
-        QVERIFY2(levels.back().hasMatch(), qPrintable(lines[k]));
-        QCOMPARE(levels.back().captured(1).toInt(), k + 1);
+        matches.push_back(RatingLine.match(lines[k]));
+        QVERIFY2(matches.back().hasMatch(), qPrintable(lines[k]));
+        QCOMPARE(matches.back().captured(1).toInt(), k + 1);
     }
-    const auto rating = [&levels](int level) { return levels[std::size_t(level - 1)].captured(2).toInt(); };
-    const auto completed = [&levels](int level) {
-        const QRegularExpressionMatch &line = levels[std::size_t(level - 1)];
-        return line.captured(3).toInt() + line.captured(4).toInt();
-    };
-    QVERIFY2(levels.front().captured(3).toInt() >= 28, qPrintable(lines.front()));
-    QVERIFY2(completed(40) < 30, qPrintable(lines.back()));
-    for (int level = 3; level <= 40; ++level)
-        QVERIFY2(rating(level) >= rating(level - 2),
-                 qPrintable(lines[level - 3] + QStringLiteral(" before ") + lines[level - 1]));
+    const auto rating = [&matches](int level) { return matches[std::size_t(level - 1)].captured(2).toInt(); };
+    const auto line = [&lines](int level) { return qPrintable(lines[level - 1]); };
+    for (int level = 1; level <= levels; ++level)
+        QVERIFY2(rating(level) >= lowest && rating(level) <= highest, line(level));
+    for (int level = 1; level <= gentleStart; ++level) {
+        QVERIFY2(rating(level) <= 2, line(level));
+        QVERIFY2(matches[std::size_t(level - 1)].captured(3).toInt() >= 28, line(level));
+    }
+    for (int level = levels - hardEnd + 1; level <= levels; ++level)
+        QVERIFY2(rating(level) >= 7, line(level));
+    for (int level = 1; level + 3 <= levels; ++level)
+        QVERIFY2(rating(level) <= rating(level + 3),
+                 qPrintable(lines[level - 1] + QStringLiteral(" before ") + lines[level + 2]));
 }
 
 void LevelRatingTest::rateOfOneLevelGivesItsLineOfTheWholeSet()

@@ -4,6 +4,9 @@
 #include "cellcodes.h"
 #include "levelcheck.h"
 #include "levelfile.h"
+#include "routeplanner.h"
+#include "targetreach.h"
+#include "textlevel.h"
 #include "windows1252.h"
 #include "wormeffect.h"
 
@@ -16,30 +19,53 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <array>
 #include <set>
 
 using namespace tarso;
 
 namespace {
 
-const QString StockFile = QStringLiteral(TARSO_STOCK_LEVEL_FILE);
+// A level set that comes with the game: its built file, the folder of its text sources and
+// routes, and how many levels it holds behind its title picture.
+struct InstalledSet {
+    const char *name;
+    const char *file;
+    const char *sources;
+    int levels;
+};
 
-constexpr int StockLevelCount = 40;
+constexpr InstalledSet StockSet{"stock", TARSO_STOCK_LEVEL_FILE, TARSO_LEVEL_SOURCES, 40};
+constexpr InstalledSet MeisterSet{"Meister", TARSO_MEISTER_LEVEL_FILE, TARSO_LEVEL_SOURCES "/meister", 20};
+constexpr std::array InstalledSets{StockSet, MeisterSet};
 
 // The steps straight ahead of the start worm that hold nothing deadly, so that the player has
 // a moment to look at a new level before the first key has to be pressed.
 constexpr int FairStartSteps = 6;
 
-std::vector<TLevel> stockRecords()
+std::vector<TLevel> recordsOf(const QString &file)
 {
-    return readLevelFile(StockFile).contents.records;
+    return readLevelFile(file).contents.records;
+}
+
+void addSetRows()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("levels");
+    for (const InstalledSet &set : InstalledSets)
+        QTest::addRow("%s", set.name) << QString::fromUtf8(set.file) << set.levels;
 }
 
 void addLevelRows()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sources");
     QTest::addColumn<int>("level");
-    for (int level = 1; level <= StockLevelCount; ++level)
-        QTest::addRow("level %d", level) << level;
+    QTest::addColumn<int>("lastLevel");
+    for (const InstalledSet &set : InstalledSets)
+        for (int level = 1; level <= set.levels; ++level)
+            QTest::addRow("%s level %d", set.name, level)
+                << QString::fromUtf8(set.file) << QString::fromUtf8(set.sources) << level << set.levels;
 }
 
 } // namespace
@@ -48,54 +74,78 @@ class StockLevelsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void setHasTitleAndFortyLevelsWithoutFault();
-    void titleIsMarkedAsTheStockSet();
+    void setHasTitleAndItsLevelsWithoutFault_data();
+    void setHasTitleAndItsLevelsWithoutFault();
+    void titleIsMarkedAsASetThatComesWithTheGame_data();
+    void titleIsMarkedAsASetThatComesWithTheGame();
     void passwordsCannotBeGuessed();
     void everyCodeTheEditorOffersIsUsed();
     void nothingDeadlyLiesStraightAheadOfTheStart_data();
     void nothingDeadlyLiesStraightAheadOfTheStart();
     void routeCompletesItsLevelWithoutLosingALife_data();
     void routeCompletesItsLevelWithoutLosingALife();
+    void everyKeyDoorAndExitIsReached_data();
+    void everyKeyDoorAndExitIsReached();
 };
 
-void StockLevelsTest::setHasTitleAndFortyLevelsWithoutFault()
+void StockLevelsTest::setHasTitleAndItsLevelsWithoutFault_data()
 {
-    const LevelFileReading reading = readLevelFile(StockFile);
+    addSetRows();
+}
+
+void StockLevelsTest::setHasTitleAndItsLevelsWithoutFault()
+{
+    QFETCH(QString, file);
+    QFETCH(int, levels);
+    const LevelFileReading reading = readLevelFile(file);
     QCOMPARE(reading.error, QString());
-    QCOMPARE(reading.contents.records.size(), std::size_t(StockLevelCount + 1));
+    QCOMPARE(reading.contents.records.size(), std::size_t(levels + 1));
     QStringList faults;
     for (const LevelProblem &problem : checkLevelFile(reading.contents))
         faults.append(problem.text);
     QCOMPARE(faults, QStringList());
 }
 
-void StockLevelsTest::titleIsMarkedAsTheStockSet()
+void StockLevelsTest::titleIsMarkedAsASetThatComesWithTheGame_data()
 {
-    const TLevel title = stockRecords().at(0);
+    addSetRows();
+}
+
+// The marker is what the editor keeps the set's records read-only by.
+void StockLevelsTest::titleIsMarkedAsASetThatComesWithTheGame()
+{
+    QFETCH(QString, file);
+    QFETCH(int, levels);
+    const TLevel title = recordsOf(file).at(0);
     QCOMPARE(title.Password.significant(), QByteArray(ProtectionMarker));
     QCOMPARE(QByteArray(ProtectionMarker).size(), 7);
+    QVERIFY(levels <= ProtectedRecords);
     QVERIFY(!title.hasWorm());
 }
 
+// No password opens a level of either set by its number, and none stands for two levels, in
+// one set or across both, so that a password told names one level.
 void StockLevelsTest::passwordsCannotBeGuessed()
 {
-    const std::vector<TLevel> records = stockRecords();
     const QRegularExpression form(QStringLiteral("^[A-Z0-9]{4,8}$"));
     const QRegularExpression byNumber(QStringLiteral("^STUFE ?\\d+$"));
     std::set<QByteArray> seen;
-    for (std::size_t k = 1; k < records.size(); ++k) {
-        const QByteArray password = records[k].Password.significant();
-        const QString text = fromWindows1252(password);
-        QVERIFY2(form.match(text).hasMatch(), qPrintable(QStringLiteral("level %1: %2").arg(k).arg(text)));
-        QVERIFY2(!byNumber.match(text).hasMatch(), qPrintable(text));
-        QVERIFY2(seen.insert(password).second, qPrintable(QStringLiteral("%1 twice").arg(text)));
+    for (const InstalledSet &set : InstalledSets) {
+        const std::vector<TLevel> records = recordsOf(QString::fromUtf8(set.file));
+        for (std::size_t k = 1; k < records.size(); ++k) {
+            const QByteArray password = records[k].Password.significant();
+            const QString text = fromWindows1252(password);
+            QVERIFY2(form.match(text).hasMatch(), qPrintable(QStringLiteral("%1 level %2: %3").arg(set.name).arg(k).arg(text)));
+            QVERIFY2(!byNumber.match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(seen.insert(password).second, qPrintable(QStringLiteral("%1 twice").arg(text)));
+        }
     }
 }
 
 void StockLevelsTest::everyCodeTheEditorOffersIsUsed()
 {
     std::set<int> used;
-    for (const TLevel &level : stockRecords())
+    for (const TLevel &level : recordsOf(QString::fromUtf8(StockSet.file)))
         for (const quint8 code : level.Cells)
             used.insert(code);
     for (int code = 1; code <= 11; ++code)
@@ -115,8 +165,9 @@ void StockLevelsTest::nothingDeadlyLiesStraightAheadOfTheStart_data()
 // a closed door or the worm, each met with the start heading.
 void StockLevelsTest::nothingDeadlyLiesStraightAheadOfTheStart()
 {
+    QFETCH(QString, file);
     QFETCH(int, level);
-    const TLevel record = stockRecords().at(std::size_t(level));
+    const TLevel record = recordsOf(file).at(std::size_t(level));
     QVERIFY(record.hasWorm());
     QVERIFY(isStep(record.Direction));
     int cell = record.HeadCell;
@@ -143,13 +194,15 @@ void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife_data()
 // the level, with the 3 lives of a new game (or more, for hearts eaten).
 void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, sources);
     QFETCH(int, level);
-    QFile route(QDir(QStringLiteral(TARSO_LEVEL_SOURCES))
-                    .filePath(QStringLiteral("level%1.route").arg(level, 2, 10, QChar(u'0'))));
+    QFETCH(int, lastLevel);
+    QFile route(QDir(sources).filePath(QStringLiteral("level%1.route").arg(level, 2, 10, QChar(u'0'))));
     QVERIFY2(route.open(QIODevice::ReadOnly), qPrintable(route.fileName()));
 
     QProcess play;
-    play.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("play"), StockFile, QString::number(level),
+    play.start(QStringLiteral(TARSO_LEVELS_TOOL), {QStringLiteral("play"), file, QString::number(level),
                                                    QStringLiteral("--seed"), QStringLiteral("1")});
     play.write(route.readAll());
     play.closeWriteChannel();
@@ -171,10 +224,33 @@ void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife()
     const QJsonObject last = events.last();
     const QJsonArray dialogs = last[QStringLiteral("dialogs")].toArray();
     const QString completed =
-        level < StockLevelCount ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
+        level < lastLevel ? QStringLiteral("result:%1").arg(level + 1) : QStringLiteral("gameover");
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first().toString(), completed);
     QVERIFY(last[QStringLiteral("lives")].toInt() >= 3);
+}
+
+void StockLevelsTest::everyKeyDoorAndExitIsReached_data()
+{
+    addLevelRows();
+}
+
+// A key, a door or an exit that the worm can never reach reads to a player as a mistake in the
+// level. Each one is reached as the level proof reaches it: by a route of its own, or on the way
+// of the route that completes the level.
+void StockLevelsTest::everyKeyDoorAndExitIsReached()
+{
+    QFETCH(QString, file);
+    QFETCH(int, level);
+    const std::vector<TLevel> records = recordsOf(file);
+    const auto completing = proof::planRoute(records, level, proof::DefaultSeed);
+    QVERIFY(completing);
+    QStringList unreached;
+    for (const proof::TargetReach &target : proof::reachTargets(records, level, proof::DefaultSeed, *completing)) {
+        if (target.reach != proof::TargetReach::Reach::Reached)
+            unreached.append(QStringLiteral("%1 at %2").arg(*symbolForCode(target.code)).arg(target.cell));
+    }
+    QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(StockLevelsTest)

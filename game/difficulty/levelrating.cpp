@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace tarso::difficulty {
@@ -16,12 +17,10 @@ namespace {
 constexpr int EasiestRating = 1;
 constexpr int HardestRating = 10;
 
-// The median of `values`, which it sorts: the mean of the two in the middle of an even number.
-double median(std::vector<double> &values)
+// The mean of `values`, none of which may be missing.
+double mean(const std::vector<double> &values)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
 } // namespace
@@ -68,7 +67,7 @@ std::optional<LevelRating> rateLevel(std::span<const TLevel> records, int level,
         rating.medianStepsOfDeaths = stepsOfDeaths[(stepsOfDeaths.size() - 1) / 2];
     }
     const double completed = double(rating.cautiousCompleted + rating.greedyCompleted) / (2 * seeds.count);
-    rating.rating = ratingFrom(completed, median(reached));
+    rating.rating = ratingFrom(completed, mean(reached));
     return rating;
 }
 

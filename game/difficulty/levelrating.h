@@ -33,16 +33,19 @@ struct RatingSeeds {
 // The rating runs from 1 (easy) to 10 (hardest):
 //
 //     completed  = the share of all tries (both players) completed without a death
-//     reached    = the median, over all tries, of the ticks survived as a share of levelTicks(),
+//     reached    = the mean, over all tries, of the ticks survived as a share of levelTicks(),
 //                  a completed try counting as 1 and none above 1
 //     difficulty = 1 - (completed + reached) / 2
 //     rating     = 1 + round(9 * difficulty)
 //
 // So a level that every try completes rates 1, and one whose start kills every try at once 10.
 // Both terms can only grow when a try that died completes instead, so more completions never
-// give a higher rating. `reached` takes the completed tries in, rather than the median of the
-// others alone, which would be free to fall as a try leaves their number; that median is kept
-// as the figure a level author reads: how far the worm gets where it dies.
+// give a higher rating. `reached` takes the completed tries in, rather than the mean of the
+// others alone, which would be free to fall as a try leaves their number. It is a mean and not
+// a median: where more than half the tries complete, as the cautious player's alone make them
+// on most levels, a median is 1 whatever the other tries do, and levels that kill the greedy
+// player at its first apple rate the same as those it dies in near the end. The median of the
+// deaths is kept as the figure a level author reads: how far the worm gets where it dies.
 struct LevelRating {
     int tries = 0; // per player
     int cautiousCompleted = 0;
@@ -61,7 +64,7 @@ struct LevelRating {
 std::optional<LevelRating> rateLevel(std::span<const TLevel> records, int level, RatingSeeds seeds = {},
                                      std::stop_token stop = {});
 
-// The rating by the formula above from the share of tries completed and the median share of
+// The rating by the formula above from the share of tries completed and the mean share of
 // the level reached, each 0..1.
 int ratingFrom(double completedShare, double reachedShare);
 
