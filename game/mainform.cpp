@@ -219,6 +219,8 @@ GameSession::Start recordedIn(GameSession::Start start, const LevelFolder &folde
         start.whyNoReplays = folder.problem;
     if (const LevelFolder player = playerDataFolder(); player.problem.isEmpty())
         start.playerFolder = player.path;
+    if (const QString installed = installedSetsFolder(); !installed.isEmpty())
+        start.installedSets = FilePath(installed);
     return start;
 }
 
@@ -232,7 +234,8 @@ TMainForm::TMainForm(const FilePath &levelFolder, bool fromCdRom, bool entersHig
                               .replays = std::nullopt,
                               .whyNoReplays = {},
                               .newSeed = [] { return quint32(QDateTime::currentMSecsSinceEpoch()); },
-                              .playerFolder = std::nullopt},
+                              .playerFolder = std::nullopt,
+                              .installedSets = std::nullopt},
                              replayFolder()))
 {
     registerGameResources();

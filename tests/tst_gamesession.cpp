@@ -152,7 +152,8 @@ std::unique_ptr<GameSession> GameSessionTest::sessionOn(test::ScriptedSessionVie
                                                                   .replays = std::move(replays),
                                                                   .whyNoReplays = whyNoReplays,
                                                                   .newSeed = [this] { return nextSeed++; },
-                                                                  .playerFolder = playerFolder});
+                                                                  .playerFolder = playerFolder,
+                                                                  .installedSets = std::nullopt});
     if (!session->loadLevels())
         return nullptr;
     session->showTitle();

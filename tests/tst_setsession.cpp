@@ -64,11 +64,14 @@ private slots:
     void theSetInPlayIsNeitherRenamedInPlayNorRemoved_data();
     void theSetInPlayIsNeitherRenamedInPlayNorRemoved();
     void setsAreRenamedRemovedSharedAndEdited();
+    void installedSetsAreTakenInOnce();
 
 private:
     std::unique_ptr<GameSession> newSession(const QString &levelFolder, bool entersHighScores = true);
     std::unique_ptr<GameSession> newSession() { return newSession(player()); }
     QString player() const { return directory.filePath(QStringLiteral("player")); }
+    // The sets that came with the game, none unless a test puts some there.
+    QString installed() const { return directory.filePath(QStringLiteral("installed")); }
     QString pathOf(const QString &name) const { return directory.filePath(name); }
     QString sharedFile(int levels);
     // Completes level after level by its exit, two steps each.
@@ -82,6 +85,7 @@ void SetSessionTest::init()
 {
     view = test::ScriptedSessionView();
     QDir(player()).removeRecursively();
+    QDir(installed()).removeRecursively();
     QVERIFY(QDir().mkpath(player() + QStringLiteral("/replays")));
     QCOMPARE(writeLevelFile(directory.filePath(QStringLiteral("player/Tarso.dat")), levelsWithExits(2)), QString());
     QFile::remove(pathOf(QStringLiteral("tarso.ini")));
@@ -96,7 +100,8 @@ std::unique_ptr<GameSession> SetSessionTest::newSession(const QString &levelFold
                                  .replays = replay::ReplayArchive(directory.filePath(QStringLiteral("player/replays"))),
                                  .whyNoReplays = {},
                                  .newSeed = [] { return 1u; },
-                                 .playerFolder = FilePath(player())});
+                                 .playerFolder = FilePath(player()),
+                                 .installedSets = FilePath(installed())});
     if (!session->loadLevels())
         return nullptr;
     session->showTitle();
@@ -308,6 +313,38 @@ void SetSessionTest::setsAreRenamedRemovedSharedAndEdited()
     QCOMPARE(view.problems.first(4 + 1).join(QString()), QString());
     QVERIFY(!view.problems.last().isEmpty());
     QVERIFY(view.edited.isEmpty());
+}
+
+// A set installed with the game joins the player's sets as the dialog first shows them; what the
+// player does with it then holds, and a set of the player's own by its name keeps it.
+void SetSessionTest::installedSetsAreTakenInOnce()
+{
+    const auto setNames = [this] {
+        QStringList names;
+        for (const LevelSetEntry &entry : view.setsShown.back())
+            names.append(entry.set.shownName());
+        return names;
+    };
+    QVERIFY(QDir().mkpath(installed() + QStringLiteral("/Meister")));
+    QCOMPARE(writeLevelFile(installed() + QStringLiteral("/Meister/Tarso.dat"), levelsWithExits(4)), QString());
+    QVERIFY(QDir().mkpath(installed() + QStringLiteral("/Wüste")));
+    QCOMPARE(writeLevelFile(installed() + QStringLiteral("/Wüste/Tarso.dat"), levelsWithExits(3)), QString());
+    const std::unique_ptr<GameSession> session = newSession();
+    session->openLevelSet(FilePath(sharedFile(5)));
+
+    session->command(GameCommand::LevelSets);
+    QCOMPARE(setNames(), (QStringList{QString(), QStringLiteral("Meister"), QStringLiteral("Wüste")}));
+    QCOMPARE(view.problems.last(), QString());
+    QCOMPARE(test::fileBytes(player() + QStringLiteral("/sets/Meister/Tarso.dat")),
+             test::fileBytes(installed() + QStringLiteral("/Meister/Tarso.dat")));
+    // The player's own Wüste, copied in before, was kept as it was.
+    QCOMPARE(test::fileBytes(player() + QStringLiteral("/sets/Wüste/Tarso.dat")), test::fileBytes(sharedFile(5)));
+
+    view.setActions = {asked(LevelSetAction::Kind::Remove, "Meister")};
+    session->command(GameCommand::LevelSets);
+    session->command(GameCommand::LevelSets);
+    QCOMPARE(setNames(), (QStringList{QString(), QStringLiteral("Wüste")}));
+    QCOMPARE(view.problems.last(), QString());
 }
 
 QTEST_MAIN(SetSessionTest)

@@ -98,6 +98,12 @@ QString stockLevelFile()
     return {};
 }
 
+QString installedSetsFolder()
+{
+    const QString stock = stockLevelFile();
+    return stock.isEmpty() ? QString() : QFileInfo(stock).dir().filePath(QStringLiteral("sets"));
+}
+
 LevelFolder chooseLevelFolder(FolderChoice choice, const FilePath &startFolder, const FilePath &stockLevelFile)
 {
     if (choice == FolderChoice::StartFolder

@@ -50,6 +50,9 @@ LevelFolder replayFolder();
 // The level file that came with the running program: the installed one in share/tarso, or in a
 // build folder the one beside the program. Empty when there is neither.
 QString stockLevelFile();
+// The sets that came with the running program: sets/ beside its stock level file, each a folder
+// holding a Tarso.dat; empty where there is no stock level file.
+QString installedSetsFolder();
 
 // The folder of the level set named on the editor's command line: a folder, whose Tarso.dat is
 // edited there (or made by the first save, as in a start folder without one), or a Tarso.dat

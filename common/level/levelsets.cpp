@@ -11,6 +11,8 @@
 #include "systemerror.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +29,10 @@ namespace tarso {
 namespace {
 
 constexpr char SetsFolderName[] = "sets";
+// The installed sets taken in once, a name a line; hidden, so that it is no set itself.
+constexpr char TakenInName[] = ".installed";
+// Far more than the names of the sets a game installs.
+constexpr qint64 LargestTakenInList = 64 * 1024;
 // A name taken this often is given up: far more sets of one name than a player keeps.
 constexpr int MostNumberedNames = 1000;
 
@@ -267,6 +273,51 @@ LevelSetChange LevelSets::importSet(const FilePath &source) const
     return refused(QCoreApplication::translate("LevelSets", "Es gibt schon %1 Levelsätze namens %2.")
                        .arg(MostNumberedNames)
                        .arg(FilePath::fromNative(wanted).shown()));
+}
+
+QString LevelSets::takeInInstalledSets(const FilePath &installed) const
+{
+    DIR *listing = ::opendir(installed.native().constData());
+    if (listing == nullptr)
+        return {};
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (whyNoSetName(name).isEmpty() && S_ISDIR(entryKind(::dirfd(listing), name)))
+            names.append(name);
+    }
+    ::closedir(listing);
+    if (names.isEmpty())
+        return {};
+
+    const FilePath takenInFile = setsFolder().entry(TakenInName);
+    QByteArrayList takenIn;
+    QFile list;
+    if (openRegularFile(list, takenInFile).isEmpty() && list.size() <= LargestTakenInList)
+        takenIn = list.readAll().split('\n');
+    list.close();
+    std::sort(names.begin(), names.end());
+    QStringList problems;
+    bool listChanged = false;
+    for (const QByteArray &name : std::as_const(names)) {
+        if (takenIn.contains(name))
+            continue;
+        struct stat status {};
+        if (::stat(setsFolder().entry(name).native().constData(), &status) != 0) {
+            if (const LevelSetChange made = importSet(installed.entry(name)); !made.refusal.isEmpty()) {
+                problems.append(made.refusal);
+                continue;
+            }
+        }
+        takenIn.append(name);
+        listChanged = true;
+    }
+    takenIn.removeAll(QByteArray());
+    if (listChanged) {
+        if (const QString error = writeFileAtomically(takenInFile, takenIn.join('\n') + '\n'); !error.isEmpty())
+            problems.append(QCoreApplication::translate("LevelSets", "Kann %1 nicht schreiben: %2").arg(takenInFile.shown(), error));
+    }
+    return problems.join(u'\n');
 }
 
 LevelSetChange LevelSets::rename(const QByteArray &name, const QByteArray &newName) const

@@ -61,6 +61,11 @@ public:
     // those very bytes are written whole.
     LevelSetChange importSet(const FilePath &source) const;
 
+    // Takes each set installed with the game (a folder NAME in `installed` holding a Tarso.dat)
+    // into the player's sets, once: what the player then does with it (plays, renames, removes)
+    // stays so, and a set of the player's own by that name keeps it. A set that cannot be taken
+    // in now is tried again next time. Returns why not, empty when every set is in.
+    QString takeInInstalledSets(const FilePath &installed) const;
     // Gives a player's set another name; a name taken or unsafe is refused.
     LevelSetChange rename(const QByteArray &name, const QByteArray &newName) const;
 

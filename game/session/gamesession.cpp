@@ -370,7 +370,7 @@ void GameSession::openLevelSet(const FilePath &file)
 void GameSession::manageLevelSets()
 {
     const LevelSets sets(*start.playerFolder);
-    QString problem;
+    QString problem = start.installedSets ? sets.takeInInstalledSets(*start.installedSets) : QString();
     for (bool done = false; !done;) {
         std::optional<LevelSetAction> action;
         holdStepTimerDuring([&] { action = view.askLevelSets(setEntries(sets), problem); });

@@ -54,6 +54,9 @@ public:
         // The player's folder ($XDG_DATA_HOME/tarso): the stock set, the player's sets in sets/
         // and the progress in each in progress/; none where there is no such folder.
         std::optional<FilePath> playerFolder;
+        // The sets installed with the game, taken into the player's sets once, as the dialog
+        // of the sets first shows them; none where the game came with none.
+        std::optional<FilePath> installedSets;
     };
 
     GameSession(SessionView &view, Start start);
