@@ -16,13 +16,10 @@ RematchGhost::RematchGhost(std::span<const TLevel> records, const replay::Replay
 
 void RematchGhost::step()
 {
-    if (inPlay())
-        next = headless::playToNextTick(game.rules, game.view, events, next);
-}
-
-bool RematchGhost::inPlay() const
-{
-    return game.state.GameInPlay && next < events.size();
+    if (!inPlay())
+        return;
+    left = next == events.size();
+    next = headless::playToNextTick(game.rules, game.view, events, next);
 }
 
 QList<CellTile> RematchGhost::worm() const

@@ -27,10 +27,11 @@ public:
     RematchGhost(const RematchGhost &) = delete;
     RematchGhost &operator=(const RematchGhost &) = delete;
 
-    // The answered game's events up to and with its next tick.
+    // The answered game's events up to and with its next tick; a step that finds none left ends
+    // it, as its game was left there.
     void step();
-    // Its game goes on: in play, with events left to play. Once it has ended the ghost is gone.
-    bool inPlay() const;
+    // Its game goes on: in play, and not left. Once it has ended the ghost is gone.
+    bool inPlay() const { return game.state.GameInPlay && !left; }
     int level() const { return game.state.LevelNo; }
     qint32 score() const { return game.state.Score; }
     // The worm's tiles on the cells it fills, head first; none once its game has ended.
@@ -42,6 +43,7 @@ private:
     headless::HeadlessGame<headless::BoardTilesView> game;
     std::vector<headless::PlayEvent> events;
     std::size_t next = 0;
+    bool left = false;
 };
 
 } // namespace tarso::game
