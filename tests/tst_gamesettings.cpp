@@ -189,7 +189,7 @@ void GameSettingsTest::fileContentsGiveTheseSettings_data()
     QTest::newRow("marks, written by hand") << QByteArray("[Board]\nMarks= TRUE \n") << withMarks();
     QTest::newRow("marks in words") << QByteArray("[Board]\nMarks=yes\n") << GameSettings{};
     QTest::newRow("no ghost, written by hand") << QByteArray("[Play]\nRematchGhost=false\n") << withoutGhost();
-    QTest::newRow("a ghost in words") << QByteArray("[Play]\nRematchGhost=never\n") << GameSettings{};
+    QTest::newRow("a ghost in words") << QByteArray("[Play]\nRematchGhost=off\n") << GameSettings{};
     QTest::newRow("slow, written by hand") << QByteArray("[Play]\nTempo= slow \n") << atTempo(StepTempo::Slow);
     QTest::newRow("a tempo in capitals") << QByteArray("[Play]\nTempo=FAST\n") << GameSettings{};
     QTest::newRow("a tempo as milliseconds") << QByteArray("[Play]\nTempo=180\n") << GameSettings{};
