@@ -23,13 +23,13 @@ namespace {
 using platform::FontFace;
 using platform::uiFont;
 
-QCheckBox *option(QWidget *parent, const QString &caption, const QString &explanation, int top)
+QCheckBox *option(QWidget *parent, const QString &caption, const QString &explanation, int top, int left = 16)
 {
     auto *box = new QCheckBox(caption, parent);
-    box->setGeometry(16, top, 310, 20);
+    box->setGeometry(left, top, 310, 20);
     box->setFont(uiFont(FontFace::MsSansSerif, 13, true));
     auto *text = new QLabel(explanation, parent);
-    text->setGeometry(36, top + 21, 290, 34);
+    text->setGeometry(left + 20, top + 21, 290, 34);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return box;
@@ -67,6 +67,10 @@ TEinstellungenForm::TEinstellungenForm(const QPoint &windowCorner, QWidget *pare
                      tr("Kreis für Blau, Dreieck für Orange, Quadrat für Violett. Ab dem nächsten Start, "
                         "auch im Editor."),
                      244);
+    // Under the player's own keys, in the column of the game's additions.
+    Geist = option(this, tr("Geist bei der Revanche"),
+                   tr("Der Wurm des beantworteten Spiels läuft halb durchsichtig mit, samt seinen Punkten."), 318,
+                   346);
 
     platform::bevelLine(this, QRect(10, 304, 320, 2));
     auto *groesse = new QLabel(tr("Größe"), this);
@@ -169,6 +173,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     Countdown->setEnabled(current.startPause);
     ownKeys()->setKeys(current.ownKeys);
     Fokuspause->setChecked(current.pauseOnFocusLoss);
+    Geist->setChecked(current.rematchGhost);
     Zeichen->setChecked(current.marksOnKeysAndDoors);
     for (int scale = 1; scale <= GameSettings::LargestScale; ++scale)
         Groesse[std::size_t(scale - 1)]->setEnabled(scale <= largestScale);
@@ -185,6 +190,7 @@ std::optional<GameSettings> TEinstellungenForm::askSettings(const GameSettings &
     chosen.startCountdown = Countdown->isChecked();
     chosen.ownKeys = EigeneTasten->keys();
     chosen.pauseOnFocusLoss = Fokuspause->isChecked();
+    chosen.rematchGhost = Geist->isChecked();
     chosen.marksOnKeysAndDoors = Zeichen->isChecked();
     for (std::size_t n = 0; n < Sprache.size(); ++n)
         if (Sprache[n]->isChecked())

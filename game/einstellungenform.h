@@ -40,6 +40,7 @@ public:
     // Made as the dialog first shows.
     OwnKeysBox *EigeneTasten = nullptr;
     QCheckBox *Fokuspause;
+    QCheckBox *Geist;
     QCheckBox *Zeichen;
     // 1×, 2×, 3×.
     std::array<QRadioButton *, GameSettings::LargestScale> Groesse{};

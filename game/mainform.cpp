@@ -330,6 +330,10 @@ void TMainForm::buildWindow()
     WaitingHint = hintLabel(SpielFeldPanel, tr("Pfeiltaste drücken"), 385);
     // Over the top row, where levels have their wall too.
     WatchHint = hintLabel(SpielFeldPanel, QString(), 5);
+    // A rematch is never watched, so the two never stand on the wall together.
+    GhostScore = hintLabel(SpielFeldPanel, QString(), 5);
+    GhostScore->setGeometry(345, 5, 160, 20);
+    GhostScore->setObjectName(QStringLiteral("GhostScore"));
 
     buildSidePanel();
     buildMenu();
@@ -386,6 +390,7 @@ void TMainForm::buildMenu()
     spiel->addSeparator();
     Highscores = spiel->addAction(tr("&Highscores"));
     Wiederholung = spiel->addAction(tr("&Wiederholung ansehen …"));
+    Revanche = spiel->addAction(tr("&Revanche"));
     spiel->addSeparator();
     LevelWaehlen = spiel->addAction(tr("&Level wählen …"));
     LevelsatzOeffnen = spiel->addAction(tr("Levelsatz &öffnen …"));
@@ -408,6 +413,7 @@ void TMainForm::buildMenu()
         {NewGame, GameCommand::NewGame},         {LevelWaehlen, GameCommand::ChooseLevel},
         {LevelsatzOeffnen, GameCommand::OpenLevelSet}, {Levelsaetze, GameCommand::LevelSets},
         {Highscores, GameCommand::HighScores},   {Wiederholung, GameCommand::WatchReplay},
+        {Revanche, GameCommand::Rematch},
         {Einstellungen, GameCommand::Settings},  {Vollbild, GameCommand::FullScreen},
         {Ton, GameCommand::Sound},               {Beenden, GameCommand::Quit},
         {Info, GameCommand::Info},               {Hilfe, GameCommand::Help},
@@ -630,7 +636,7 @@ std::optional<GameSettings> TMainForm::askSettings(const GameSettings &current)
     return EinstellungenForm->askSettings(current, largestScaleOnScreen());
 }
 
-std::optional<QByteArray> TMainForm::askKeptGame(const std::vector<KeptGame> &games)
+std::optional<KeptGameChoice> TMainForm::askKeptGame(const std::vector<KeptGame> &games)
 {
     keepDialogCorner();
     QList<TWiederholungForm::Entry> entries;
@@ -780,6 +786,16 @@ void TMainForm::showWatching(std::optional<int> speed)
     WatchHint->setVisible(speed.has_value());
     if (speed)
         WatchHint->setText(tr("Wiederholung %1× – 1, 2, 4: Tempo, Leertaste: halten, Esc: beenden").arg(*speed));
+}
+
+void TMainForm::showGhost(const QList<CellTile> &worm, std::optional<qint32> score)
+{
+    Spielfeld->showGhost(worm);
+    GhostScore->setVisible(score.has_value());
+    if (!score)
+        return;
+    GhostScore->setText(tr("Geist: %1").arg(*score));
+    GhostScore->setAccessibleName(tr("Punkte des Geists: %1").arg(*score));
 }
 
 void TMainForm::setStepInterval(int milliseconds)

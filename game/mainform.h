@@ -91,6 +91,9 @@ public:
     QLabel *Countdown;
     // Over the board's top wall while a replay is watched: its speed and how to end it.
     QLabel *WatchHint;
+    // Over the top wall's right end during a rematch: the score of the game it answers, at the
+    // same tick.
+    QLabel *GhostScore;
     // The step timer; while a replay is watched it steps that at its speed.
     QTimer *Schritt;
     TInfoBoxDlg *InfoBoxDlg;
@@ -103,6 +106,7 @@ public:
     QAction *Vollbild;
     QAction *Ton;
     QAction *Wiederholung;
+    QAction *Revanche;
     QAction *Beenden;
     QAction *Info;
     QAction *Hilfe;
@@ -167,7 +171,7 @@ private:
     void showInfo() override;
     void showHelp() override;
     std::optional<GameSettings> askSettings(const GameSettings &current) override;
-    std::optional<QByteArray> askKeptGame(const std::vector<KeptGame> &games) override;
+    std::optional<KeptGameChoice> askKeptGame(const std::vector<KeptGame> &games) override;
     void refuseKeptGame(const WatchRefusal &why) override;
     std::optional<FilePath> askLevelSetFile() override;
     std::optional<LevelSetAction> askLevelSets(const std::vector<LevelSetEntry> &sets, const QString &problem) override;
@@ -181,6 +185,7 @@ private:
     void showAtScale(int scale) override;
     void playSound(bool on, int volume) override;
     void showWatching(std::optional<int> speed) override;
+    void showGhost(const QList<CellTile> &worm, std::optional<qint32> score) override;
     void setStepInterval(int milliseconds) override;
     void closeWindow() override;
     void later(GameCommand command) override;

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace tarso::game {
 
@@ -18,11 +19,29 @@ TWiederholungForm::TWiederholungForm(const QPoint &windowCorner, QWidget *parent
     Tasten->setGeometry(10, 212, 362, 34);
     Tasten->setWordWrap(true);
     Tasten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Three buttons side by side where OK and Abbruch stood centred.
+    OKButton->move(23, OKButton->y());
+    Revanche = new QPushButton(tr("&Revanche"), this);
+    Revanche->setObjectName(QStringLiteral("Revanche"));
+    Revanche->setGeometry(143, OKButton->y(), 95, 25);
+    Revanche->setToolTip(tr("Dasselbe Level mit demselben Futter spielen, gegen den Wurm dieses Spiels"));
+    Abbruch->move(263, Abbruch->y());
+    // A game that cannot be watched cannot be answered either.
+    connect(Liste, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        Revanche->setEnabled(item && (item->flags() & Qt::ItemIsEnabled));
+    });
+    connect(Revanche, &QPushButton::clicked, this, [this] {
+        rematchChosen = true;
+        accept();
+    });
 }
 
-std::optional<QByteArray> TWiederholungForm::askReplay(const QList<Entry> &entries)
+std::optional<KeptGameChoice> TWiederholungForm::askReplay(const QList<Entry> &entries)
 {
+    rematchChosen = false;
     Liste->clear();
+    Revanche->setEnabled(false);
     int firstWatchable = -1;
     for (const Entry &entry : entries) {
         auto *item = new QListWidgetItem(entry.text, Liste);
@@ -33,7 +52,9 @@ std::optional<QByteArray> TWiederholungForm::askReplay(const QList<Entry> &entri
             firstWatchable = Liste->count() - 1;
     }
     const std::optional<QVariant> chosen = chooseRow(firstWatchable);
-    return chosen ? std::optional(chosen->toByteArray()) : std::nullopt;
+    if (!chosen)
+        return std::nullopt;
+    return KeptGameChoice{.name = chosen->toByteArray(), .rematch = rematchChosen};
 }
 
 } // namespace tarso::game

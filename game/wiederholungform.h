@@ -3,6 +3,7 @@
 #pragma once
 
 #include "listchoicedialog.h"
+#include "sessionview.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,10 +12,12 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 namespace tarso::game {
 
-// "Wiederholung ansehen …": the games kept, newest first, to choose one to watch.
+// "Wiederholung ansehen …": the games kept, newest first, to choose one to watch, or to play
+// again as its rematch ("Revanche", beside OK).
 class TWiederholungForm : public ListChoiceDialog {
     Q_OBJECT
 
@@ -27,10 +30,14 @@ public:
 
     TWiederholungForm(const QPoint &windowCorner, QWidget *parent);
 
-    // The name of the game chosen, or none for Abbruch.
-    std::optional<QByteArray> askReplay(const QList<Entry> &entries);
+    // The game chosen and what for, or none for Abbruch.
+    std::optional<KeptGameChoice> askReplay(const QList<Entry> &entries);
 
     QLabel *Tasten;
+    QPushButton *Revanche;
+
+private:
+    bool rematchChosen = false;
 };
 
 } // namespace tarso::game

@@ -118,6 +118,14 @@ std::unique_ptr<QWidget> AccessibleNamesTest::makeWindow(const QString &name)
 {
     if (name == u"game")
         return std::make_unique<game::TMainForm>(directory.path(), false);
+    // The ghost's score shows over the board during a rematch, here of a game left at once.
+    if (name == u"game in a rematch") {
+        auto window = std::make_unique<game::TMainForm>(directory.path(), false);
+        window->session().startGameAt(1);
+        window->session().close();
+        window->session().command(game::GameCommand::Rematch);
+        return window;
+    }
     if (name == u"editor")
         return std::make_unique<editor::TMainForm>(directory.path(), false);
     if (name == u"info box")
@@ -136,7 +144,7 @@ std::unique_ptr<QWidget> AccessibleNamesTest::makeWindow(const QString &name)
 void AccessibleNamesTest::everyShownControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"game", "editor", "password", "result", "death", "high scores", "high scores, slow",
+    for (const char *name : {"game", "game in a rematch", "editor", "password", "result", "death", "high scores", "high scores, slow",
                              "settings", "replays", "level sets", "level choice", "info box", "help"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
@@ -190,6 +198,7 @@ void AccessibleNamesTest::picturesAndValuesSayWhatTheyShow_data()
     QTest::newRow("game board on the title") << "game board" << false << "Spielfeld, Titelbild" << QString();
     QTest::newRow("clock") << "clock" << false << "Zeit: 0" << QString();
     QTest::newRow("level number") << "level number" << false << "Level: 0" << QString();
+    QTest::newRow("ghost's score") << "ghost's score" << false << "Punkte des Geists: 0" << QString();
     QTest::newRow("editor board") << "editor board" << false << "Spielfeld, Level 1" << QString();
     QTest::newRow("tool button") << "tool button" << false << "Neuer Level" << "Neuer Level";
     QTest::newRow("first palette, chosen")
@@ -210,10 +219,16 @@ void AccessibleNamesTest::picturesAndValuesSayWhatTheyShow()
     editor::TMainForm editor(directory.path(), false);
     if (secondPaletteClicked)
         QTest::mouseClick(editor.Auswahl2, Qt::LeftButton, {}, QPoint(5, 30));
+    // The ghost's score shows only in a rematch.
+    if (control == u"ghost's score") {
+        game.session().startGameAt(1);
+        game.session().close();
+        game.session().command(game::GameCommand::Rematch);
+    }
     const std::pair<const char *, QWidget *> controls[] = {
         {"game board", game.Spielfeld},     {"clock", game.LTime},          {"level number", game.LNr},
         {"editor board", editor.Spielfeld}, {"tool button", editor.NewLevel}, {"first palette", editor.Auswahl1},
-        {"second palette", editor.Auswahl2},
+        {"second palette", editor.Auswahl2}, {"ghost's score", game.GhostScore},
     };
     const auto shown = std::find_if(std::begin(controls), std::end(controls),
                                     [&control](const auto &entry) { return control == QLatin1String(entry.first); });

@@ -3,6 +3,8 @@
 // The window records every game it plays as the session gives it the player's input, and shows a
 // kept one again; the session's own tests hold the recording and the watching case by case.
 
+#include "boardgeometry.h"
+#include "boardpaintbox.h"
 #include "cellcodes.h"
 #include "game/mainform.h"
 #include "game/wiederholungform.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -49,6 +52,7 @@ private slots:
     void watchingTakesItsKeysAndNoOther();
     void replayOfAnotherLevelFileIsNotWatched();
     void theListShowsTheGamesKept();
+    void rematchFromTheListShowsTheGhostBesideTheBoard();
 
 private:
     // A game played on level 1 with `front` and `behind` before the worm, `moves` as in the
@@ -232,6 +236,41 @@ void GameRecordingTest::theListShowsTheGamesKept()
     QCOMPARE(shown, (QStringList{QStringLiteral("ab Level 1   150 Punkte   Highscore"),
                                  QStringLiteral("andere Level-Datei")}));
     QVERIFY(window.session().isWatching());
+}
+
+// The list's own button starts the rematch: the ghost's score shows over the top wall, and its
+// worm over the board, never in Kopie, where the rules draw.
+void GameRecordingTest::rematchFromTheListShowsTheGhostBesideTheBoard()
+{
+    playGame(Floor, Floor, QStringLiteral("t t t"));
+    TMainForm window(directory.path(), false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A new window has kept no game of its own yet to answer.
+    QVERIFY(!window.Revanche->isEnabled());
+    test::whenShown<TWiederholungForm>([](TWiederholungForm *dialog) {
+        QVERIFY(dialog->Revanche->isEnabled());
+        dialog->Revanche->click();
+    });
+    window.Wiederholung->trigger();
+    QVERIFY(!window.session().isWatching());
+    QVERIFY(window.session().state().GameInPlay);
+    const RematchGhost *ghost = window.session().ghost();
+    QVERIFY(ghost);
+    QVERIFY(window.GhostScore->isVisible());
+    QCOMPARE(window.GhostScore->text(), QStringLiteral("Geist: 0"));
+    // Two ticks on, the ghost has gone left where the player's worm went up.
+    window.session().input(GameInput::pressed(Qt::Key_Up, Qt::NoModifier));
+    window.session().input(GameInput::tick());
+    window.session().input(GameInput::tick());
+    const int head = window.session().state().HeadCell;
+    QCOMPARE(ghost->worm().size(), 3);
+    QCOMPARE(ghost->worm().first().cell, head + 2 * BoardColumns - 2);
+    const QImage shown = window.Spielfeld->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage kopie = window.kopie().convertToFormat(QImage::Format_RGB32);
+    const QRect ghostHead = cellRect(ghost->worm().first().cell);
+    QVERIFY(shown.copy(ghostHead) != kopie.copy(ghostHead));
+    QCOMPARE(shown.copy(cellRect(head)), kopie.copy(cellRect(head)));
 }
 
 QTEST_MAIN(GameRecordingTest)

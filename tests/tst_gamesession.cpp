@@ -78,6 +78,15 @@ private slots:
     void gameInPlayIsNotPrunedByAnotherWindow();
     void recordingThatFailsIsToldOnceAndLeavesNoFile_data();
     void recordingThatFailsIsToldOnceAndLeavesNoFile();
+    void rematchStartsWithTheAnsweredGamesFood_data();
+    void rematchStartsWithTheAnsweredGamesFood();
+    void ghostIsTheAnsweredGamesWormAtEveryTick_data();
+    void ghostIsTheAnsweredGamesWormAtEveryTick();
+    void ghostNeverChangesThePlayersGame_data();
+    void ghostNeverChangesThePlayersGame();
+    void rematchRefusesWhatCannotBePlayed_data();
+    void rematchRefusesWhatCannotBePlayed();
+    void rematchIsOfferedOnceAGameIsKept();
 
 private:
     // Tarso.dat with `front` before the worm of `level` and `behind` after it.
@@ -97,6 +106,12 @@ private:
     // The settings of init() at `tempo`.
     void chooseTempo(StepTempo tempo);
     replay::ReplayArchive archive() const { return replay::ReplayArchive(pathOf(QStringLiteral("replays"))); }
+    // The game of `moves` played from `level` and kept; its name in the archive.
+    QByteArray keptGame(int level, int front, int behind, const QString &moves);
+    // The rematch of the kept game `answered` with the ghost shown or not, played by `moves`: the
+    // boards after its start and each tick, and its replay.
+    std::pair<QList<Board>, replay::Replay> playRematch(const QByteArray &answered, bool ghostShown,
+                                                       const QString &moves);
 
     QTemporaryDir directory;
     test::ScriptedSessionView view;
@@ -911,6 +926,265 @@ void GameSessionTest::recordingThatFailsIsToldOnceAndLeavesNoFile()
     QCOMPARE(view.shown.indexOf(QStringLiteral("unrecorded")), toldAfter);
     if (standing != u"file")
         QCOMPARE(archive().names(), QList<QByteArray>());
+}
+
+QByteArray GameSessionTest::keptGame(int level, int front, int behind, const QString &moves)
+{
+    playGame(level, front, behind, moves);
+    return archive().names().value(0);
+}
+
+std::pair<QList<Board>, replay::Replay> GameSessionTest::playRematch(const QByteArray &answered, bool ghostShown,
+                                                                    const QString &moves)
+{
+    GameSettings settings = GameSettings::read(pathOf(QStringLiteral("tarso.ini")));
+    settings.rematchGhost = ghostShown;
+    settings.write(pathOf(QStringLiteral("tarso.ini")));
+    const std::unique_ptr<GameSession> session = newSession();
+    if (!session || session->rematchKeptGame(answered))
+        return {};
+    const QList<Board> played = play(*session, moves);
+    session->close();
+    return {played, test::newestReplay(archive())};
+}
+
+namespace {
+
+// The cells a worm fills, head first, as the ghost shows them.
+QList<int> wormCells(const game::PlayState &state)
+{
+    QList<int> cells{state.HeadCell};
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (cell != state.HeadCell && state.Board[std::size_t(cell)] == WormCell)
+            cells.append(cell);
+    return cells;
+}
+
+QList<int> cellsOf(const QList<CellTile> &tiles)
+{
+    QList<int> cells;
+    for (const CellTile &tile : tiles)
+        cells.append(tile.cell);
+    return cells;
+}
+
+} // namespace
+
+void GameSessionTest::rematchStartsWithTheAnsweredGamesFood_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<StepTempo>("tempo"); // of the rematch, whatever the answered game's was
+
+    QTest::newRow("level 1") << 1 << StepTempo::Normal;
+    QTest::newRow("level 2, the last") << 2 << StepTempo::Normal;
+    QTest::newRow("level 1 at the fast tempo") << 1 << StepTempo::Fast;
+}
+
+// The food is placed by the seed: the rematch's comes where the answered game's came, though the
+// clock would have seeded another game otherwise.
+void GameSessionTest::rematchStartsWithTheAnsweredGamesFood()
+{
+    QFETCH(int, level);
+    QFETCH(StepTempo, tempo);
+    nextSeed = 1000;
+    const QByteArray answered = keptGame(level, Floor, Floor, QStringLiteral("t k38 t"));
+    const replay::Replay answeredReplay = test::newestReplay(archive());
+    const test::ReplayedBoards answeredBoards =
+        test::replayBoards(test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), answeredReplay);
+    chooseTempo(tempo);
+
+    const auto [played, rematch] = playRematch(answered, true, QStringLiteral("t"));
+    QVERIFY(!played.isEmpty());
+    QCOMPARE(played.first(), answeredBoards.boards.first());
+    QCOMPARE(rematch.header.seed, answeredReplay.header.seed);
+    QCOMPARE(rematch.header.start, level);
+    QCOMPARE(rematch.header.answers, answered);
+    QCOMPARE(rematch.header.tempo, tempo);
+    // A new game after it is seeded anew, and answers none.
+    const std::unique_ptr<GameSession> session = newSession();
+    QVERIFY(session->startGameAt(level));
+    session->close();
+    QVERIFY(test::newestReplay(archive()).header.seed != answeredReplay.header.seed);
+    QCOMPARE(test::newestReplay(archive()).header.answers, QByteArray());
+}
+
+void GameSessionTest::ghostIsTheAnsweredGamesWormAtEveryTick_data()
+{
+    QTest::addColumn<int>("front");
+    QTest::addColumn<int>("behind");
+    QTest::addColumn<QString>("answeredMoves");
+    QTest::addColumn<QString>("rematchMoves");
+
+    const QString straightOn = QStringLiteral("t t t t t t t t t t t t t t");
+    QTest::newRow("turns, and left in play") << int(Floor) << int(Floor) << QStringLiteral("k38 t t k37 t t k40 t t t")
+                                             << straightOn;
+    QTest::newRow("a pause in the answered game") << int(Floor) << int(Floor)
+                                                  << QStringLiteral("k38 t p t k39 t t k40 t") << straightOn;
+    QTest::newRow("three deaths to its game over") << int(Poison) << int(Floor) << QStringLiteral("t t t t")
+                                                   << QStringLiteral("k38 t t t t t t t t t t t t t t");
+    QTest::newRow("apples and a high score") << int(Apple) << int(Poison) << QStringLiteral("t t t t t t")
+                                             << straightOn;
+    // The player turns away from the exit: the ghost plays the next level, and its worm is not
+    // drawn over the player's.
+    QTest::newRow("the exit, and on at the next level") << int(Exit) << int(Floor)
+                                                        << QStringLiteral("t t k40 t t t") << QStringLiteral("k38 t t t t t t");
+    QTest::newRow("the player pauses") << int(Floor) << int(Floor) << QStringLiteral("k38 t t k37 t t t")
+                                       << QStringLiteral("t p t k38 t t t t");
+}
+
+// At every tick of the rematch the ghost stands where the answered game's worm stood at the same
+// tick, scores what it scored, and is gone once its game has ended; the player's pause holds it.
+void GameSessionTest::ghostIsTheAnsweredGamesWormAtEveryTick()
+{
+    QFETCH(int, front);
+    QFETCH(int, behind);
+    QFETCH(QString, answeredMoves);
+    QFETCH(QString, rematchMoves);
+    const QByteArray answered = keptGame(1, front, behind, answeredMoves);
+    struct Stand {
+        QList<int> worm;
+        qint32 score = 0;
+        int level = 0;
+        bool over = false;
+    };
+    QList<Stand> replayed;
+    replay::playReplay(test::fileBytes(pathOf(QStringLiteral("Tarso.dat"))), test::newestReplay(archive()),
+                       [&](const headless::PlayEvent &event, const GameState &state) {
+                           if (event.kind == headless::PlayEvent::Kind::Skipped
+                               || event.kind == headless::PlayEvent::Kind::Tick)
+                               replayed.append({wormCells(state), state.Score, state.LevelNo, !state.GameInPlay});
+                       });
+
+    const std::unique_ptr<GameSession> session = newSession();
+    QCOMPARE(session->rematchKeptGame(answered).has_value(), false);
+    int tick = 0;
+    const auto verifyGhost = [&] {
+        const qsizetype at = std::min<qsizetype>(tick, replayed.size() - 1);
+        const Stand &stand = replayed[at];
+        const bool shown = tick < replayed.size() && !stand.over;
+        const bool onPlayersLevel = stand.level == session->state().LevelNo;
+        QCOMPARE(cellsOf(view.ghostWorm), shown && onPlayersLevel ? stand.worm : QList<int>());
+        QCOMPARE(view.ghostScore, std::optional<qint32>(stand.score));
+        QVERIFY(session->ghost());
+    };
+    verifyGhost();
+    for (const QString &move : rematchMoves.split(u' ')) {
+        const bool ticks = move == u"t" && view.stepTimerEnabled();
+        play(*session, move);
+        if (!ticks)
+            continue;
+        ++tick;
+        if (!session->state().GameInPlay)
+            break;
+        verifyGhost();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(tick > 0);
+    if (!session->state().GameInPlay) {
+        // The player's game over takes the ghost with it.
+        QCOMPARE(view.ghostScore, std::nullopt);
+        QVERIFY(view.ghostWorm.isEmpty());
+        QVERIFY(!session->ghost());
+    }
+}
+
+void GameSessionTest::ghostNeverChangesThePlayersGame_data()
+{
+    QTest::addColumn<int>("front");
+    QTest::addColumn<int>("behind");
+    QTest::addColumn<QString>("moves"); // of the answered game and, the same, of the rematch
+
+    QTest::newRow("turns") << int(Floor) << int(Floor) << QStringLiteral("k38 t t k37 t p t k39 t t");
+    QTest::newRow("apples to a high score") << int(Apple) << int(Poison) << QStringLiteral("t t t t t t");
+    QTest::newRow("the exit") << int(Exit) << int(Floor) << QStringLiteral("t t k40 t t");
+}
+
+// The rules play the same game, step for step, with the ghost shown and with it turned off; off,
+// nothing of it shows.
+void GameSessionTest::ghostNeverChangesThePlayersGame()
+{
+    QFETCH(int, front);
+    QFETCH(int, behind);
+    QFETCH(QString, moves);
+    const QByteArray answered = keptGame(1, front, behind, moves);
+
+    const auto [withGhost, recordedWithGhost] = playRematch(answered, true, moves);
+    QVERIFY(view.ghostScore.has_value() || !withGhost.isEmpty());
+    view = test::ScriptedSessionView();
+    const auto [withoutGhost, recordedWithoutGhost] = playRematch(answered, false, moves);
+    QCOMPARE(view.ghostScore, std::nullopt);
+    QVERIFY(view.ghostWorm.isEmpty());
+
+    QVERIFY(!withGhost.isEmpty());
+    QCOMPARE(withoutGhost, withGhost);
+    QVERIFY(recordedWithoutGhost == recordedWithGhost);
+    QCOMPARE(recordedWithGhost.header.answers, answered);
+}
+
+void GameSessionTest::rematchRefusesWhatCannotBePlayed_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("otherFile");
+    QTest::addColumn<int>("refusal");
+
+    QTest::newRow("another Tarso.dat") << 1 << true << int(replay::ReplayRefusal::OtherLevelFile);
+    QTest::newRow("a level the file lacks") << 3 << false << int(replay::ReplayRefusal::StartLevelMissing);
+}
+
+// Refused, the rematch leaves everything as it was: no game, no ghost, no replay.
+void GameSessionTest::rematchRefusesWhatCannotBePlayed()
+{
+    QFETCH(int, start);
+    QFETCH(bool, otherFile);
+    QFETCH(int, refusal);
+    const QByteArray answered = keptGame(1, Floor, Floor, QStringLiteral("t"));
+    replay::Replay recorded = test::newestReplay(archive());
+    recorded.header.start = start;
+    QFile file(archive().fileOf(answered).text());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(replay::replayText(recorded)) > 0);
+    file.close();
+    if (otherFile)
+        writeLevels(1, Apple, Floor);
+
+    const std::unique_ptr<GameSession> session = newSession();
+    const std::optional<WatchRefusal> why = session->rematchKeptGame(answered);
+    QVERIFY(why);
+    QCOMPARE(int(why->refusal), refusal);
+    QVERIFY(!session->state().GameInPlay);
+    QVERIFY(!session->ghost());
+    QCOMPARE(view.ghostScore, std::nullopt);
+    QCOMPARE(archive().names(), QList<QByteArray>{answered});
+}
+
+// "Revanche" answers the last game kept: offered once one is, and told to the window as it comes.
+void GameSessionTest::rematchIsOfferedOnceAGameIsKept()
+{
+    writeLevels(1, Poison, Floor);
+    const std::unique_ptr<GameSession> session = newSession();
+    QVERIFY(!session->isEnabled(GameCommand::Rematch));
+    QVERIFY(session->startGameAt(1));
+    QVERIFY(!session->isEnabled(GameCommand::Rematch));
+    const int updatesBefore = view.commandUpdates;
+    play(*session, QStringLiteral("t t t t"));
+    QVERIFY(!session->state().GameInPlay);
+    QVERIFY(session->isEnabled(GameCommand::Rematch));
+    QCOMPARE(view.commandUpdates, updatesBefore + 1);
+    const QByteArray answered = archive().names().first();
+
+    session->command(GameCommand::Rematch);
+    QVERIFY(session->state().GameInPlay);
+    QVERIFY(session->ghost());
+    session->close();
+    QCOMPARE(test::newestReplay(archive()).header.answers, answered);
+
+    // From the list of kept games, by its own button.
+    view.rematchChosen = true;
+    session->command(GameCommand::WatchReplay);
+    QVERIFY(!session->isWatching());
+    QVERIFY(session->state().GameInPlay);
+    QVERIFY(session->ghost());
 }
 
 QTEST_MAIN(GameSessionTest)

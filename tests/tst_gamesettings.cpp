@@ -57,6 +57,8 @@ void GameSettingsTest::defaultsAreTheGameAsItAlwaysWas()
     QVERIFY(!settings.marksOnKeysAndDoors);
     QCOMPARE(settings.playOptions(), PlayOptions{});
     QCOMPARE(settings.tempo, StepTempo::Normal);
+    // The described game has no rematch: its ghost shows only in one the player chose.
+    QVERIFY(settings.rematchGhost);
     QCOMPARE(GameSettings::read(fileNamed(QStringLiteral("missing.ini"))), settings);
 }
 
@@ -66,6 +68,13 @@ GameSettings withMarks()
 {
     GameSettings settings;
     settings.marksOnKeysAndDoors = true;
+    return settings;
+}
+
+GameSettings withoutGhost()
+{
+    GameSettings settings;
+    settings.rematchGhost = false;
     return settings;
 }
 
@@ -110,6 +119,7 @@ void GameSettingsTest::settingsComeBackAsWritten_data()
     QTest::newRow("marks on keys and doors") << withMarks();
     QTest::newRow("slow") << atTempo(StepTempo::Slow);
     QTest::newRow("fast") << atTempo(StepTempo::Fast);
+    QTest::newRow("no ghost in a rematch") << withoutGhost();
 }
 
 void GameSettingsTest::settingsComeBackAsWritten()
@@ -178,6 +188,8 @@ void GameSettingsTest::fileContentsGiveTheseSettings_data()
         << withOwnKeys({25, 38, 0, 0, 0});
     QTest::newRow("marks, written by hand") << QByteArray("[Board]\nMarks= TRUE \n") << withMarks();
     QTest::newRow("marks in words") << QByteArray("[Board]\nMarks=yes\n") << GameSettings{};
+    QTest::newRow("no ghost, written by hand") << QByteArray("[Play]\nRematchGhost=false\n") << withoutGhost();
+    QTest::newRow("a ghost in words") << QByteArray("[Play]\nRematchGhost=off\n") << GameSettings{};
     QTest::newRow("slow, written by hand") << QByteArray("[Play]\nTempo= slow \n") << atTempo(StepTempo::Slow);
     QTest::newRow("a tempo in capitals") << QByteArray("[Play]\nTempo=FAST\n") << GameSettings{};
     QTest::newRow("a tempo as milliseconds") << QByteArray("[Play]\nTempo=180\n") << GameSettings{};

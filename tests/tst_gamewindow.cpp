@@ -231,7 +231,8 @@ void GameWindowTest::menuHoldsTheGameCommands()
         spiel.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     // The game's own additions stand between the high scores and the end.
     QCOMPARE(spiel, (QStringList{QStringLiteral("&Neu"), QStringLiteral("-"), QStringLiteral("&Highscores"),
-                                 QStringLiteral("&Wiederholung ansehen …"), QStringLiteral("-"),
+                                 QStringLiteral("&Wiederholung ansehen …"), QStringLiteral("&Revanche"),
+                                 QStringLiteral("-"),
                                  QStringLiteral("&Level wählen …"), QStringLiteral("Levelsatz &öffnen …"),
                                  QStringLiteral("Level&sätze …"), QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
                                  QStringLiteral("&Ton"), QStringLiteral("-"), QStringLiteral("&Beenden")}));

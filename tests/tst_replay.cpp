@@ -98,6 +98,8 @@ QByteArray openLevel()
 
 const QByteArray SomeChecksum = replay::levelFileChecksum("some level file");
 const QByteArray Header = "tarso-replay 1\nlevels " + SomeChecksum + "\nstart 1\nseed 1\noptions none\n";
+// A kept game's name as the archive makes them.
+const QByteArray AnsweredGame = "20270102-171500-123Z-42.replay";
 
 // Event lines: "t" a tick, "p" a pause, "kN" a key, "o:WORDS" options, "tN" N ticks.
 QByteArray eventLines(const QString &script)
@@ -207,6 +209,8 @@ private slots:
     void replayIsWrittenAsHeaderThenOneLinePerEvent();
     void tempoIsWrittenBehindTheHeaderUnlessUsual_data();
     void tempoIsWrittenBehindTheHeaderUnlessUsual();
+    void answeredGameIsWrittenBehindTheTempo_data();
+    void answeredGameIsWrittenBehindTheTempo();
     void linesReadAsPlayReadsThem_data();
     void linesReadAsPlayReadsThem();
     void damagedReplayIsRefusedNamingItsLine_data();
@@ -247,6 +251,10 @@ void ReplayTest::writtenReplayReadsBackTheSame_data()
     QTest::newRow("slow") << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Slow}, {PlayEvent::tick()}};
     QTest::newRow("fast, with options") << Replay{{SomeChecksum, 4, 9, {true, false, false}, StepTempo::Fast},
                                                   {PlayEvent::tick(), PlayEvent::chosen({})}};
+    QTest::newRow("a rematch") << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal, AnsweredGame},
+                                         {PlayEvent::tick()}};
+    QTest::newRow("a rematch at the slow tempo")
+        << Replay{{SomeChecksum, 3, 8, {}, StepTempo::Slow, "20270102-181500-123.replay"}, {}};
 }
 
 void ReplayTest::writtenReplayReadsBackTheSame()
@@ -281,6 +289,29 @@ void ReplayTest::tempoIsWrittenBehindTheHeaderUnlessUsual_data()
     QTest::newRow("normal") << StepTempo::Normal << QByteArray();
     QTest::newRow("slow") << StepTempo::Slow << QByteArray("tempo slow\n");
     QTest::newRow("fast") << StepTempo::Fast << QByteArray("tempo fast\n");
+}
+
+void ReplayTest::answeredGameIsWrittenBehindTheTempo_data()
+{
+    QTest::addColumn<StepTempo>("tempo");
+    QTest::addColumn<QByteArray>("answers");
+    QTest::addColumn<QByteArray>("lines");
+
+    // A game that answered none is written as every replay was before there were rematches.
+    QTest::newRow("no rematch") << StepTempo::Normal << QByteArray() << QByteArray();
+    QTest::newRow("a rematch") << StepTempo::Normal << AnsweredGame << "answers " + AnsweredGame + '\n';
+    QTest::newRow("a rematch at the fast tempo")
+        << StepTempo::Fast << AnsweredGame << "tempo fast\nanswers " + AnsweredGame + '\n';
+}
+
+void ReplayTest::answeredGameIsWrittenBehindTheTempo()
+{
+    QFETCH(StepTempo, tempo);
+    QFETCH(QByteArray, answers);
+    QFETCH(QByteArray, lines);
+    const Replay replay{{SomeChecksum, 1, 1, {}, tempo, answers}, {PlayEvent::tick()}};
+
+    QCOMPARE(replay::replayText(replay), Header + lines + "tick\n");
 }
 
 void ReplayTest::tempoIsWrittenBehindTheHeaderUnlessUsual()
@@ -323,6 +354,12 @@ void ReplayTest::linesReadAsPlayReadsThem_data()
     QTest::newRow("a comment before the tempo line takes its place")
         << Header + "# slow\ntick\n"
         << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal}, {PlayEvent::tick()}};
+    QTest::newRow("blanks around the answered game's name")
+        << Header + " answers   " + AnsweredGame + " \r\ntick\n"
+        << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal, AnsweredGame}, {PlayEvent::tick()}};
+    QTest::newRow("a high-score game answered")
+        << Header + "answers 20270102-171500-123Z-42-highscore.replay\n"
+        << Replay{{SomeChecksum, 1, 1, {}, StepTempo::Normal, "20270102-171500-123Z-42-highscore.replay"}, {}};
 }
 
 void ReplayTest::linesReadAsPlayReadsThem()
@@ -411,6 +448,26 @@ void ReplayTest::damagedReplayIsRefusedNamingItsLine_data()
                                     << noEvent.arg(7).arg(QStringLiteral("tempo fast"));
     QTest::newRow("the tempo in the header") << seed + "tempo slow\noptions none\n"
                                              << noOptions.arg(QStringLiteral("tempo slow"));
+    const QString noAnswers =
+        QStringLiteral("line %1: \"%2\" is no \"answers\" line with the name of a kept game's file");
+    QTest::newRow("an answered game without its name")
+        << Header + "answers\n" << noAnswers.arg(6).arg(QStringLiteral("answers"));
+    QTest::newRow("an answered game of no replay's name")
+        << Header + "answers Tarso.dat\n" << noAnswers.arg(6).arg(QStringLiteral("answers Tarso.dat"));
+    QTest::newRow("an answered game in another folder")
+        << Header + "tempo slow\nanswers ../x.replay\n" << noAnswers.arg(7).arg(QStringLiteral("answers ../x.replay"));
+    QTest::newRow("an answered game hidden") << Header + "answers .replay\n"
+                                             << noAnswers.arg(6).arg(QStringLiteral("answers .replay"));
+    QTest::newRow("two names answered") << Header + "answers a.replay b.replay\n"
+                                        << noAnswers.arg(6).arg(QStringLiteral("answers a.replay b.replay"));
+    // The answered game is the header's, said once, and never before the tempo.
+    QTest::newRow("an answered game among the events")
+        << Header + "tick\nanswers " + AnsweredGame + '\n' << noEvent.arg(7).arg(QString::fromLatin1("answers " + AnsweredGame));
+    QTest::newRow("the tempo behind the answered game")
+        << Header + "answers " + AnsweredGame + "\ntempo slow\n" << noEvent.arg(7).arg(QStringLiteral("tempo slow"));
+    QTest::newRow("a second answered game")
+        << Header + "answers " + AnsweredGame + "\nanswers " + AnsweredGame + '\n'
+        << noEvent.arg(7).arg(QString::fromLatin1("answers " + AnsweredGame));
     QTest::newRow("a key without a number") << Header + "key up\n" << noEvent.arg(6).arg(QStringLiteral("key up"));
     // Each number in the one form the writer makes, so that no two lines read as one event.
     QTest::newRow("a key with a plus sign") << Header + "key +38\n" << noEvent.arg(6).arg(QStringLiteral("key +38"));

@@ -847,13 +847,6 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
-    <name>tarso::editor::LevelOverview</name>
-    <message>
-        <source>Level</source>
-        <translation>Levels</translation>
-    </message>
-</context>
-<context>
     <name>tarso::editor::DrawingToolsPanel</name>
     <message>
         <source>Feld unter der Maus</source>
@@ -862,6 +855,13 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Richtung des Wurms</source>
         <translation>Heading of the worm</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::editor::LevelOverview</name>
+    <message>
+        <source>Level</source>
+        <translation>Levels</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1279,14 @@ The level files stay in the current folder %3.</translation>
         <source>Statt auf die erste Taste zu warten, zählt das Spiel 3, 2, 1 und startet dann.</source>
         <translation>Instead of waiting for the first key, the game counts 3, 2, 1 and then starts.</translation>
     </message>
+    <message>
+        <source>Geist bei der Revanche</source>
+        <translation>Ghost in a rematch</translation>
+    </message>
+    <message>
+        <source>Der Wurm des beantworteten Spiels läuft halb durchsichtig mit, samt seinen Punkten.</source>
+        <translation>The worm of the game answered runs along half transparent, with its points.</translation>
+    </message>
 </context>
 <context>
     <name>tarso::game::TEndForm</name>
@@ -1601,6 +1609,18 @@ The level files stay in the current folder %3.</translation>
         <source>Countdown: %1</source>
         <translation>Countdown: %1</translation>
     </message>
+    <message>
+        <source>&amp;Revanche</source>
+        <translation>&amp;Rematch</translation>
+    </message>
+    <message>
+        <source>Geist: %1</source>
+        <translation>Ghost: %1</translation>
+    </message>
+    <message>
+        <source>Punkte des Geists: %1</source>
+        <translation>Ghost's points: %1</translation>
+    </message>
 </context>
 <context>
     <name>tarso::game::TPasswortForm</name>
@@ -1626,6 +1646,14 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Beim Ansehen: 1, 2 und 4 wählen die Geschwindigkeit, die Leertaste hält an, Esc beendet.</source>
         <translation>While watching: 1, 2 and 4 choose the speed, the space bar holds it, Esc ends it.</translation>
+    </message>
+    <message>
+        <source>&amp;Revanche</source>
+        <translation>&amp;Rematch</translation>
+    </message>
+    <message>
+        <source>Dasselbe Level mit demselben Futter spielen, gegen den Wurm dieses Spiels</source>
+        <translation>Play the same level with the same food, against this game's worm</translation>
     </message>
 </context>
 </TS>

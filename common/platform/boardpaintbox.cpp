@@ -76,6 +76,14 @@ void BoardPaintBox::showPreview(const QList<CellTile> &tiles)
     update();
 }
 
+void BoardPaintBox::showGhost(const QList<CellTile> &tiles)
+{
+    if (tiles == ghost)
+        return;
+    ghost = tiles;
+    update();
+}
+
 void BoardPaintBox::showSelection(const QRect &cells)
 {
     if (cells == selection)
@@ -87,6 +95,8 @@ void BoardPaintBox::showSelection(const QRect &cells)
 void BoardPaintBox::paintEvent(QPaintEvent *event)
 {
     PaintBox::paintEvent(event);
+    // Half transparent: the board under the ghost shows as plainly as the ghost.
+    paintTiles(ghost, 0.5);
     if (!preview.isEmpty() || !selection.isEmpty())
         paintPreview();
     if (route.isEmpty())
@@ -108,20 +118,28 @@ void BoardPaintBox::paintEvent(QPaintEvent *event)
 // framed black under white, so that it shows on every tile.
 void BoardPaintBox::paintPreview()
 {
-    QPainter painter(this);
-    painter.scale(scale(), scale());
-    painter.setOpacity(0.75);
-    for (const CellTile &tile : preview)
-        tileStrips.drawTile(painter, tile.cell, tile.tile);
-    painter.setOpacity(1);
+    paintTiles(preview, 0.75);
     if (selection.isEmpty())
         return;
+    QPainter painter(this);
+    painter.scale(scale(), scale());
     const QRect frame(selection.left() * CellSize, selection.top() * CellSize, selection.width() * CellSize,
                       selection.height() * CellSize);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
+void BoardPaintBox::paintTiles(const QList<CellTile> &tiles, qreal opacity)
+{
+    if (tiles.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.scale(scale(), scale());
+    painter.setOpacity(opacity);
+    for (const CellTile &tile : tiles)
+        tileStrips.drawTile(painter, tile.cell, tile.tile);
 }
 
 } // namespace tarso::platform

@@ -45,12 +45,16 @@ public:
     // each until replaced by another or by none; Kopie keeps neither.
     void showPreview(const QList<CellTile> &tiles);
     void showSelection(const QRect &cells);
+    // Tiles shown half transparent over the board, under a preview, until replaced by others or
+    // by none: the worm of another game beside the one played. Kopie keeps none of them.
+    void showGhost(const QList<CellTile> &tiles);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintPreview();
+    void paintTiles(const QList<CellTile> &tiles, qreal opacity);
 
     TileSet tileSet;
     TileLanguage tileLanguage;
@@ -62,6 +66,7 @@ private:
     std::array<std::optional<Tile>, CellCount + 1> cellTiles{};
     QList<int> route;
     QList<CellTile> preview;
+    QList<CellTile> ghost;
     QRect selection;
 };
 

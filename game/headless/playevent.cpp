@@ -153,4 +153,16 @@ bool playEvent(game::GameRules &rules, const game::GameView &view, const PlayEve
     return false;
 }
 
+std::size_t playToNextTick(game::GameRules &rules, const game::GameView &view, std::span<const PlayEvent> events,
+                           std::size_t next)
+{
+    while (next < events.size()) {
+        const PlayEvent &event = events[next++];
+        playEvent(rules, view, event);
+        if (event.kind == PlayEvent::Kind::Tick)
+            break;
+    }
+    return next;
+}
+
 } // namespace tarso::headless

@@ -10,7 +10,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
+#include <span>
 
 namespace tarso::headless {
 
@@ -58,6 +60,12 @@ std::optional<qint64> writtenNumber(const QString &text);
 // the view's step timer runs, as the timer fires only then. False, and nothing happens, for a
 // line that asks for nothing.
 bool playEvent(game::GameRules &rules, const game::GameView &view, const PlayEvent &event);
+
+// Plays `events` from the one at `next` up to and with the next tick, as a run of the step
+// timer's handler follows the keys given since the last: a watched game and a rematch's ghost go
+// a tick at a time. The index of the event after the last one played.
+std::size_t playToNextTick(game::GameRules &rules, const game::GameView &view, std::span<const PlayEvent> events,
+                           std::size_t next);
 
 // The start of a text that may be of any length, as a message about a line shows it: cut between
 // characters, since half of a character beyond the basic plane would be no text at all.

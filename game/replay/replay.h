@@ -26,6 +26,9 @@ struct ReplayHeader {
     // The tempo the game was played at, which a watch plays it at too; the rules play every
     // tempo alike, step for step.
     game::StepTempo tempo = game::UsualTempo;
+    // The kept game this one answered as its rematch, by its file's name in the archive; empty
+    // for a game that answered none.
+    QByteArray answers{};
 
     bool operator==(const ReplayHeader &) const = default;
 };

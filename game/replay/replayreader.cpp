@@ -33,6 +33,27 @@ QStringList wordsOf(const QByteArray &line)
     return QString::fromUtf8(line).trimmed().split(u' ', Qt::SkipEmptyParts);
 }
 
+bool firstWordIs(QByteArrayView line, QStringView word)
+{
+    const QStringList words = wordsOf(line.toByteArray());
+    return !words.isEmpty() && words.first() == word;
+}
+
+// The value of a line of two words whose first is `word`; none for any other line.
+std::optional<QString> valueAfter(QByteArrayView line, QStringView word)
+{
+    const QStringList words = wordsOf(line.toByteArray());
+    if (words.size() != 2 || words.first() != word)
+        return std::nullopt;
+    return words[1];
+}
+
+bool isArchiveNameByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
+           || c == '.';
+}
+
 // A number as the writer writes it, from `lowest` to `highest`; none for a sign, a leading zero
 // or any other form.
 std::optional<qint64> plainNumber(const QString &text, qint64 lowest, qint64 highest)
@@ -118,6 +139,10 @@ ReplayReading readReplay(QIODevice &input)
     };
     EventLines lines(input, LargestReplay);
     int number = 0;
+    // The answers line, where there is one, follows the header and the tempo line at once. A game
+    // that answered none has none, so that every replay of before reads as it always did, and an
+    // older reader refuses a rematch's rather than take its name for an event.
+    int answersLineAt = TempoLineNumber;
     while (const std::optional<QByteArray> line = lines.next()) {
         ++number;
         // A line that no writer of a replay makes is damage, not a game cut off, even at the end.
@@ -141,12 +166,23 @@ ReplayReading readReplay(QIODevice &input)
                 return failed(number, fault->reason, fault->fault);
             continue;
         }
+        const QString shown = headless::shownExcerpt(QString::fromUtf8(*line).trimmed());
         if (number == TempoLineNumber && isTempoLine(*line)) {
             const std::optional<game::StepTempo> tempo = readTempoLine(*line);
             if (!tempo)
                 return failed(number, QStringLiteral("\"%1\" is no \"tempo\" line with slow, normal or fast")
-                                          .arg(headless::shownExcerpt(QString::fromUtf8(*line).trimmed())));
+                                          .arg(shown));
             reading.replay.header.tempo = *tempo;
+            answersLineAt = number + 1;
+            continue;
+        }
+        if (number == answersLineAt && isAnswersLine(*line)) {
+            const std::optional<QByteArray> answered = readAnswersLine(*line);
+            if (!answered)
+                return failed(number, QStringLiteral("\"%1\" is no \"answers\" line with the name of a kept "
+                                                     "game's file")
+                                          .arg(shown));
+            reading.replay.header.answers = *answered;
             continue;
         }
         PlayEvent event = headless::readPlayEvent(*line);
@@ -179,16 +215,34 @@ QByteArray tempoLine(game::StepTempo tempo)
 
 bool isTempoLine(QByteArrayView line)
 {
-    const QStringList words = wordsOf(line.toByteArray());
-    return !words.isEmpty() && words.first() == u"tempo";
+    return firstWordIs(line, u"tempo");
 }
 
 std::optional<game::StepTempo> readTempoLine(QByteArrayView line)
 {
-    const QStringList words = wordsOf(line.toByteArray());
-    if (words.size() != 2 || words.first() != u"tempo")
+    const std::optional<QString> word = valueAfter(line, u"tempo");
+    return word ? game::tempoOfWord(word->toLatin1()) : std::nullopt;
+}
+
+QByteArray answersLine(const QByteArray &answered)
+{
+    return "answers " + answered;
+}
+
+bool isAnswersLine(QByteArrayView line)
+{
+    return firstWordIs(line, u"answers");
+}
+
+std::optional<QByteArray> readAnswersLine(QByteArrayView line)
+{
+    const std::optional<QString> value = valueAfter(line, u"answers");
+    if (!value)
         return std::nullopt;
-    return game::tempoOfWord(words[1].toLatin1());
+    const QByteArray name = value->toUtf8();
+    if (!name.endsWith(".replay") || name.startsWith('.') || !std::all_of(name.begin(), name.end(), isArchiveNameByte))
+        return std::nullopt;
+    return name;
 }
 
 ReplayReading readReplay(const QByteArray &bytes)

@@ -40,7 +40,8 @@ struct ReplayReading {
 
 // Reads a replay: the header lines "tarso-replay 1", "levels SHA-256", "start LEVEL", "seed N"
 // and "options ...", in this order, then the line "tempo slow", "tempo normal" or "tempo fast" if
-// the game was played at a tempo of its own (tempoLine; without it, at the usual one), then one
+// the game was played at a tempo of its own (tempoLine; without it, at the usual one), then the
+// line "answers NAME" if the game was the rematch of the kept game NAME (answersLine), then one
 // event per line as `play` reads them (blank and "#" lines skipped). A file cut off after its
 // header reads as far as its last whole line: the game is then shorter than it was, never a
 // different one. No line is held longer than an event line can be, however long it runs on, and
@@ -54,5 +55,14 @@ QByteArray tempoLine(game::StepTempo tempo);
 bool isTempoLine(QByteArrayView line);
 // The tempo a tempo line tells; none for a line that tells none.
 std::optional<game::StepTempo> readTempoLine(QByteArrayView line);
+
+// The line that names the kept game a rematch answered: "answers NAME", without its line end.
+QByteArray answersLine(const QByteArray &answered);
+// Whether `line` is meant to name an answered game: its first word is "answers".
+bool isAnswersLine(QByteArrayView line);
+// The name an answers line gives: a replay's file name as the archive makes them, of letters,
+// digits, '-', '_' and '.', ending in ".replay" and not beginning with a '.'; none for a line
+// that gives none.
+std::optional<QByteArray> readAnswersLine(QByteArrayView line);
 
 } // namespace tarso::replay

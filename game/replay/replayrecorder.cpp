@@ -18,6 +18,8 @@ ReplayRecorder::ReplayRecorder(QIODevice &output, const ReplayHeader &header) : 
     // A game at the usual tempo is written as every replay was before there was a choice.
     if (header.tempo != game::UsualTempo)
         appendLine(tempoLine(header.tempo));
+    if (!header.answers.isEmpty())
+        appendLine(answersLine(header.answers));
 }
 
 void ReplayRecorder::record(const headless::PlayEvent &event)

@@ -10,13 +10,15 @@ namespace tarso::game {
 namespace {
 
 // The keys players of today try first.
-constexpr std::array<CommandKey, 6> CommandKeys{{
+constexpr std::array<CommandKey, 7> CommandKeys{{
     {GameCommand::NewGame, QKeyCombination(Qt::Key_F2)},
     {GameCommand::NewGame, QKeyCombination(Qt::ControlModifier, Qt::Key_N)},
     {GameCommand::Help, QKeyCombination(Qt::Key_F1)},
     {GameCommand::FullScreen, QKeyCombination(Qt::Key_F11)},
     {GameCommand::Sound, QKeyCombination(Qt::ControlModifier, Qt::Key_M)},
     {GameCommand::Quit, QKeyCombination(Qt::ControlModifier, Qt::Key_Q)},
+    // R for "rematch" and "Revanche" alike; no key of the game is taken with Ctrl.
+    {GameCommand::Rematch, QKeyCombination(Qt::ControlModifier, Qt::Key_R)},
 }};
 
 } // namespace

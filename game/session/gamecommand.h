@@ -15,6 +15,7 @@ enum class GameCommand : quint8 {
     LevelSets,   // "Levelsätze …"
     HighScores,  // "Highscores"
     WatchReplay, // "Wiederholung ansehen …"
+    Rematch,     // "Revanche": the last game kept played again beside its ghost, Ctrl+R
     Settings,    // "Einstellungen …"
     FullScreen,  // "Vollbild", F11
     LeaveFullScreen, // Escape while no game is in play

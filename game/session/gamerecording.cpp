@@ -61,6 +61,7 @@ void GameRecording::keepIn(std::optional<replay::ReplayArchive> games, QString w
     finish();
     archive = std::move(games);
     whyNone = std::move(whyNoGames);
+    kept.reset();
 }
 
 void GameRecording::finish()
@@ -77,6 +78,7 @@ void GameRecording::finish()
     }
     recorder.reset();
     file.reset();
+    kept = name;
 }
 
 void GameRecording::fail(QString why)

@@ -54,6 +54,10 @@ public:
     // recorded so far is ended.
     void keepIn(std::optional<replay::ReplayArchive> games, QString whyNoGames);
 
+    // The name of the last game recorded whole to its end (or as far as it went, where it was
+    // left), in the archive kept now; none before the first.
+    const std::optional<QByteArray> &lastKept() const { return kept; }
+
     // Where the games are kept; none without a folder for them.
     const std::optional<replay::ReplayArchive> &games() const { return archive; }
 
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<QFile> file;
     std::unique_ptr<replay::ReplayRecorder> recorder;
     QByteArray name;
+    std::optional<QByteArray> kept;
     int ticksWaiting = 0;
     std::optional<QString> failure;
     bool failureTold = false;

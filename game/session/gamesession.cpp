@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tarso::game {
 
@@ -99,6 +100,7 @@ bool GameSession::isEnabled(GameCommand command) const
     case GameCommand::OpenLevelSet:
     case GameCommand::LevelSets: return start.playerFolder.has_value() && start.entersHighScores;
     case GameCommand::PadStart: return gameState.GameInPlay || levelToPlay;
+    case GameCommand::Rematch: return recording.lastKept().has_value();
     // A game in play takes Escape as a key like any other.
     case GameCommand::LeaveFullScreen: return chosen.fullScreen && !gameState.GameInPlay;
     default: break;
@@ -114,6 +116,11 @@ void GameSession::entered(const std::function<void()> &call)
         return;
     if (const std::optional<QString> why = recording.takeFailure())
         view.tellRecordingFails(*why);
+    // "Revanche" comes with the first game kept, and goes with the set it was played on.
+    if (isEnabled(GameCommand::Rematch) != rematchOffered) {
+        rematchOffered = !rematchOffered;
+        view.updateCommands();
+    }
 }
 
 void GameSession::command(GameCommand command)
@@ -136,6 +143,10 @@ void GameSession::runCommand(GameCommand command)
     case GameCommand::LevelSets: manageLevelSets(); break;
     case GameCommand::HighScores: showHighScores(); break;
     case GameCommand::WatchReplay: watchKeptGame(); break;
+    case GameCommand::Rematch:
+        if (const std::optional<WatchRefusal> why = rematchKeptGame(*recording.lastKept()))
+            view.refuseKeptGame(*why);
+        break;
     case GameCommand::Settings: chooseSettings(); break;
     case GameCommand::FullScreen: toggleFullScreen(); break;
     case GameCommand::LeaveFullScreen:
@@ -202,6 +213,7 @@ replay::ReplayRefusal GameSession::watch(const replay::Replay &watched)
         return refusal;
     if (watching)
         endWatching();
+    dropGhost();
     // The player's game in play, if any, is kept as far as it went.
     recording.finish();
     view.setStepTimer(false);
@@ -289,6 +301,8 @@ void GameSession::chooseSettings()
     }
     if (!gameState.GameInPlay && !watching)
         takeChosenTempo();
+    if (!chosen.rematchGhost)
+        dropGhost();
     view.playSound(sound, chosen.volume);
     if (!chosen.fullScreen)
         view.showAtScale(chosen.scale);
@@ -299,21 +313,55 @@ void GameSession::watchKeptGame()
 {
     const std::optional<replay::ReplayArchive> &games = recording.games();
     const std::vector<KeptGame> kept = games ? listKeptGames(*games, levelBytes) : std::vector<KeptGame>{};
-    std::optional<QByteArray> name;
-    holdStepTimerDuring([&] { name = view.askKeptGame(kept); });
-    if (!name || !games)
+    std::optional<KeptGameChoice> choice;
+    holdStepTimerDuring([&] { choice = view.askKeptGame(kept); });
+    if (!choice || !games)
         return;
-    if (const std::optional<WatchRefusal> why = watchFile(games->fileOf(*name)))
+    const std::optional<WatchRefusal> why =
+        choice->rematch ? rematchKeptGame(choice->name) : watchFile(games->fileOf(choice->name));
+    if (why)
         view.refuseKeptGame(*why);
 }
 
 std::optional<WatchRefusal> GameSession::watchFile(const FilePath &file)
 {
+    return playFile(file, [this](const replay::Replay &watched) { return watch(watched); });
+}
+
+std::optional<WatchRefusal> GameSession::rematchKeptGame(const QByteArray &name)
+{
+    const std::optional<replay::ReplayArchive> &games = recording.games();
+    if (!games)
+        return WatchRefusal{.unreadable = replay::ReadFault::Unreadable, .line = 0, .reason = {}};
+    return playFile(games->fileOf(name), [&](const replay::Replay &answered) { return rematch(answered, name); });
+}
+
+replay::ReplayRefusal GameSession::rematch(const replay::Replay &answered, const QByteArray &answeredName)
+{
+    const replay::ReplayRefusal refusal = replay::checkReplay(answered.header, levelChecksum, gameState.LastLevel);
+    if (refusal != replay::ReplayRefusal::None)
+        return refusal;
+    entered([&] {
+        if (watching)
+            endWatching();
+        answering = Answered{.name = answeredName, .seed = answered.header.seed};
+        rematchGhost.reset();
+        if (chosen.rematchGhost)
+            rematchGhost = std::make_unique<RematchGhost>(parseLevelBytes(levelBytes).records, answered);
+        rules.NewGameAt(answered.header.start);
+        showGhost();
+    });
+    return replay::ReplayRefusal::None;
+}
+
+std::optional<WatchRefusal> GameSession::playFile(
+    const FilePath &file, const std::function<replay::ReplayRefusal(const replay::Replay &)> &play)
+{
     const replay::ReplayReading reading = readReplayFile(file);
     WatchRefusal why{.unreadable = reading.fault, .line = reading.line, .reason = reading.error};
     if (why.unreadable != replay::ReadFault::None)
         return why;
-    why.refusal = watch(reading.replay);
+    why.refusal = play(reading.replay);
     why.start = reading.replay.header.start;
     if (why.refusal == replay::ReplayRefusal::None)
         return std::nullopt;
@@ -446,6 +494,7 @@ bool GameSession::playSet(const LevelSet &set)
         return false;
     if (watching)
         endWatching();
+    dropGhost();
     view.setStepTimer(false);
     const LevelFolder games = LevelSets::replayFolder(set);
     // The game in play is kept as far as it went, in the archive it was recorded in.
@@ -536,8 +585,11 @@ void GameSession::step()
 {
     recording.record(PlayEvent::tick());
     rules.SchrittTimer();
-    if (gameState.GameInPlay)
+    if (gameState.GameInPlay) {
+        stepGhost();
         return;
+    }
+    dropGhost();
     recording.finish();
     // A game ends in its last level: completed there with lives left, or lost.
     const qint32 points = gameState.Score - gameState.LevelStartScore;
@@ -547,6 +599,33 @@ void GameSession::step()
         else
             progress.gameLost(gameState.LevelNo, points);
     });
+}
+
+void GameSession::stepGhost()
+{
+    if (!rematchGhost)
+        return;
+    rematchGhost->step();
+    showGhost();
+}
+
+// The worm shows where the player's worm is, on the same level; the score whatever it plays.
+void GameSession::showGhost()
+{
+    if (!rematchGhost) {
+        view.showGhost({}, std::nullopt);
+        return;
+    }
+    const bool sameLevel = rematchGhost->level() == gameState.LevelNo;
+    view.showGhost(sameLevel ? rematchGhost->worm() : QList<CellTile>{}, rematchGhost->score());
+}
+
+void GameSession::dropGhost()
+{
+    if (!rematchGhost)
+        return;
+    rematchGhost.reset();
+    showGhost();
 }
 
 void GameSession::watchStep()
@@ -673,13 +752,19 @@ void GameSession::newGameStarts()
     }
     takeChosenTempo();
     noteProgress([this](SetProgress &progress) { progress.gameStarted(gameState.LevelNo); });
-    const quint32 seed = start.newSeed();
+    // A rematch takes the seed of the game it answers, so that the same food comes as it came;
+    // any other game leaves the ghost of one behind.
+    const std::optional<Answered> answered = std::exchange(answering, std::nullopt);
+    if (!answered)
+        dropGhost();
+    const quint32 seed = answered ? answered->seed : start.newSeed();
     rules.seedRandom(seed);
     recording.start({.levels = levelChecksum,
                      .start = gameState.LevelNo,
                      .seed = seed,
                      .options = rules.playOptions(),
-                     .tempo = tempoInForce});
+                     .tempo = tempoInForce,
+                     .answers = answered ? answered->name : QByteArray()});
 }
 
 std::optional<QString> GameSession::askPassword()

@@ -17,6 +17,7 @@
 #include "levelsets.h"
 #include "setprogress.h"
 #include "replaycheck.h"
+#include "rematchghost.h"
 #include "replaywatch.h"
 #include "sessionview.h"
 
@@ -24,6 +25,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tarso::game {
@@ -84,6 +86,14 @@ public:
     replay::ReplayRefusal watch(const replay::Replay &watched);
     // Plays the replay in `file` so; none when it plays, else why not.
     std::optional<WatchRefusal> watchFile(const FilePath &file);
+    // A rematch of the kept game `answered`, of the name `answeredName` in the archive: a new game
+    // at its start level with its seed, so that the same food comes as it came, recorded as
+    // answering it, with its worm as a ghost beside the player's while the setting shows one. A
+    // game in play is left, as a level chosen leaves it. Refused, with nothing changed, where
+    // that game cannot be played on the level file in play.
+    replay::ReplayRefusal rematch(const replay::Replay &answered, const QByteArray &answeredName);
+    // The rematch of the kept game `name`; none when it plays, else why not.
+    std::optional<WatchRefusal> rematchKeptGame(const QByteArray &name);
     // Copies the level file `file` (or the Tarso.dat in the folder `file`) into a new set of the
     // player's, checked first, and plays it, once a game in play may be left; a file refused,
     // or a game the player keeps, changes nothing.
@@ -108,6 +118,8 @@ public:
     HighScoreTable &highScores() { return scores; }
     bool soundOn() const { return sound; }
     bool isWatching() const { return watching.has_value(); }
+    // The ghost of the game a rematch answers, while it plays; none otherwise.
+    const RematchGhost *ghost() const { return rematchGhost.get(); }
     // 1, 2 or 4 times the game's pace.
     int watchSpeed() const { return watching ? watching->speed() : 1; }
     const std::optional<replay::ReplayArchive> &replays() const { return recording.games(); }
@@ -155,6 +167,13 @@ private:
     HighScoreTable tableOfTempo() const;
     void chooseSettings();
     void watchKeptGame();
+    // Reads the replay in `file` and hands it to `play`, which plays it or refuses it.
+    std::optional<WatchRefusal> playFile(const FilePath &file,
+                                         const std::function<replay::ReplayRefusal(const replay::Replay &)> &play);
+    // The ghost steps with the player's game and shows as it then stands, or goes with its end.
+    void stepGhost();
+    void showGhost();
+    void dropGhost();
     void toggleFullScreen();
     void setFullScreen(bool on);
     void toggleSound();
@@ -211,6 +230,15 @@ private:
     QByteArray levelBytes;
     QByteArray levelChecksum;
     std::optional<ReplayWatch> watching;
+    // The game the next new game answers as its rematch: its name, and its seed for the food.
+    struct Answered {
+        QByteArray name;
+        quint32 seed = 0;
+    };
+    std::optional<Answered> answering;
+    std::unique_ptr<RematchGhost> rematchGhost;
+    // Whether "Revanche" was enabled as the window last heard.
+    bool rematchOffered = false;
     std::optional<SetProgress> setProgress;
     Banner shownBanner = Banner::Hidden;
     int callsRunning = 0;

@@ -30,6 +30,7 @@ const QString PauseOnFocusLossKey = QStringLiteral("Play/PauseOnFocusLoss");
 // A folder's name is bytes: kept percent-encoded, so that every name comes back as it was.
 const QString LevelSetKey = QStringLiteral("Sets/InPlay");
 const QString TempoKey = QStringLiteral("Play/Tempo");
+const QString RematchGhostKey = QStringLiteral("Play/RematchGhost");
 
 int readNumber(const QSettings &file, const QString &key, int smallest, int largest, int fallback)
 {
@@ -119,6 +120,7 @@ GameSettings GameSettings::read(const QString &file)
     settings.marksOnKeysAndDoors = marksChoiceIn(stored);
     settings.levelSet = QByteArray::fromPercentEncoding(stored.value(LevelSetKey).toString().toLatin1());
     settings.tempo = readTempo(stored);
+    settings.rematchGhost = readSwitch(stored, RematchGhostKey, defaults.rematchGhost);
     return settings;
 }
 
@@ -141,6 +143,7 @@ bool GameSettings::write(const QString &file) const
     stored.setValue(marksChoiceKey(), marksOnKeysAndDoors);
     stored.setValue(LevelSetKey, QString::fromLatin1(levelSet.toPercentEncoding()));
     stored.setValue(TempoKey, QString::fromLatin1(tempoWord(tempo)));
+    stored.setValue(RematchGhostKey, rematchGhost);
     stored.sync();
     return stored.status() == QSettings::NoError;
 }

@@ -45,6 +45,9 @@ struct GameSettings {
     // One more key for each heading and the pause, by its place on the keyboard. A settings file
     // of before, with the switch for W, A, S, D and P on, reads as their preset.
     OwnKeys ownKeys{};
+    // A rematch shows the worm of the game it answers faint over the board. On by default: the
+    // described game has no rematch, and the ghost shows only in one the player chose.
+    bool rematchGhost = true;
 
     // $XDG_CONFIG_HOME/tarso/tarso.ini, by default ~/.config/tarso/tarso.ini.
     static QString playerFile() { return settingsFile(); }

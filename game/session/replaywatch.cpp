@@ -8,14 +8,8 @@ namespace tarso::game {
 
 bool ReplayWatch::playStep(GameRules &rules, const GameView &view)
 {
-    const std::vector<headless::PlayEvent> &events = watched.events;
-    while (next < events.size()) {
-        const headless::PlayEvent &event = events[next++];
-        headless::playEvent(rules, view, event);
-        if (event.kind == headless::PlayEvent::Kind::Tick)
-            break;
-    }
-    return next < events.size();
+    next = headless::playToNextTick(rules, view, watched.events, next);
+    return next < watched.events.size();
 }
 
 std::optional<int> ReplayWatch::speedOfKey(int qtKey)

@@ -30,6 +30,12 @@ struct WatchRefusal {
     int start = 0;
 };
 
+// A kept game the player chose in the list: to watch it, or to play its rematch.
+struct KeptGameChoice {
+    QByteArray name;
+    bool rematch = false;
+};
+
 // What the game session asks of the window: the board and side panel as the rules draw them,
 // the step timer, the dialogs, and how the window stands. The session decides; the window
 // shows and asks.
@@ -48,8 +54,8 @@ public:
     virtual void showHelp() = 0;
     // What the player chose, or none for Abbruch.
     virtual std::optional<GameSettings> askSettings(const GameSettings &current) = 0;
-    // The name of the kept game chosen, or none.
-    virtual std::optional<QByteArray> askKeptGame(const std::vector<KeptGame> &games) = 0;
+    // The kept game chosen, and what for, or none.
+    virtual std::optional<KeptGameChoice> askKeptGame(const std::vector<KeptGame> &games) = 0;
     virtual void refuseKeptGame(const WatchRefusal &why) = 0;
     // The level file or folder to open as a set, or none.
     virtual std::optional<FilePath> askLevelSetFile() = 0;
@@ -76,6 +82,10 @@ public:
     virtual void playSound(bool on, int volume) = 0;
     // The line that tells a replay is being watched, at `speed`; hidden with none.
     virtual void showWatching(std::optional<int> speed) = 0;
+    // The worm of the game a rematch answers, faint over the board as it stood at the same tick,
+    // and its score; an empty worm shows none (its game ended, or plays another level), and no
+    // score hides the ghost wholly.
+    virtual void showGhost(const QList<CellTile> &worm, std::optional<qint32> score) = 0;
     // The step timer's interval: 250 ms, shorter while a replay is watched faster.
     virtual void setStepInterval(int milliseconds) = 0;
     virtual void closeWindow() = 0;

@@ -58,13 +58,13 @@ public:
         shownWithTimer(QStringLiteral("settings"));
         return settingsAnswer;
     }
-    std::optional<QByteArray> askKeptGame(const std::vector<game::KeptGame> &games) override
+    std::optional<game::KeptGameChoice> askKeptGame(const std::vector<game::KeptGame> &games) override
     {
         shownWithTimer(QStringLiteral("kept:%1").arg(games.size()));
         keptGames = games;
         if (!keptGameChosen || games.empty())
             return std::nullopt;
-        return games.front().name;
+        return game::KeptGameChoice{.name = games.front().name, .rematch = rematchChosen};
     }
     void refuseKeptGame(const game::WatchRefusal &why) override
     {
@@ -114,6 +114,11 @@ public:
     void showAtScale(int shownScale) override { scale = shownScale; }
     void playSound(bool on, int) override { soundOn = on; }
     void showWatching(std::optional<int> speed) override { watchingAt = speed; }
+    void showGhost(const QList<CellTile> &worm, std::optional<qint32> score) override
+    {
+        ghostWorm = worm;
+        ghostScore = score;
+    }
     void setStepInterval(int milliseconds) override { interval = milliseconds; }
     void closeWindow() override { closed = true; }
     void later(game::GameCommand command) override { laterCommands.append(command); }
@@ -127,6 +132,9 @@ public:
     std::optional<QString> password = QString();
     std::optional<game::GameSettings> settingsAnswer;
     bool keptGameChosen = true; // the newest, when there is one
+    bool rematchChosen = false; // its rematch rather than a watch
+    QList<CellTile> ghostWorm;
+    std::optional<qint32> ghostScore;
     std::vector<game::KeptGame> keptGames;
     std::optional<game::WatchRefusal> refusal;
     QStringList recordingFailures;
