@@ -2,7 +2,6 @@
 
 #include "boardsymmetry.h"
 
-#include "boardgeometry.h"
 #include "cellcodes.h"
 
 namespace tarso::generator {
@@ -39,11 +38,11 @@ int partnerCell(BoardSymmetry symmetry, int n)
     return cellAt(column, row);
 }
 
-void applySymmetry(BoardSymmetry symmetry, TLevel &level)
+void applySymmetry(BoardSymmetry symmetry, TLevel &level, const std::bitset<CellCount + 1> &fixed)
 {
     for (int n = 1; n <= CellCount; ++n) {
         const int partner = partnerCell(symmetry, n);
-        if (isInnerCell(n) && partner < n)
+        if (isInnerCell(n) && partner < n && !fixed[std::size_t(n)] && !fixed[std::size_t(partner)])
             level.cell(n) = mirroredCode(symmetry, level.cell(partner));
     }
 }

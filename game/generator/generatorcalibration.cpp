@@ -18,12 +18,14 @@ struct StyleCalibration {
     std::array<int, HardestRating> startingPressure;
 };
 
+// Measured by `bench_generate 12 --calibrate`: the mean pressure that made each rating. Rooms do
+// not reach 10: hazards dense enough for it shut off a key or the exit too often.
 constexpr std::array<StyleCalibration, 5> Calibration{{
-    {LevelStyle::Rooms, 10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
-    {LevelStyle::Maze, 10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
-    {LevelStyle::ArrowLanes, 10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
-    {LevelStyle::PoisonFields, 10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
-    {LevelStyle::OpenGround, 10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
+    {LevelStyle::Rooms, 10, {0, 10, 15, 20, 45, 50, 75, 80, 90, Unreachable}},
+    {LevelStyle::Maze, 10, {0, 5, 5, 15, 25, 40, 55, 70, 85, 95}},
+    {LevelStyle::ArrowLanes, 10, {0, 5, 10, 15, 45, 60, 80, 80, 90, 95}},
+    {LevelStyle::PoisonFields, 10, {0, 10, 15, 30, 40, 45, 55, 75, 90, 95}},
+    {LevelStyle::OpenGround, 10, {0, 5, 15, 30, 45, 50, 60, 75, 90, 95}},
 }};
 
 const StyleCalibration &calibrationOf(LevelStyle style)

@@ -85,14 +85,23 @@ std::optional<TLevel> drawBoard(const GenerationRequest &request, int pressure, 
     const std::optional<StartLane> lane = chooseLane(layout, random);
     if (!lane)
         return std::nullopt;
+    // Hazards keep off the start lane and the ways into the keys and doors, and off the cells
+    // that symmetry would copy onto them.
     CellSet keepClear;
-    for (int k = 0; k < LaneLength; ++k) {
-        keepClear[std::size_t(lane->cell(k))] = true;
-        keepClear[std::size_t(partnerCell(request.symmetry, lane->cell(k)))] = true;
-    }
+    auto keepClearOf = [&](int n) {
+        keepClear[std::size_t(n)] = true;
+        keepClear[std::size_t(partnerCell(request.symmetry, n))] = true;
+    };
+    for (int k = 0; k < LaneLength; ++k)
+        keepClearOf(lane->cell(k));
     TLevel &level = layout.level;
+    for (int n = 1; n <= CellCount; ++n)
+        if (isKeyCode(level.cell(n)) || isDoorCode(level.cell(n)))
+            for (const int step : Steps)
+                if (isInnerCell(n + step))
+                    keepClearOf(n + step);
     strewHazards(request.style, pressure, level, keepClear, random);
-    applySymmetry(request.symmetry, level);
+    applySymmetry(request.symmetry, level, layout.fixedCells);
     for (int k = 0; k < LaneLength; ++k)
         level.cell(lane->cell(k)) = Floor;
     joinInnerWalls(level);
@@ -157,6 +166,7 @@ GenerationResult generateLevel(const GenerationRequest &request, std::stop_token
             break;
         ++result.tries;
         ++result.rejected;
+        result.history.push_back({*pressure, 0});
         const std::optional<TLevel> board = drawBoard(request, *pressure, random);
         if (!board)
             continue;
@@ -166,6 +176,7 @@ GenerationResult generateLevel(const GenerationRequest &request, std::stop_token
         const std::optional<difficulty::LevelRating> rating = difficulty::rateLevel(records, Level, {}, stop);
         if (!rating)
             continue;
+        result.history.back().rating = rating->rating;
         if (std::abs(rating->rating - request.rating) > RatingTolerance) {
             pressure = std::clamp(*pressure + (request.rating - rating->rating) * pressurePerRating(request.style), 0,
                                   MostPressure);

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 namespace tarso::generator {
 
@@ -31,6 +32,13 @@ struct GenerationRequest {
     QList<QByteArray> takenPasswords;
 };
 
+// One board drawn: the pressure of its hazards and the rating it measured, 0 where it was
+// turned down before it was rated.
+struct GenerationTry {
+    int pressure = 0;
+    int rating = 0;
+};
+
 struct GenerationResult {
     // None when nothing was made: `failure` says why.
     std::optional<TLevel> level;
@@ -39,6 +47,8 @@ struct GenerationResult {
     int tries = 0;
     int rejected = 0; // tries whose board did not serve
     int routeSteps = 0; // of the route that completes the made level
+    // Every try in order, for the benchmark that shows how well the calibration aims.
+    std::vector<GenerationTry> history;
 };
 
 // A level of `request.style` whose rating lies within RatingTolerance of `request.rating`, which

@@ -49,7 +49,7 @@ bool placeOnFloor(TLevel &level, quint8 code, const CellSet &among, RandomSource
 
 StyleLayout openBoard()
 {
-    return {NewLevelTemplate(), allInnerCells()};
+    return {NewLevelTemplate(), allInnerCells(), false, {}};
 }
 
 // Four rooms, two by two, behind a wall down the middle column and one across row 9. Three of
@@ -100,7 +100,10 @@ StyleLayout rooms(RandomSource &random)
     placeOnFloor(level, OrangeKey, roomCells(order[0]), random);
     placeOnFloor(level, BlueKey, roomCells(order[random.below(3)]), random);
     placeOnFloor(level, Exit, roomCells(order[3]), random);
-    return {level, roomCells(order[0]), true};
+    CellSet fixed;
+    for (int n = 1; n <= CellCount; ++n)
+        fixed[std::size_t(n)] = isInnerCell(n) && level.cell(n) != Floor;
+    return {level, roomCells(order[0]), true, fixed};
 }
 
 // A maze of corridors one cell wide between the cells of odd column and row, carved by a walk
@@ -141,7 +144,7 @@ StyleLayout maze(RandomSource &random)
     const int column = random.between(FirstInner, LastInnerColumn - CorridorLength + 1);
     for (int k = 0; k < CorridorLength; ++k)
         level.cell(cellAt(column + k, row)) = Floor;
-    return {level, allInnerCells()};
+    return {level, allInnerCells(), false, {}};
 }
 
 // Five lanes between four long walls across the board, each wall with two gaps.
@@ -156,7 +159,7 @@ StyleLayout arrowLanes(RandomSource &random)
         level.cell(cellAt(random.between(FirstInner, 11), row)) = Floor;
         level.cell(cellAt(random.between(13, LastInnerColumn), row)) = Floor;
     }
-    return {level, allInnerCells()};
+    return {level, allInnerCells(), false, {}};
 }
 
 int laneOf(int row)
@@ -236,23 +239,23 @@ void strewHazards(LevelStyle style, int pressure, TLevel &level, const CellSet &
 {
     switch (style) {
     case LevelStyle::Rooms:
-        strewWalls(pressure / 4, level, keepClear, random);
-        strewPoison(pressure / 2, level, keepClear, random);
+        strewWalls(pressure / 3, level, keepClear, random);
+        strewPoison(pressure, level, keepClear, random);
         return;
     case LevelStyle::Maze:
-        openMazeWalls((MostPressure - pressure) / 2, level, random);
-        strewPoison(pressure / 8, level, keepClear, random);
-        return;
-    case LevelStyle::ArrowLanes:
-        strewArrows(pressure * 3 / 2, level, keepClear, random);
+        openMazeWalls((MostPressure - pressure) * 2, level, random);
         strewPoison(pressure / 4, level, keepClear, random);
         return;
+    case LevelStyle::ArrowLanes:
+        strewArrows(pressure * 2, level, keepClear, random);
+        strewPoison(pressure / 2, level, keepClear, random);
+        return;
     case LevelStyle::PoisonFields:
-        strewPoison(pressure * 2, level, keepClear, random);
+        strewPoison(pressure * 3, level, keepClear, random);
         return;
     case LevelStyle::OpenGround: break;
     }
-    strewWalls(pressure * 2 / 3, level, keepClear, random);
+    strewWalls(pressure, level, keepClear, random);
 }
 
 } // namespace tarso::generator

@@ -21,6 +21,9 @@ struct StyleLayout {
     // Whether the layout holds its exit; else the generator lays one far from the start once the
     // board is done, where symmetry can no longer take it away.
     bool placesExit = false;
+    // Cells that symmetry leaves as the layout drew them, neither copied onto nor copied from:
+    // the rooms' walls, doors and keys, whose order a mirror would break.
+    CellSet fixedCells;
 };
 
 // The pressure of a style's hazards runs from 0 (none) to MostPressure.
