@@ -21,11 +21,11 @@ struct StyleCalibration {
 // Measured by `bench_generate 12 --calibrate`: the mean pressure that made each rating. Rooms do
 // not reach 10: hazards dense enough for it shut off a key or the exit too often.
 constexpr std::array<StyleCalibration, 5> Calibration{{
-    {LevelStyle::Rooms, 10, {0, 10, 15, 20, 45, 50, 75, 80, 90, Unreachable}},
-    {LevelStyle::Maze, 10, {0, 5, 5, 15, 25, 40, 55, 70, 85, 95}},
-    {LevelStyle::ArrowLanes, 10, {0, 5, 10, 15, 45, 60, 80, 80, 90, 95}},
-    {LevelStyle::PoisonFields, 10, {0, 10, 15, 30, 40, 45, 55, 75, 90, 95}},
-    {LevelStyle::OpenGround, 10, {0, 5, 15, 30, 45, 50, 60, 75, 90, 95}},
+    {LevelStyle::Rooms, 5, {0, 10, 15, 20, 45, 50, 75, 80, 90, Unreachable}},
+    {LevelStyle::Maze, 5, {0, 5, 5, 15, 25, 40, 55, 70, 85, 95}},
+    {LevelStyle::ArrowLanes, 5, {0, 5, 10, 15, 45, 60, 80, 80, 90, 95}},
+    {LevelStyle::PoisonFields, 5, {0, 10, 15, 30, 40, 45, 55, 75, 90, 95}},
+    {LevelStyle::OpenGround, 5, {0, 5, 15, 30, 45, 50, 60, 75, 90, 95}},
 }};
 
 const StyleCalibration &calibrationOf(LevelStyle style)

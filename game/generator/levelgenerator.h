@@ -18,7 +18,7 @@ namespace tarso::generator {
 
 // The most boards one request draws before it gives up. It bounds the time (each try costs a
 // rating, and one near the rating a route search) and keeps the answer a matter of the seed alone.
-inline constexpr int MostTries = 40;
+inline constexpr int MostTries = 60;
 
 // How far a generated level's rating may lie from the one asked for.
 inline constexpr int RatingTolerance = 1;
