@@ -42,6 +42,24 @@ GenerationRequest request(LevelStyle style, int rating, quint64 seed, BoardSymme
     return asked;
 }
 
+// The columns of a request, and the request of the current row.
+void addRequestColumns()
+{
+    QTest::addColumn<LevelStyle>("style");
+    QTest::addColumn<int>("rating");
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<BoardSymmetry>("symmetry");
+}
+
+GenerationRequest fetchedRequest()
+{
+    QFETCH(LevelStyle, style);
+    QFETCH(int, rating);
+    QFETCH(quint64, seed);
+    QFETCH(BoardSymmetry, symmetry);
+    return request(style, rating, seed, symmetry);
+}
+
 // The level as the editor's proof sees it: record 1 of a table behind the blank title.
 LevelProofResult proofOf(const TLevel &level)
 {
@@ -77,10 +95,7 @@ private slots:
 
 void LevelGeneratorTest::generatedLevelIsProvenFairAndNearItsRating_data()
 {
-    QTest::addColumn<LevelStyle>("style");
-    QTest::addColumn<int>("rating");
-    QTest::addColumn<quint64>("seed");
-    QTest::addColumn<BoardSymmetry>("symmetry");
+    addRequestColumns();
     for (const StyleName &style : styleNames())
         for (int rating = easiestRatingOf(style.style); rating <= hardestRatingOf(style.style); ++rating)
             for (int seed = 1; seed <= seedCount(); ++seed) {
@@ -97,11 +112,8 @@ void LevelGeneratorTest::generatedLevelIsProvenFairAndNearItsRating_data()
 // start and a rating within one of the one asked for.
 void LevelGeneratorTest::generatedLevelIsProvenFairAndNearItsRating()
 {
-    QFETCH(LevelStyle, style);
-    QFETCH(int, rating);
-    QFETCH(quint64, seed);
-    QFETCH(BoardSymmetry, symmetry);
-    const GenerationResult result = generateLevel(request(style, rating, seed, symmetry));
+    const GenerationRequest asked = fetchedRequest();
+    const GenerationResult result = generateLevel(asked);
     QVERIFY2(result.level, qPrintable(result.failure));
     const LevelProofResult proof = proofOf(*result.level);
     const QString text = formatTextLevel(1, *result.level);
@@ -110,17 +122,14 @@ void LevelGeneratorTest::generatedLevelIsProvenFairAndNearItsRating()
     QVERIFY2(proof.firstUnreached() == nullptr, qPrintable(text));
     QCOMPARE(proof::firstDeadlyCellAhead(*result.level), 0);
     QVERIFY(proof.rating);
-    QVERIFY2(std::abs(proof.rating->rating - rating) <= RatingTolerance,
+    QVERIFY2(std::abs(proof.rating->rating - asked.rating) <= RatingTolerance,
              qPrintable(QStringLiteral("rating %1\n%2").arg(proof.rating->rating).arg(text)));
 }
 
 void LevelGeneratorTest::committedSeedsGiveTheirLevelsByteForByte_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<LevelStyle>("style");
-    QTest::addColumn<int>("rating");
-    QTest::addColumn<quint64>("seed");
-    QTest::addColumn<BoardSymmetry>("symmetry");
+    addRequestColumns();
     QTest::newRow("rooms") << QStringLiteral("rooms-r4-s7") << LevelStyle::Rooms << 4 << quint64(7)
                            << BoardSymmetry::None;
     QTest::newRow("maze") << QStringLiteral("maze-r6-s11-mirror") << LevelStyle::Maze << 6 << quint64(11)
@@ -138,11 +147,7 @@ void LevelGeneratorTest::committedSeedsGiveTheirLevelsByteForByte_data()
 void LevelGeneratorTest::committedSeedsGiveTheirLevelsByteForByte()
 {
     QFETCH(QString, name);
-    QFETCH(LevelStyle, style);
-    QFETCH(int, rating);
-    QFETCH(quint64, seed);
-    QFETCH(BoardSymmetry, symmetry);
-    const GenerationResult result = generateLevel(request(style, rating, seed, symmetry));
+    const GenerationResult result = generateLevel(fetchedRequest());
     QVERIFY2(result.level, qPrintable(result.failure));
     QCOMPARE(formatTextLevel(1, *result.level), committedText(name));
 }
