@@ -15,9 +15,13 @@ constexpr int FirstInner = 1;
 constexpr int LastInnerColumn = BoardColumns - 2;
 constexpr int LastInnerRow = BoardRows - 2;
 
+// Each draw in a statement of its own: the order in which a call's arguments are worked out is the
+// compiler's, and so would be the cell.
 int randomInnerCell(RandomSource &random)
 {
-    return cellAt(random.between(FirstInner, LastInnerColumn), random.between(FirstInner, LastInnerRow));
+    const int column = random.between(FirstInner, LastInnerColumn);
+    const int row = random.between(FirstInner, LastInnerRow);
+    return cellAt(column, row);
 }
 
 CellSet allInnerCells()
@@ -118,7 +122,9 @@ StyleLayout maze(RandomSource &random)
     auto isNode = [](int column, int row) {
         return column % 2 == 1 && row % 2 == 1 && column <= LastInnerColumn && row <= LastInnerRow;
     };
-    const int first = cellAt(random.below(12) * 2 + 1, random.below(9) * 2 + 1);
+    const int firstColumn = random.below(12) * 2 + 1;
+    const int firstRow = random.below(9) * 2 + 1;
+    const int first = cellAt(firstColumn, firstRow);
     std::vector<int> path{first};
     level.cell(first) = Floor;
     while (!path.empty()) {
