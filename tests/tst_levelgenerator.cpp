@@ -2,6 +2,7 @@
 
 #include "boardsymmetry.h"
 #include "cellcodes.h"
+#include "dailylevel.h"
 #include "fairstart.h"
 #include "generatorcalibration.h"
 #include "levelgenerator.h"
@@ -91,6 +92,9 @@ private slots:
     void symmetricBoardMirrorsItsWalls();
     void passwordIsAWordNotTakenByTheTable();
     void cancelledRequestMakesNothing();
+    void dayGivesItsSeedRatingStyleAndSymmetry_data();
+    void dayGivesItsSeedRatingStyleAndSymmetry();
+    void everyDayOfAWeekHasItsLevel();
 };
 
 void LevelGeneratorTest::generatedLevelIsProvenFairAndNearItsRating_data()
@@ -235,6 +239,44 @@ void LevelGeneratorTest::cancelledRequestMakesNothing()
     const GenerationResult result = generateLevel(request(LevelStyle::Maze, 5, 1), stop.get_token());
     QVERIFY(!result.level);
     QCOMPARE(result.failure, QStringLiteral("cancelled"));
+}
+
+void LevelGeneratorTest::dayGivesItsSeedRatingStyleAndSymmetry_data()
+{
+    QTest::addColumn<QDate>("day");
+    addRequestColumns();
+    // The seed is the Julian day; the rating rises from Monday (2) to Sunday (8).
+    QTest::newRow("a Monday") << QDate(2027, 1, 4) << LevelStyle::Rooms << 2 << quint64(2461410) << BoardSymmetry::Flip;
+    QTest::newRow("a Tuesday, 29 February")
+        << QDate(2000, 2, 29) << LevelStyle::OpenGround << 3 << quint64(2451604) << BoardSymmetry::None;
+    QTest::newRow("a Thursday, the year's last day")
+        << QDate(2026, 12, 31) << LevelStyle::Maze << 5 << quint64(2461406) << BoardSymmetry::Flip;
+    QTest::newRow("a Saturday") << QDate(2031, 7, 19) << LevelStyle::ArrowLanes << 7 << quint64(2463067)
+                                << BoardSymmetry::Point;
+    QTest::newRow("a Sunday") << QDate(2027, 1, 10) << LevelStyle::Maze << 8 << quint64(2461416) << BoardSymmetry::None;
+}
+
+void LevelGeneratorTest::dayGivesItsSeedRatingStyleAndSymmetry()
+{
+    QFETCH(QDate, day);
+    const GenerationRequest expected = fetchedRequest();
+    const GenerationRequest daily = dailyRequest(day);
+    QCOMPARE(daily.seed, expected.seed);
+    QCOMPARE(daily.rating, expected.rating);
+    QCOMPARE(daily.style, expected.style);
+    QCOMPARE(daily.symmetry, expected.symmetry);
+}
+
+// A week from Monday on: each day makes its level, near the weekday's rating, and the day's
+// level is the same when made again.
+void LevelGeneratorTest::everyDayOfAWeekHasItsLevel()
+{
+    for (QDate day(2027, 1, 4); day <= QDate(2027, 1, 10); day = day.addDays(1)) {
+        const GenerationResult result = generateDailyLevel(day);
+        QVERIFY2(result.level, qPrintable(day.toString(Qt::ISODate) + u' ' + result.failure));
+        QVERIFY(std::abs(result.rating->rating - dailyRequest(day).rating) <= RatingTolerance);
+        QVERIFY(*generateDailyLevel(day).level == *result.level);
+    }
 }
 
 QTEST_GUILESS_MAIN(LevelGeneratorTest)

@@ -149,6 +149,7 @@ TLevel blankTitle()
 GenerationResult generateLevel(const GenerationRequest &request, std::stop_token stop)
 {
     GenerationResult result;
+    result.seed = request.seed;
     std::optional<int> pressure = startingPressure(request.style, request.rating);
     if (!pressure) {
         result.failure = QStringLiteral("the style %1 makes levels of rating %2 to %3, not %4")

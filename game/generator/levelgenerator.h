@@ -18,7 +18,7 @@ namespace tarso::generator {
 
 // The most boards one request draws before it gives up. It bounds the time (each try costs a
 // rating, and one near the rating a route search) and keeps the answer a matter of the seed alone.
-inline constexpr int MostTries = 60;
+inline constexpr int MostTries = 100;
 
 // How far a generated level's rating may lie from the one asked for.
 inline constexpr int RatingTolerance = 1;
@@ -44,6 +44,7 @@ struct GenerationResult {
     std::optional<TLevel> level;
     QString failure;
     std::optional<difficulty::LevelRating> rating; // the level's, when made
+    quint64 seed = 0; // the request's
     int tries = 0;
     int rejected = 0; // tries whose board did not serve
     int routeSteps = 0; // of the route that completes the made level

@@ -153,7 +153,7 @@ StyleLayout maze(RandomSource &random)
     return {level, allInnerCells(), false, {}};
 }
 
-// Five lanes between four long walls across the board, each wall with two gaps.
+// Five lanes between four long walls across the board, each wall with two or three gaps.
 constexpr std::array<int, 4> LaneWallRows{4, 8, 12, 16};
 
 StyleLayout arrowLanes(RandomSource &random)
@@ -162,8 +162,11 @@ StyleLayout arrowLanes(RandomSource &random)
     for (const int row : LaneWallRows) {
         for (int column = FirstInner; column <= LastInnerColumn; ++column)
             level.cell(cellAt(column, row)) = WallHorizontal;
+        // One gap in each half, and now and then a third anywhere.
         level.cell(cellAt(random.between(FirstInner, 11), row)) = Floor;
         level.cell(cellAt(random.between(13, LastInnerColumn), row)) = Floor;
+        if (random.chance(30))
+            level.cell(cellAt(random.between(FirstInner, LastInnerColumn), row)) = Floor;
     }
     return {level, allInnerCells(), false, {}};
 }

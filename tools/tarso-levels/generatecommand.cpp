@@ -2,6 +2,7 @@
 
 #include "commands.h"
 
+#include "dailylevel.h"
 #include "filepath.h"
 #include "generatorcalibration.h"
 #include "levelgenerator.h"
@@ -15,19 +16,39 @@ namespace tarso::tool {
 namespace {
 
 const QString Usage = QStringLiteral("usage: tarso-levels generate --rating N [--seed S] [--style STYLE] "
-                                     "[--symmetry none|mirror|flip|point] [-o FILE]");
+                                     "[--symmetry none|mirror|flip|point] [-o FILE]\n"
+                                     "       tarso-levels generate --day YYYY-MM-DD [-o FILE]");
 
 QString describe(const generator::GenerationRequest &request, const generator::GenerationResult &result)
 {
     return QStringLiteral("# generated: style %1, symmetry %2, seed %3, rating %4 (asked %5), "
                           "route %6 ticks, %7 of %8 tries rejected\n")
         .arg(generator::styleName(request.style), generator::symmetryName(request.symmetry))
-        .arg(request.seed)
+        .arg(result.seed)
         .arg(result.rating->rating)
         .arg(request.rating)
         .arg(result.routeSteps)
         .arg(result.rejected)
         .arg(result.tries);
+}
+
+// The level made, as text on standard output or, with -o, as a level file; or why none was.
+int writeGenerated(const generator::GenerationRequest &request, const generator::GenerationResult &result,
+                   const std::map<QString, QString> &options, const Console &console)
+{
+    if (!result.level) {
+        console.err << "tarso-levels: " << result.failure << '\n';
+        return CheckFailed;
+    }
+    if (options.count(QStringLiteral("-o"))) {
+        const std::array<TLevel, 2> records{generator::blankTitle(), *result.level};
+        const QString error = writeLevelFile(options.at(QStringLiteral("-o")), records);
+        if (!error.isEmpty())
+            return console.fail(error);
+        return Success;
+    }
+    console.out << describe(request, result) << formatTextLevel(1, *result.level);
+    return Success;
 }
 
 } // namespace
@@ -39,13 +60,23 @@ int runGenerate(const QStringList &arguments, const Console &console)
     std::map<QString, QString> options;
     for (qsizetype i = 0; i < arguments.size(); i += 2) {
         static const QStringList Known{QStringLiteral("--rating"), QStringLiteral("--seed"), QStringLiteral("--style"),
-                                       QStringLiteral("--symmetry"), QStringLiteral("-o")};
+                                       QStringLiteral("--symmetry"), QStringLiteral("--day"), QStringLiteral("-o")};
         if (!Known.contains(arguments[i]) || options.count(arguments[i]))
             return console.fail(Usage);
         options[arguments[i]] = arguments[i + 1];
     }
-    if (!options.count(QStringLiteral("--rating")))
+    const bool daily = options.count(QStringLiteral("--day")) > 0;
+    // The day makes the whole request, and a request in part would be another level.
+    if (daily == (options.count(QStringLiteral("--rating")) > 0)
+        || (daily && options.size() > 1 + options.count(QStringLiteral("-o"))))
         return console.fail(Usage);
+    if (daily) {
+        const QString &given = options[QStringLiteral("--day")];
+        const QDate day = QDate::fromString(given, Qt::ISODate);
+        if (!day.isValid() || given.size() != 10)
+            return console.fail(QStringLiteral("the day is a date YYYY-MM-DD, not %1").arg(shownExcerpt(given)));
+        return writeGenerated(generator::dailyRequest(day), generator::generateDailyLevel(day), options, console);
+    }
 
     generator::GenerationRequest request;
     bool ok = false;
@@ -82,20 +113,7 @@ int runGenerate(const QStringList &arguments, const Console &console)
         request.symmetry = *symmetry;
     }
 
-    const generator::GenerationResult result = generator::generateLevel(request);
-    if (!result.level) {
-        console.err << "tarso-levels: " << result.failure << '\n';
-        return CheckFailed;
-    }
-    if (options.count(QStringLiteral("-o"))) {
-        const std::array<TLevel, 2> records{generator::blankTitle(), *result.level};
-        const QString error = writeLevelFile(options[QStringLiteral("-o")], records);
-        if (!error.isEmpty())
-            return console.fail(error);
-        return Success;
-    }
-    console.out << describe(request, result) << formatTextLevel(1, *result.level);
-    return Success;
+    return writeGenerated(request, generator::generateLevel(request), options, console);
 }
 
 } // namespace tarso::tool
