@@ -9,11 +9,8 @@ namespace tarso::generator {
 const QList<StyleName> &styleNames()
 {
     static const QList<StyleName> names{
-        {LevelStyle::Rooms, "rooms", "four rooms, joined by gaps and coloured doors whose keys lie in the rooms before them"},
-        {LevelStyle::Maze, "maze", "corridors one cell wide, some of their dead ends opened into loops"},
-        {LevelStyle::ArrowLanes, "arrows", "lanes between long walls with one-way arrows along them"},
-        {LevelStyle::PoisonFields, "poison", "open board with patches of poison"},
-        {LevelStyle::OpenGround, "open", "open board with short walls and blocks strewn over it"},
+        {LevelStyle::Rooms, "rooms"},          {LevelStyle::Maze, "maze"},     {LevelStyle::ArrowLanes, "arrows"},
+        {LevelStyle::PoisonFields, "poison"}, {LevelStyle::OpenGround, "open"},
     };
     return names;
 }

@@ -9,17 +9,17 @@
 
 namespace tarso::generator {
 
-// How a generated board is laid out; levelstyle.cpp says what each looks like.
+// How a generated board is laid out (styledrawing.cpp).
 enum class LevelStyle { Rooms, Maze, ArrowLanes, PoisonFields, OpenGround };
 
 // Which half of the board the other mirrors: none, left and right, top and bottom, or each cell
 // and the one opposite it through the centre.
 enum class BoardSymmetry { None, Mirror, Flip, Point };
 
+// What each style looks like is told in the tool's manual page and the editor's help.
 struct StyleName {
     LevelStyle style;
-    const char *name;    // as the tool takes it
-    const char *summary; // one line for the tool's help and the editor's dialog
+    const char *name; // as the tool takes it
 };
 
 struct SymmetryName {
