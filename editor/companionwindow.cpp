@@ -2,6 +2,7 @@
 
 #include "companionwindow.h"
 
+#include "generateleveldialog.h"
 #include "leveloverview.h"
 #include "settingsfile.h"
 #include "windowplacement.h"
@@ -55,6 +56,11 @@ CompanionWindow::CompanionWindow(EditorRules &rules, const EditorState &state, Q
         commands[k]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         buttons->addWidget(commands[k], int(k / 2), int(k % 2));
     }
+    generate = commandButton(tr("Level erzeugen …"),
+                             tr("Einen Level erzeugen, der sich lösen lässt, in einer gewählten Wertung, hinter dem letzten"));
+    generate->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    generate->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    buttons->addWidget(generate, int(commands.size() / 2), 0, 1, 2);
     layout->addLayout(buttons);
 
     connect(moveUp, &QToolButton::clicked, this, [this] {
@@ -69,6 +75,7 @@ CompanionWindow::CompanionWindow(EditorRules &rules, const EditorState &state, Q
     connect(duplicate, &QToolButton::clicked, this, [this] { this->rules.duplicateLevel(levels->chosenRecord()); });
     connect(erase, &QToolButton::clicked, this, &CompanionWindow::eraseChosen);
     connect(restore, &QToolButton::clicked, this, [this] { this->rules.restoreErasedLevel(); });
+    connect(generate, &QToolButton::clicked, this, &CompanionWindow::generateLevel);
     connect(levels, &QListWidget::currentRowChanged, this, &CompanionWindow::offerCommands);
 
     toolsSlot = new QVBoxLayout;
@@ -143,6 +150,12 @@ void CompanionWindow::eraseChosen()
         rules.command(EditorCommand::EraseLevel);
 }
 
+void CompanionWindow::generateLevel()
+{
+    GenerateLevelDialog dialog(rules, this);
+    dialog.exec();
+}
+
 // Hidden, the window draws nothing: it shows the table anew as it opens.
 void CompanionWindow::showTable()
 {
@@ -162,6 +175,7 @@ void CompanionWindow::offerCommands()
     duplicate->setEnabled(rules.mayDuplicateLevel(n));
     erase->setEnabled(rules.mayEraseLevel(n));
     restore->setEnabled(rules.mayRestoreErasedLevel());
+    generate->setEnabled(rules.mayAddLevelBehindLast());
 }
 
 } // namespace tarso::editor

@@ -45,6 +45,7 @@ private:
     QToolButton *commandButton(const QString &text, const QString &hint);
     void offerCommands();
     void eraseChosen();
+    void generateLevel();
     void keepOpen(bool open);
 
     EditorRules &rules;
@@ -58,6 +59,7 @@ private:
     QToolButton *duplicate;
     QToolButton *erase;
     QToolButton *restore;
+    QToolButton *generate;
     QVBoxLayout *toolsSlot;
 };
 

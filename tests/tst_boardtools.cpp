@@ -11,7 +11,7 @@
 #include "levelfixtures.h"
 #include "paintrule.h"
 #include "textlevel.h"
-#include "walljoin.h"
+#include "wallbrush.h"
 #include "wormplacement.h"
 
 #include <QTest>

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Levels as text on the clipboard: copied from one editor and pasted into another, over the
-// level on screen or as a new level behind the last.
+// level on screen or as a new level behind the last; and a generated level, which comes in as a
+// new level pasted does.
 
 #include "boardgeometry.h"
 #include "editorfixture.h"
 #include "editormessages.h"
 #include "levelfile.h"
 #include "levelfixtures.h"
+#include "levelgenerator.h"
 #include "palette.h"
 #include "textlevel.h"
 
@@ -132,6 +134,7 @@ private slots:
     void pasteAsNewMakesTheOneUnsavedNewLevel();
     void pasteAsNewGoesAsNewLevelWould_data();
     void pasteAsNewGoesAsNewLevelWould();
+    void generatedLevelIsOneStepBehindTheLast();
     void commandsTakeTheClipboard();
 };
 
@@ -406,6 +409,7 @@ void LevelTextTest::pasteAsNewMakesTheOneUnsavedNewLevel()
 
 void LevelTextTest::pasteAsNewGoesAsNewLevelWould_data()
 {
+    QTest::addColumn<bool>("generated"); // added as a generated level is, not pasted as text
     QTest::addColumn<std::vector<TLevel>>("levels");
     QTest::addColumn<bool>("readOnlyMedium");
     QTest::addColumn<bool>("changed");
@@ -413,17 +417,27 @@ void LevelTextTest::pasteAsNewGoesAsNewLevelWould_data()
     QTest::addColumn<int>("lastLevel"); // afterwards
 
     const QList<Answer> none;
-    QTest::newRow("full table") << test::distinctLevels(101) << false << false << none << 100;
-    QTest::newRow("full protected table") << test::protectedSet(101) << false << false << none << 100;
-    QTest::newRow("read-only medium") << test::distinctLevels(3) << true << false << none << 2;
-    QTest::newRow("change prompt aborted") << test::distinctLevels(3) << false << true << QList{Answer::Abort} << 2;
-    QTest::newRow("change prompt: no") << test::distinctLevels(3) << false << true << QList{Answer::No} << 3;
-    QTest::newRow("change prompt: yes, saved") << test::distinctLevels(3) << false << true << QList{Answer::Yes} << 3;
-    QTest::newRow("protected set: behind the last") << test::protectedSet(42) << false << false << none << 42;
+    for (const bool generated : {false, true}) {
+        const char *entry = generated ? "generated" : "pasted";
+        QTest::addRow("%s: full table", entry) << generated << test::distinctLevels(101) << false << false << none << 100;
+        QTest::addRow("%s: full protected table", entry)
+            << generated << test::protectedSet(101) << false << false << none << 100;
+        QTest::addRow("%s: read-only medium", entry) << generated << test::distinctLevels(3) << true << false << none << 2;
+        QTest::addRow("%s: change prompt aborted", entry)
+            << generated << test::distinctLevels(3) << false << true << QList{Answer::Abort} << 2;
+        QTest::addRow("%s: change prompt: no", entry)
+            << generated << test::distinctLevels(3) << false << true << QList{Answer::No} << 3;
+        QTest::addRow("%s: change prompt: yes, saved", entry)
+            << generated << test::distinctLevels(3) << false << true << QList{Answer::Yes} << 3;
+        QTest::addRow("%s: protected set: behind the last", entry)
+            << generated << test::protectedSet(42) << false << false << none << 42;
+    }
 }
 
+// A generated level comes in through the same door as a pasted one.
 void LevelTextTest::pasteAsNewGoesAsNewLevelWould()
 {
+    QFETCH(bool, generated);
     QFETCH(std::vector<TLevel>, levels);
     QFETCH(bool, readOnlyMedium);
     QFETCH(bool, changed);
@@ -436,11 +450,47 @@ void LevelTextTest::pasteAsNewGoesAsNewLevelWould()
     if (changed)
         editor.press(MouseButton::Left, 212);
     editor.dialogs.answers = answers;
-    editor.rules.pasteLevelText(WallLevel, Target::NewLevel);
+    const bool mayAdd = editor.rules.mayAddLevelBehindLast();
+    if (generated)
+        editor.rules.addLevelBehindLast(wallLevel());
+    else
+        editor.rules.pasteLevelText(WallLevel, Target::NewLevel);
     QCOMPARE(editor.state.LastLevel, lastLevel);
     const bool made = lastLevel == int(levels.size());
     QCOMPARE(editor.state.LevelNo, made ? lastLevel : 1);
     QCOMPARE(editor.state.CurLevel == wallLevel(), made);
+    QVERIFY(mayAdd || !made);
+}
+
+// A generated level lands behind the last as one step of undo, with a password the table does
+// not hold yet, and saves as it was made.
+void LevelTextTest::generatedLevelIsOneStepBehindTheLast()
+{
+    EditorFixture editor(test::distinctLevels(3), 1);
+    generator::GenerationRequest request;
+    request.rating = 3;
+    request.style = generator::LevelStyle::OpenGround;
+    request.takenPasswords = editor.rules.passwordsInUse();
+    const generator::GenerationResult result = generator::generateLevel(request);
+    QVERIFY(result.level);
+    QVERIFY(!request.takenPasswords.contains(result.level->Password.significant()));
+
+    editor.rules.addLevelBehindLast(*result.level);
+    QCOMPARE(editor.state.LastLevel, 3);
+    QCOMPARE(editor.state.SavedLastLevel, 2);
+    QVERIFY(editor.state.CurLevel == *result.level);
+    QVERIFY(editor.state.Modified);
+    editor.rules.command(EditorCommand::Undo);
+    TLevel fresh = NewLevelTemplate();
+    fresh.Password.assign(defaultPassword(3));
+    QVERIFY(editor.state.CurLevel == fresh);
+    editor.rules.command(EditorCommand::Redo);
+    editor.rules.SaveLevelClick();
+    QVERIFY(!editor.state.SaveFailed);
+    const std::vector<TLevel> saved =
+        parseLevelBytes(test::fileBytes(editor.file(QStringLiteral("Tarso.dat")))).records;
+    QCOMPARE(saved.size(), std::size_t(4));
+    QVERIFY(saved[3] == *result.level);
 }
 
 // The window's keys come as commands, which take the clipboard's text.

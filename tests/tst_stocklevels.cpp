@@ -2,13 +2,13 @@
 
 #include "boardgeometry.h"
 #include "cellcodes.h"
+#include "fairstart.h"
 #include "levelcheck.h"
 #include "levelfile.h"
 #include "routeplanner.h"
 #include "targetreach.h"
 #include "textlevel.h"
 #include "windows1252.h"
-#include "wormeffect.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,10 +38,6 @@ struct InstalledSet {
 constexpr InstalledSet StockSet{"stock", TARSO_STOCK_LEVEL_FILE, TARSO_LEVEL_SOURCES, 40};
 constexpr InstalledSet MeisterSet{"Meister", TARSO_MEISTER_LEVEL_FILE, TARSO_LEVEL_SOURCES "/meister", 20};
 constexpr std::array InstalledSets{StockSet, MeisterSet};
-
-// The steps straight ahead of the start worm that hold nothing deadly, so that the player has
-// a moment to look at a new level before the first key has to be pressed.
-constexpr int FairStartSteps = 6;
 
 std::vector<TLevel> recordsOf(const QString &file)
 {
@@ -170,19 +166,13 @@ void StockLevelsTest::nothingDeadlyLiesStraightAheadOfTheStart()
     const TLevel record = recordsOf(file).at(std::size_t(level));
     QVERIFY(record.hasWorm());
     QVERIFY(isStep(record.Direction));
-    int cell = record.HeadCell;
-    for (int k = 1; k <= FairStartSteps && !game::leavesBoard(cell, record.Direction); ++k) {
-        cell += record.Direction;
-        const quint8 code = record.cell(cell);
-        QVERIFY2(game::effectOf(code, record.Direction).outcome != game::Outcome::Die,
-                 qPrintable(QStringLiteral("level %1: cell %2, %3 steps ahead of the head (heading %4), "
-                                           "holds deadly code %5")
-                                .arg(level)
-                                .arg(cell)
-                                .arg(k)
-                                .arg(record.Direction)
-                                .arg(code)));
-    }
+    const int deadly = proof::firstDeadlyCellAhead(record);
+    QVERIFY2(deadly == 0, qPrintable(QStringLiteral("level %1: cell %2, within %3 steps ahead of the head (heading %4), "
+                                                    "is deadly")
+                                         .arg(level)
+                                         .arg(deadly)
+                                         .arg(proof::FairStartSteps)
+                                         .arg(record.Direction)));
 }
 
 void StockLevelsTest::routeCompletesItsLevelWithoutLosingALife_data()

@@ -104,6 +104,7 @@ private slots:
     void playTakesATempoBeforeItsEvents();
     void playRefusesBadInput_data();
     void playRefusesBadInput();
+    void generatedLevelFileIsOneTheGamePlays();
 
 private:
     QTemporaryDir directory;
@@ -134,6 +135,25 @@ void TarsoLevelsToolTest::badUsageExitsWithTwo_data()
     QTest::newRow("build of a missing source") << QStringList{QStringLiteral("build"), QStringLiteral("/no/such.txt"),
                                                               QStringLiteral("-o"), QStringLiteral("x.dat")}
                                                << 2;
+    const QString rating = QStringLiteral("--rating");
+    QTest::newRow("generate without a rating") << QStringList{QStringLiteral("generate")} << 2;
+    QTest::newRow("generate at a rating off the scale")
+        << QStringList{QStringLiteral("generate"), rating, QStringLiteral("11")} << 2;
+    QTest::newRow("generate in no style")
+        << QStringList{QStringLiteral("generate"), rating, QStringLiteral("3"), QStringLiteral("--style"),
+                       QStringLiteral("castle")}
+        << 2;
+    QTest::newRow("generate a day with a rating")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("--day"), QStringLiteral("2027-01-04"), rating,
+                       QStringLiteral("3")}
+        << 2;
+    QTest::newRow("generate a day that is no date")
+        << QStringList{QStringLiteral("generate"), QStringLiteral("--day"), QStringLiteral("2027-02-30")} << 2;
+    // A rating the style does not reach is no fault of the usage: nothing is made.
+    QTest::newRow("generate rooms at a rating they do not reach")
+        << QStringList{QStringLiteral("generate"), rating, QStringLiteral("10"), QStringLiteral("--style"),
+                       QStringLiteral("rooms")}
+        << 1;
 }
 
 void TarsoLevelsToolTest::badUsageExitsWithTwo()
@@ -643,6 +663,22 @@ void TarsoLevelsToolTest::playRefusesBadInput()
     const Run run = runTool(arguments, input);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(error), qPrintable(run.err));
+}
+
+// With -o, the level comes as a level file of a title and the level, without fault, which the
+// route the proof finds completes.
+void TarsoLevelsToolTest::generatedLevelFileIsOneTheGamePlays()
+{
+    const QString file = directory.filePath(QStringLiteral("generated.dat"));
+    const Run made = runTool({QStringLiteral("generate"), QStringLiteral("--rating"), QStringLiteral("4"),
+                              QStringLiteral("--style"), QStringLiteral("maze"), QStringLiteral("-o"), file});
+    QCOMPARE(made.err, QString());
+    QCOMPARE(made.exitCode, 0);
+    const Run check = runTool({QStringLiteral("check"), file});
+    QVERIFY2(check.out.trimmed().endsWith(QStringLiteral("2 records, no faults")), qPrintable(check.out));
+    const Run route = runTool({QStringLiteral("route"), file, QStringLiteral("1")});
+    QCOMPARE(route.exitCode, 0);
+    QVERIFY2(route.out.contains(QStringLiteral("without losing a life")), qPrintable(route.out));
 }
 
 QTEST_GUILESS_MAIN(TarsoLevelsToolTest)

@@ -845,6 +845,14 @@ The level files stay in the current folder %3.</translation>
         <source>Zuletzt gelöschten Level zurückholen (Strg+Umschalt+E)</source>
         <translation>Bring back the level erased last (Ctrl+Shift+E)</translation>
     </message>
+    <message>
+        <source>Level erzeugen …</source>
+        <translation>Generate level …</translation>
+    </message>
+    <message>
+        <source>Einen Level erzeugen, der sich lösen lässt, in einer gewählten Wertung, hinter dem letzten</source>
+        <translation>Generate a level that can be completed, at a chosen rating, behind the last</translation>
+    </message>
 </context>
 <context>
     <name>tarso::editor::DrawingToolsPanel</name>
@@ -855,6 +863,89 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Richtung des Wurms</source>
         <translation>Heading of the worm</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::editor::GenerateLevelDialog</name>
+    <message>
+        <source>Räume mit Türen und Schlüsseln</source>
+        <translation>Rooms with doors and keys</translation>
+    </message>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Pfeilbahnen</source>
+        <translation>Arrow lanes</translation>
+    </message>
+    <message>
+        <source>Giftfelder</source>
+        <translation>Poison fields</translation>
+    </message>
+    <message>
+        <source>Offenes Gelände</source>
+        <translation>Open ground</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>links und rechts gespiegelt</source>
+        <translation>mirrored left and right</translation>
+    </message>
+    <message>
+        <source>oben und unten gespiegelt</source>
+        <translation>mirrored top and bottom</translation>
+    </message>
+    <message>
+        <source>um die Mitte gedreht</source>
+        <translation>turned about the centre</translation>
+    </message>
+    <message>
+        <source>Level erzeugen</source>
+        <translation>Generate level</translation>
+    </message>
+    <message>
+        <source>zufällig</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>&amp;Stil:</source>
+        <translation>&amp;Style:</translation>
+    </message>
+    <message>
+        <source>&amp;Wertung (1 leicht bis 10 schwer):</source>
+        <translation>&amp;Rating (1 easy to 10 hard):</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetrie:</source>
+        <translation>S&amp;ymmetry:</translation>
+    </message>
+    <message>
+        <source>Start&amp;wert:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>&amp;Erzeugen</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Level wird erzeugt und geprüft …</source>
+        <translation>Generating and proving the level …</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Startwert fand sich in %1 Versuchen kein Level der Wertung %2. Ein anderer Startwert oder eine Wertung daneben hilft.</source>
+        <translation>This seed gave no level of rating %2 in %1 tries. Another seed or a rating beside it will do.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 #include "cellpicture.h"
 #include "editorrules.h"
 #include "palette.h"
-#include "walljoin.h"
+#include "wallbrush.h"
 #include "wormplacement.h"
 
 namespace tarso::editor {

@@ -63,6 +63,15 @@ public:
     // record takes no worm.
     enum class PasteTarget { NewLevel, OverLevel };
     void pasteLevelText(const QString &text, PasteTarget where);
+    // A level made outside the editor (a generated one) as a new level behind the last, as the
+    // paste of a level text as NewLevel makes it: unsaved, one step of undo, refused without a
+    // word where NewLevel could make none (a full table, one unsaved new level already) and on a
+    // read-only medium.
+    void addLevelBehindLast(const TLevel &level);
+    bool mayAddLevelBehindLast() const;
+    // The passwords of the table's records as saved, and of the working copy: those a level
+    // added to it should not take.
+    QList<QByteArray> passwordsInUse() const;
 
     // Start-up and the level file (levelstore.cpp).
     void FormCreate(bool readOnlyMedium);

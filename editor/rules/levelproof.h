@@ -3,13 +3,10 @@
 #pragma once
 
 #include "levelproofresult.h"
+#include "stoppablejob.h"
 #include "tlevel.h"
 
 #include <QObject>
-#include <QThread>
-
-#include <memory>
-#include <stop_token>
 
 namespace tarso::editor {
 
@@ -19,9 +16,8 @@ class LevelProof : public QObject {
     Q_OBJECT
 
 public:
+    // A proof still running when it goes is cancelled.
     explicit LevelProof(QObject *parent = nullptr);
-    // Cancels a proof still running.
-    ~LevelProof() override;
 
     // Proves record `record` of the table (records 0..lastLevel) with `workingCopy` in its
     // place, as proveLevel does; all three are copied, so the editor may go on editing. A proof
@@ -30,21 +26,15 @@ public:
     // Stops a running proof and waits for its thread, which heeds the request before every
     // move of the search and every tick of the rating. Afterwards nothing of it runs, and
     // `finished` never comes for it.
-    void cancel();
+    void cancel() { job.cancel(); }
     // From start until `finished` has come or the proof was cancelled.
-    bool isRunning() const { return worker != nullptr; }
+    bool isRunning() const { return job.isRunning(); }
 
 signals:
     void finished(const tarso::editor::LevelProofResult &result);
 
 private:
-    void deliver(quint64 run, const LevelProofResult &result);
-
-    std::unique_ptr<QThread> worker;
-    std::stop_source stopSource;
-    // Counts the proofs started and cancelled; a result that comes from any but the current
-    // one is dropped, so that nothing a cancelled proof had sent off yet arrives after all.
-    quint64 currentRun = 0;
+    StoppableJob job{this};
 };
 
 } // namespace tarso::editor

@@ -22,18 +22,39 @@ void EditorRules::pasteLevelText(const QString &text, PasteTarget where)
         return;
     }
     if (where == PasteTarget::NewLevel) {
-        // The new level is made as NewLevel makes one, and the text then lies over its template:
-        // a change that undo takes back and the change prompt asks about.
-        const qint32 lastBefore = state.LastLevel;
-        if (!state.ReadOnlyMedium)
-            NewLevelClick();
-        if (state.LastLevel == lastBefore)
-            return;
+        addLevelBehindLast(parse.levels.front().level);
+        return;
     }
     // The protected view, a read-only medium and the open number entry all leave the board
     // disabled: the working copy is not to be changed there.
     if (boardEditable)
         pasteOver(parse.levels.front().level);
+}
+
+// The new level is made as NewLevel makes one, and the level then lies over its template: a
+// change that undo takes back and the change prompt asks about.
+void EditorRules::addLevelBehindLast(const TLevel &level)
+{
+    if (!mayAddLevelBehindLast())
+        return;
+    const qint32 lastBefore = state.LastLevel;
+    NewLevelClick();
+    if (state.LastLevel != lastBefore && boardEditable)
+        pasteOver(level);
+}
+
+bool EditorRules::mayAddLevelBehindLast() const
+{
+    return !state.ReadOnlyMedium && state.LastLevel <= state.SavedLastLevel && state.LastLevel < HighestLevelIndex;
+}
+
+QList<QByteArray> EditorRules::passwordsInUse() const
+{
+    QList<QByteArray> passwords;
+    for (int n = 0; n <= state.LastLevel; ++n)
+        passwords.append(state.Levels[std::size_t(n)].Password.significant());
+    passwords.append(state.CurLevel.Password.significant());
+    return passwords;
 }
 
 // The text's own number does not count: the level takes the place it is pasted to.

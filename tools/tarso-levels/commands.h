@@ -67,6 +67,7 @@ int runRender(const QStringList &arguments, const Console &console);
 int runPlay(const QStringList &arguments, const Console &console);
 int runRoute(const QStringList &arguments, const Console &console);
 int runRate(const QStringList &arguments, const Console &console);
+int runGenerate(const QStringList &arguments, const Console &console);
 int runReplay(const QStringList &arguments, const Console &console);
 
 } // namespace tarso::tool

@@ -40,6 +40,16 @@ const char Usage[] = "usage: tarso-levels COMMAND ARGUMENTS\n"
                      "  rate FILE [LEVEL]        rate each level (or one) 1 (easy) to 10 (hardest) by how\n"
                      "                           simulated players fare on it over seeds 1..30, one line\n"
                      "                           per level\n"
+                     "  generate --rating N [--seed S] [--style STYLE] [--symmetry SYMMETRY] [-o FILE]\n"
+                     "                           make a level of rating N (or within one of it) that the\n"
+                     "                           proof completes, and print it as level text (or write a\n"
+                     "                           level file of a blank title and the level); STYLE rooms,\n"
+                     "                           maze, arrows, poison or open; SYMMETRY none, mirror, flip\n"
+                     "                           or point; exit code 1 when the style cannot make it\n"
+                     "  generate --day YYYY-MM-DD [-o FILE]\n"
+                     "                           make the level of the day: the seed from the date, the\n"
+                     "                           rating by the weekday (2 on Monday to 8 on Sunday), the\n"
+                     "                           style and the symmetry in turn day by day\n"
                      "  replay FILE REPLAY       play a recorded game on the level file it was recorded on\n"
                      "                           and print where it ended: level, score, lives and\n"
                      "                           \"playing\", \"paused\" or \"over\"\n"
@@ -68,6 +78,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("check"), runCheck},   {QStringLiteral("dump"), runDump}, {QStringLiteral("build"), runBuild},
         {QStringLiteral("render"), runRender}, {QStringLiteral("play"), runPlay}, {QStringLiteral("route"), runRoute},
         {QStringLiteral("rate"), runRate},     {QStringLiteral("replay"), runReplay},
+        {QStringLiteral("generate"), runGenerate},
     };
 
     // Arguments are bytes, and a file name among them need not be UTF-8, which Qt's own list of

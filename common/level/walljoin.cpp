@@ -4,11 +4,10 @@
 
 #include "boardgeometry.h"
 #include "cellcodes.h"
-#include "paintrule.h"
 
 #include <array>
 
-namespace tarso::editor {
+namespace tarso {
 
 namespace {
 
@@ -35,12 +34,6 @@ constexpr std::array<quint8, 16> PieceByNeighbours{
     WallHorizontal,    // all four
 };
 
-void join(TLevel &level, int n)
-{
-    if (mayPaint(level, n) && isJoiningWall(level.cell(n)))
-        level.cell(n) = joinedWallPiece(level, n);
-}
-
 } // namespace
 
 bool isJoiningWall(quint8 code)
@@ -59,20 +52,13 @@ quint8 joinedWallPiece(const TLevel &level, int n)
     return PieceByNeighbours[std::size_t(neighbours)];
 }
 
-// Which piece a neighbour takes depends only on which cells hold walls, not on their pieces, so
-// joining cell by cell as the brush goes gives what joining the whole stroke at once would.
-bool brushWalls(TLevel &level, const QList<int> &cells, bool clear)
+// A piece depends only on which cells hold walls, not on their pieces, so the cells may be
+// joined in any order.
+void joinInnerWalls(TLevel &level)
 {
-    const TLevel before = level;
-    for (const int n : cells) {
-        if (!mayPaint(level, n))
-            continue;
-        level.cell(n) = clear ? quint8(Floor) : quint8(Block);
-        join(level, n);
-        for (const int step : NeighbourSteps)
-            join(level, n + step);
-    }
-    return level != before;
+    for (int n = 1; n <= CellCount; ++n)
+        if (isInnerCell(n) && isJoiningWall(level.cell(n)))
+            level.cell(n) = joinedWallPiece(level, n);
 }
 
-} // namespace tarso::editor
+} // namespace tarso
