@@ -19,13 +19,15 @@ struct StyleCalibration {
 };
 
 // Measured by `bench_generate 12 --calibrate`: the mean pressure that made each rating. Rooms do
-// not reach 10: hazards dense enough for it shut off a key or the exit too often.
+// not reach 10: hazards dense enough for it shut off a key or the exit too often. Arrow lanes do
+// not make 1 from every seed: their lanes alone rate 2 for the greedy player, within one of 1
+// but not of every seed's first tries, so 1 is not offered there.
 constexpr std::array<StyleCalibration, 5> Calibration{{
-    {LevelStyle::Rooms, 5, {0, 10, 15, 20, 45, 50, 75, 80, 90, Unreachable}},
-    {LevelStyle::Maze, 5, {0, 5, 5, 15, 25, 40, 55, 70, 85, 95}},
-    {LevelStyle::ArrowLanes, 5, {0, 5, 10, 15, 45, 60, 80, 80, 90, 95}},
-    {LevelStyle::PoisonFields, 5, {0, 10, 15, 30, 40, 45, 55, 75, 90, 95}},
-    {LevelStyle::OpenGround, 5, {0, 5, 15, 30, 45, 50, 60, 75, 90, 95}},
+    {LevelStyle::Rooms, 5, {0, 5, 13, 18, 42, 51, 79, 92, 98, Unreachable}},
+    {LevelStyle::Maze, 5, {0, 2, 3, 14, 22, 37, 57, 77, 86, 98}},
+    {LevelStyle::ArrowLanes, 5, {Unreachable, 2, 9, 8, 47, 69, 87, 89, 96, 99}},
+    {LevelStyle::PoisonFields, 5, {0, 8, 12, 25, 38, 41, 55, 78, 93, 98}},
+    {LevelStyle::OpenGround, 5, {0, 4, 11, 27, 43, 50, 62, 79, 93, 98}},
 }};
 
 const StyleCalibration &calibrationOf(LevelStyle style)
