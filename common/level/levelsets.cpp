@@ -121,6 +121,23 @@ mode_t entryKind(int folder, const QByteArray &name)
     return ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
+// The names of the folders in `folder` that may be sets, in no order. Hidden entries (and "."
+// and "..") are no set: a save's draft, say, or the list of the sets taken in.
+QList<QByteArray> setFolderNames(const FilePath &folder)
+{
+    QList<QByteArray> names;
+    DIR *listing = ::opendir(folder.native().constData());
+    if (listing == nullptr)
+        return names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (whyNoSetName(name).isEmpty() && S_ISDIR(entryKind(::dirfd(listing), name)))
+            names.append(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
 // The folder sets/ as a descriptor, for changes that must name an entry right inside it; -1,
 // with errno set, when it cannot be opened.
 class SetsFolder {
@@ -216,17 +233,7 @@ LevelSet LevelSets::playersSet(const QByteArray &name) const
 QList<LevelSet> LevelSets::list() const
 {
     QList<LevelSet> sets{stockSet()};
-    DIR *listing = ::opendir(setsFolder().native().constData());
-    if (listing == nullptr)
-        return sets;
-    QList<QByteArray> names;
-    while (const dirent *entry = ::readdir(listing)) {
-        const QByteArray name(entry->d_name);
-        // Hidden entries (and "." and "..") are no set: a save's draft, say.
-        if (whyNoSetName(name).isEmpty() && S_ISDIR(entryKind(::dirfd(listing), name)))
-            names.append(name);
-    }
-    ::closedir(listing);
+    QList<QByteArray> names = setFolderNames(setsFolder());
     std::sort(names.begin(), names.end(), [](const QByteArray &left, const QByteArray &right) {
         const int order = FilePath::fromNative(left).shown().compare(FilePath::fromNative(right).shown(),
                                                                      Qt::CaseInsensitive);
@@ -277,16 +284,7 @@ LevelSetChange LevelSets::importSet(const FilePath &source) const
 
 QString LevelSets::takeInInstalledSets(const FilePath &installed) const
 {
-    DIR *listing = ::opendir(installed.native().constData());
-    if (listing == nullptr)
-        return {};
-    QList<QByteArray> names;
-    while (const dirent *entry = ::readdir(listing)) {
-        const QByteArray name(entry->d_name);
-        if (whyNoSetName(name).isEmpty() && S_ISDIR(entryKind(::dirfd(listing), name)))
-            names.append(name);
-    }
-    ::closedir(listing);
+    QList<QByteArray> names = setFolderNames(installed);
     if (names.isEmpty())
         return {};
 
