@@ -6,37 +6,10 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include <algorithm>
-#include <array>
-
 namespace tarso::game {
 
-namespace {
-
-struct StyleText {
-    generator::LevelStyle style;
-    const char *text;
-};
-
-// The styles in the player's words, as the game's help names them.
-constexpr std::array<StyleText, 5> StyleTexts{{
-    {generator::LevelStyle::Rooms, QT_TRANSLATE_NOOP("tarso::game::TTagesForm", "Räume")},
-    {generator::LevelStyle::Maze, QT_TRANSLATE_NOOP("tarso::game::TTagesForm", "Labyrinth")},
-    {generator::LevelStyle::ArrowLanes, QT_TRANSLATE_NOOP("tarso::game::TTagesForm", "Pfeilbahnen")},
-    {generator::LevelStyle::PoisonFields, QT_TRANSLATE_NOOP("tarso::game::TTagesForm", "Giftfelder")},
-    {generator::LevelStyle::OpenGround, QT_TRANSLATE_NOOP("tarso::game::TTagesForm", "Offenes Gelände")},
-}};
-
-QString styleText(generator::LevelStyle style)
-{
-    const auto found = std::ranges::find(StyleTexts, style, &StyleText::style);
-    return TTagesForm::tr(found->text);
-}
-
-} // namespace
-
 TTagesForm::TTagesForm(const QPoint &windowCorner, QWidget *parent)
-    : ListChoiceDialog(windowCorner, QPoint(90, 80), QSize(420, 300), 236, parent)
+    : ListChoiceDialog(windowCorner, QPoint(60, 80), QSize(480, 300), 236, parent)
 {
     setObjectName(QStringLiteral("TagesForm"));
     setWindowTitle(tr("Level des Tages"));
@@ -49,7 +22,7 @@ QString TTagesForm::rowText(const DailyResult &day)
     return tr("%1   Bewertung %2, %3   %4")
         .arg(QLocale().toString(day.day, QLocale::ShortFormat))
         .arg(day.rating)
-        .arg(styleText(day.style), best);
+        .arg(generator::styleLabel(day.style), best);
 }
 
 bool TTagesForm::askPlay(const DailyResult &today, const std::vector<DailyResult> &lastDays)

@@ -594,6 +594,29 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>LevelStyle</name>
+    <message>
+        <source>Räume mit Türen und Schlüsseln</source>
+        <translation>Rooms with doors and keys</translation>
+    </message>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Pfeilbahnen</source>
+        <translation>Arrow lanes</translation>
+    </message>
+    <message>
+        <source>Giftfelder</source>
+        <translation>Poison fields</translation>
+    </message>
+    <message>
+        <source>Offenes Gelände</source>
+        <translation>Open ground</translation>
+    </message>
+</context>
+<context>
     <name>LevelView</name>
     <message>
         <source>Level: %1/%2</source>
@@ -886,26 +909,6 @@ The level files stay in the current folder %3.</translation>
 </context>
 <context>
     <name>tarso::editor::GenerateLevelDialog</name>
-    <message>
-        <source>Räume mit Türen und Schlüsseln</source>
-        <translation>Rooms with doors and keys</translation>
-    </message>
-    <message>
-        <source>Labyrinth</source>
-        <translation>Maze</translation>
-    </message>
-    <message>
-        <source>Pfeilbahnen</source>
-        <translation>Arrow lanes</translation>
-    </message>
-    <message>
-        <source>Giftfelder</source>
-        <translation>Poison fields</translation>
-    </message>
-    <message>
-        <source>Offenes Gelände</source>
-        <translation>Open ground</translation>
-    </message>
     <message>
         <source>keine</source>
         <translation>none</translation>
@@ -1763,26 +1766,6 @@ The level files stay in the current folder %3.</translation>
 </context>
 <context>
     <name>tarso::game::TTagesForm</name>
-    <message>
-        <source>Räume</source>
-        <translation>Rooms</translation>
-    </message>
-    <message>
-        <source>Labyrinth</source>
-        <translation>Maze</translation>
-    </message>
-    <message>
-        <source>Pfeilbahnen</source>
-        <translation>Arrow lanes</translation>
-    </message>
-    <message>
-        <source>Giftfelder</source>
-        <translation>Poison fields</translation>
-    </message>
-    <message>
-        <source>Offenes Gelände</source>
-        <translation>Open ground</translation>
-    </message>
     <message>
         <source>Level des Tages</source>
         <translation>Level of the day</translation>
