@@ -35,6 +35,8 @@ const QDate Sunday(2027, 1, 10);
 
 } // namespace
 
+Q_DECLARE_METATYPE(tarso::game::GameCommand)
+
 class DailyLevelTest : public QObject {
     Q_OBJECT
 
@@ -44,6 +46,8 @@ private slots:
     void bestScoreIsKeptPerDayWithItsReplay_data();
     void bestScoreIsKeptPerDayWithItsReplay();
     void dailyGameLeavesTheSetsTableAndProgress();
+    void commandThatPlaysSomethingElseEndsTheDailyGame_data();
+    void commandThatPlaysSomethingElseEndsTheDailyGame();
     void levelThatCannotBeMadeChangesNothing();
     void testGameHasNoDaily();
     void commandOfTheDayComesWithItsKey();
@@ -144,6 +148,12 @@ void DailyLevelTest::dailyGamePlaysTheDaysLevelMadeOnce()
     QCOMPARE(int(kept.contents.records.size()), 2);
     QVERIFY(kept.contents.records[0] == generator::blankTitle());
     QCOMPARE(kept.contents.records[1].cell(Front), quint8(Apple));
+    // A look at the list in the middle of the game leaves it going.
+    view.playDaily = false;
+    session->command(GameCommand::DailyLevel);
+    QVERIFY(session->state().GameInPlay);
+    QCOMPARE(session->state().LastLevel, 1);
+    view.playDaily = true;
     playToTheEnd(*session);
     // The set is played again once the day's game is over; the next daily reads the level kept.
     QCOMPARE(session->state().LastLevel, 2);
@@ -246,6 +256,35 @@ void DailyLevelTest::dailyGameLeavesTheSetsTableAndProgress()
     QVERIFY(session->startGameAt(1));
     session->close();
     QVERIFY(!QDir(pathOf(QStringLiteral("replays"))).isEmpty(QDir::Files));
+}
+
+void DailyLevelTest::commandThatPlaysSomethingElseEndsTheDailyGame_data()
+{
+    QTest::addColumn<GameCommand>("command");
+    QTest::addColumn<bool>("newGame"); // of the set, at once
+
+    QTest::newRow("Neu") << GameCommand::NewGame << true;
+    QTest::newRow("Levelsätze, closed") << GameCommand::LevelSets << false;
+    QTest::newRow("Wiederholung ansehen, closed") << GameCommand::WatchReplay << false;
+}
+
+void DailyLevelTest::commandThatPlaysSomethingElseEndsTheDailyGame()
+{
+    QFETCH(GameCommand, command);
+    QFETCH(bool, newGame);
+
+    const std::unique_ptr<GameSession> session = newSession(Apple);
+    QVERIFY(session);
+    view.keptGameChosen = false;
+    QVERIFY(session->playDailyLevel());
+    session->input(GameInput::tick());
+    session->command(command);
+    // The day's game counts as far as it went, and the set is back on the board.
+    QVERIFY(DailyResults(FilePath(pathOf(QStringLiteral("player")))).best(Monday));
+    QCOMPARE(session->state().LastLevel, 2);
+    QCOMPARE(session->state().GameInPlay, newGame);
+    QCOMPARE(session->state().LevelNo, newGame ? 1 : 0);
+    session->close();
 }
 
 void DailyLevelTest::levelThatCannotBeMadeChangesNothing()

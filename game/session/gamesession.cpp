@@ -134,11 +134,11 @@ void GameSession::runCommand(GameCommand command)
 {
     if (!isEnabled(command))
         return;
-    // What plays another game, or another set, leaves the game of the day first.
+    // What plays another game, or opens the sets or the kept games, leaves the game of the day
+    // first; the day's own dialog leaves it only when the player starts the day's level again.
     static constexpr GameCommand Leaving[]{GameCommand::NewGame,      GameCommand::ChooseLevel,
                                            GameCommand::OpenLevelSet, GameCommand::LevelSets,
-                                           GameCommand::WatchReplay,  GameCommand::Rematch,
-                                           GameCommand::DailyLevel};
+                                           GameCommand::WatchReplay,  GameCommand::Rematch};
     if (daily && std::ranges::find(Leaving, command) != std::end(Leaving))
         leaveDailyLevel();
     switch (command) {
@@ -494,6 +494,9 @@ void GameSession::leaveDailyLevel()
     scores = tableOfTempo();
     if (const QString error = readHighScores(); !error.isEmpty())
         QTextStream(stderr) << "Tarso: " << error << '\n';
+    // A game of the day left in play ends here: the board holds the set's levels now.
+    if (gameState.GameInPlay)
+        rules.ShowTitle();
     view.updateCommands();
 }
 
