@@ -23,23 +23,10 @@ namespace {
 using generator::BoardSymmetry;
 using generator::LevelStyle;
 
-struct StyleLabel {
-    LevelStyle style;
-    const char *label;
-};
-
 struct SymmetryLabel {
     BoardSymmetry symmetry;
     const char *label;
 };
-
-const std::array<StyleLabel, 5> StyleLabels{{
-    {LevelStyle::Rooms, QT_TRANSLATE_NOOP("tarso::editor::GenerateLevelDialog", "Räume mit Türen und Schlüsseln")},
-    {LevelStyle::Maze, QT_TRANSLATE_NOOP("tarso::editor::GenerateLevelDialog", "Labyrinth")},
-    {LevelStyle::ArrowLanes, QT_TRANSLATE_NOOP("tarso::editor::GenerateLevelDialog", "Pfeilbahnen")},
-    {LevelStyle::PoisonFields, QT_TRANSLATE_NOOP("tarso::editor::GenerateLevelDialog", "Giftfelder")},
-    {LevelStyle::OpenGround, QT_TRANSLATE_NOOP("tarso::editor::GenerateLevelDialog", "Offenes Gelände")},
-}};
 
 const std::array<SymmetryLabel, 4> SymmetryLabels{{
     {BoardSymmetry::None, QT_TRANSLATE_NOOP("tarso::editor::GenerateLevelDialog", "keine")},
@@ -56,8 +43,8 @@ GenerateLevelDialog::GenerateLevelDialog(EditorRules &rules, QWidget *parent) : 
     setWindowTitle(tr("Level erzeugen"));
     auto *form = new QFormLayout;
     style = new QComboBox(this);
-    for (const StyleLabel &row : StyleLabels)
-        style->addItem(tr(row.label), int(row.style));
+    for (const generator::StyleName &row : generator::styleNames())
+        style->addItem(generator::styleLabel(row.style), int(row.style));
     rating = new QSpinBox(this);
     rating->setValue(5);
     symmetry = new QComboBox(this);

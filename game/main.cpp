@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QRect>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <optional>
@@ -60,6 +61,10 @@ int main(int argc, char *argv[])
         QStringLiteral("test-game"),
         QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Ein Testspiel aus dem Editor: es trägt nichts in die Highscores ein.")));
     commandLine.addOption(testGameOption);
+    const QCommandLineOption dailyOption(
+        QStringLiteral("daily"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Spielt gleich das Level des Tages: für alle dasselbe Level an diesem Datum.")));
+    commandLine.addOption(dailyOption);
     // --beside x,y,width,height puts the window beside that frame on the screen rather than in
     // its middle: the editor's test game stands beside the editor so. A matter between the two
     // programs, so --help does not list it.
@@ -90,6 +95,14 @@ int main(int argc, char *argv[])
         err << "Tarso: "
             << language.translate("CommandLine", "--replay und --level schließen einander aus: eine Wiederholung "
                                                  "beginnt bei dem Level, bei dem sie aufgenommen wurde.")
+            << '\n';
+        return 2;
+    }
+    if (commandLine.isSet(dailyOption)
+        && (commandLine.isSet(replayOption) || commandLine.isSet(levelOption) || commandLine.isSet(testGameOption))) {
+        err << "Tarso: "
+            << language.translate("CommandLine", "--daily schließt --replay, --level und --test-game aus: das Level "
+                                                 "des Tages ist ein Spiel für sich.")
             << '\n';
         return 2;
     }
@@ -142,5 +155,9 @@ int main(int argc, char *argv[])
     if (beside)
         tarso::platform::placeBeside(&mainForm, *beside);
     mainForm.show();
+    // Once the window shows, so that it can say the level is being made; a level that cannot
+    // be made is said in a message, and the game starts on its title picture.
+    if (commandLine.isSet(dailyOption))
+        QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.session().playDailyLevel(); });
     return application.exec();
 }

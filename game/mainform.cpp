@@ -22,6 +22,7 @@
 #include "levelfolder.h"
 #include "messagebox.h"
 #include "passwortform.h"
+#include "tagesform.h"
 #include "programversion.h"
 #include "tinfoboxdlg.h"
 #include "windowplacement.h"
@@ -270,6 +271,7 @@ void TMainForm::createDialogs()
     WiederholungForm = new TWiederholungForm(dialogCorner, this);
     LevelsaetzeForm = new TLevelsaetzeForm(dialogCorner, this);
     LevelwahlForm = new TLevelwahlForm(dialogCorner, this);
+    TagesForm = new TTagesForm(dialogCorner, this);
     qApp->installEventFilter(this);
     // Another window of this program or of another one has the keys now: a running game
     // pauses.
@@ -334,6 +336,8 @@ void TMainForm::buildWindow()
     GhostScore = hintLabel(SpielFeldPanel, QString(), 5);
     GhostScore->setGeometry(345, 5, 160, 20);
     GhostScore->setObjectName(QStringLiteral("GhostScore"));
+    DailyMaking = hintLabel(SpielFeldPanel, tr("Level des Tages wird erzeugt …"), 195);
+    DailyMaking->setObjectName(QStringLiteral("DailyMaking"));
 
     buildSidePanel();
     buildMenu();
@@ -391,6 +395,7 @@ void TMainForm::buildMenu()
     Highscores = spiel->addAction(tr("&Highscores"));
     Wiederholung = spiel->addAction(tr("&Wiederholung ansehen …"));
     Revanche = spiel->addAction(tr("&Revanche"));
+    LevelDesTages = spiel->addAction(tr("Level des &Tages …"));
     spiel->addSeparator();
     LevelWaehlen = spiel->addAction(tr("&Level wählen …"));
     LevelsatzOeffnen = spiel->addAction(tr("Levelsatz &öffnen …"));
@@ -413,7 +418,7 @@ void TMainForm::buildMenu()
         {NewGame, GameCommand::NewGame},         {LevelWaehlen, GameCommand::ChooseLevel},
         {LevelsatzOeffnen, GameCommand::OpenLevelSet}, {Levelsaetze, GameCommand::LevelSets},
         {Highscores, GameCommand::HighScores},   {Wiederholung, GameCommand::WatchReplay},
-        {Revanche, GameCommand::Rematch},
+        {Revanche, GameCommand::Rematch},        {LevelDesTages, GameCommand::DailyLevel},
         {Einstellungen, GameCommand::Settings},  {Vollbild, GameCommand::FullScreen},
         {Ton, GameCommand::Sound},               {Beenden, GameCommand::Quit},
         {Info, GameCommand::Info},               {Hilfe, GameCommand::Help},
@@ -669,6 +674,27 @@ std::optional<int> TMainForm::askReachedLevel(const QList<LevelProgress> &levels
 {
     keepDialogCorner();
     return LevelwahlForm->askLevel(levels);
+}
+
+bool TMainForm::askDailyLevel(const DailyResult &today, const std::vector<DailyResult> &lastDays)
+{
+    keepDialogCorner();
+    return TagesForm->askPlay(today, lastDays);
+}
+
+// Making the level holds the window for a few seconds at most, once a day: the note is painted
+// before, so the player sees why nothing moves.
+void TMainForm::showDailyMaking(bool shown)
+{
+    DailyMaking->setVisible(shown);
+    if (shown)
+        DailyMaking->repaint();
+}
+
+void TMainForm::refuseDailyLevel(const QString &why)
+{
+    platform::showMessage(this, QMessageBox::Warning, tr("Das Level des Tages lässt sich nicht spielen:\n%1").arg(why),
+                          QMessageBox::Ok);
 }
 
 bool TMainForm::confirmLeavingGame()

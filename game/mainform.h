@@ -32,6 +32,7 @@ class TEinstellungenForm;
 class TEndForm;
 class THighScoreForm;
 class TPasswortForm;
+class TTagesForm;
 class TWiederholungForm;
 class TLevelsaetzeForm;
 class TLevelwahlForm;
@@ -94,6 +95,8 @@ public:
     // Over the top wall's right end during a rematch: the score of the game it answers, at the
     // same tick.
     QLabel *GhostScore;
+    // Over the board while the level of the day is made.
+    QLabel *DailyMaking;
     // The step timer; while a replay is watched it steps that at its speed.
     QTimer *Schritt;
     TInfoBoxDlg *InfoBoxDlg;
@@ -107,6 +110,7 @@ public:
     QAction *Ton;
     QAction *Wiederholung;
     QAction *Revanche;
+    QAction *LevelDesTages;
     QAction *Beenden;
     QAction *Info;
     QAction *Hilfe;
@@ -120,6 +124,7 @@ public:
     TWiederholungForm *WiederholungForm = nullptr;
     TLevelsaetzeForm *LevelsaetzeForm = nullptr;
     TLevelwahlForm *LevelwahlForm = nullptr;
+    TTagesForm *TagesForm = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -176,6 +181,9 @@ private:
     std::optional<FilePath> askLevelSetFile() override;
     std::optional<LevelSetAction> askLevelSets(const std::vector<LevelSetEntry> &sets, const QString &problem) override;
     std::optional<int> askReachedLevel(const QList<LevelProgress> &levels) override;
+    bool askDailyLevel(const DailyResult &today, const std::vector<DailyResult> &lastDays) override;
+    void showDailyMaking(bool shown) override;
+    void refuseDailyLevel(const QString &why) override;
     bool confirmLeavingGame() override;
     void refuseLevelSet(const QString &why) override;
     void editLevelSet(const FilePath &folder) override;

@@ -9,6 +9,7 @@
 #include "game/levelsaetzeform.h"
 #include "game/levelwahlform.h"
 #include "game/passwortform.h"
+#include "game/tagesform.h"
 #include "game/wiederholungform.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ inline std::unique_ptr<QDialog> makeGameDialog(const QString &name, const QPoint
         return std::make_unique<TLevelsaetzeForm>(corner, nullptr);
     if (name == u"level choice")
         return std::make_unique<TLevelwahlForm>(corner, nullptr);
+    if (name == u"level of the day")
+        return std::make_unique<TTagesForm>(corner, nullptr);
     return std::make_unique<THighScoreForm>(table, corner, nullptr);
 }
 

@@ -145,7 +145,8 @@ void AccessibleNamesTest::everyShownControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *name : {"game", "game in a rematch", "editor", "password", "result", "death", "high scores", "high scores, slow",
-                             "settings", "replays", "level sets", "level choice", "info box", "help"})
+                             "settings", "replays", "level sets", "level choice", "level of the day", "info box",
+                             "help"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -199,6 +200,8 @@ void AccessibleNamesTest::picturesAndValuesSayWhatTheyShow_data()
     QTest::newRow("clock") << "clock" << false << "Zeit: 0" << QString();
     QTest::newRow("level number") << "level number" << false << "Level: 0" << QString();
     QTest::newRow("ghost's score") << "ghost's score" << false << "Punkte des Geists: 0" << QString();
+    QTest::newRow("level of the day being made")
+        << "level of the day being made" << false << "Level des Tages wird erzeugt …" << QString();
     QTest::newRow("editor board") << "editor board" << false << "Spielfeld, Level 1" << QString();
     QTest::newRow("tool button") << "tool button" << false << "Neuer Level" << "Neuer Level";
     QTest::newRow("first palette, chosen")
@@ -229,6 +232,7 @@ void AccessibleNamesTest::picturesAndValuesSayWhatTheyShow()
         {"game board", game.Spielfeld},     {"clock", game.LTime},          {"level number", game.LNr},
         {"editor board", editor.Spielfeld}, {"tool button", editor.NewLevel}, {"first palette", editor.Auswahl1},
         {"second palette", editor.Auswahl2}, {"ghost's score", game.GhostScore},
+        {"level of the day being made", game.DailyMaking},
     };
     const auto shown = std::find_if(std::begin(controls), std::end(controls),
                                     [&control](const auto &entry) { return control == QLatin1String(entry.first); });

@@ -29,6 +29,7 @@ private slots:
 
     void replayThatCannotBeWatchedIsRefusedAtOnce_data();
     void replayThatCannotBeWatchedIsRefusedAtOnce();
+    void helpNamesTheDailyLevel();
     void writeBeyondTheFileSizeLimitLeavesTheGameRunning_data();
     void writeBeyondTheFileSizeLimitLeavesTheGameRunning();
 
@@ -72,6 +73,22 @@ void GameCommandLineTest::replayThatCannotBeWatchedIsRefusedAtOnce_data()
         << QStringList{QStringLiteral("--replay"), QStringLiteral("fifo.replay"), QStringLiteral("--level"),
                        QStringLiteral("3")}
         << QStringLiteral("Tarso: --replay und --level schließen einander aus");
+    // The level of the day is a game of its own: of no chosen level, no replay, no test.
+    for (const char *other : {"--level", "--replay", "--test-game"}) {
+        QStringList arguments{QStringLiteral("--daily"), QLatin1String(other)};
+        if (arguments.last() != u"--test-game")
+            arguments.append(QStringLiteral("3"));
+        QTest::addRow("--daily beside %s", other)
+            << arguments << QStringLiteral("Tarso: --daily schließt --replay, --level und --test-game aus");
+    }
+}
+
+void GameCommandLineTest::helpNamesTheDailyLevel()
+{
+    const test::ProgramRun run =
+        test::runProgram(QStringLiteral(TARSO_GAME_PROGRAM), QStringList{QStringLiteral("--help")}, {}, 60000);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("--daily")), qPrintable(run.out));
 }
 
 // A command-line fault ends the game with exit code 2 and its reason on standard error, before

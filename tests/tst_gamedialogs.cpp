@@ -77,6 +77,8 @@ private slots:
 
     void dialogsSpeakTheLanguage_data();
     void dialogsSpeakTheLanguage();
+    void dailyRowsSpeakTheLanguage_data();
+    void dailyRowsSpeakTheLanguage();
     void dialogsStandInPlaceBeforeTheyShow_data();
     void dialogsStandInPlaceBeforeTheyShow();
     void enterPressesTheFocusedButton_data();
@@ -159,6 +161,12 @@ void GameDialogsTest::dialogsSpeakTheLanguage_data()
     QTest::newRow("death, English") << QStringLiteral("death") << Language::English
                                     << QStringList{QStringLiteral("Result"), QStringLiteral("Grund"),
                                                    QStringLiteral("OK")};
+    QTest::newRow("level of the day, German")
+        << QStringLiteral("level of the day") << Language::German
+        << QStringList{QStringLiteral("Level des Tages"), QStringLiteral("Spielen"), QStringLiteral("Abbruch")};
+    QTest::newRow("level of the day, English")
+        << QStringLiteral("level of the day") << Language::English
+        << QStringList{QStringLiteral("Level of the day"), QStringLiteral("Play"), QStringLiteral("Cancel")};
     QTest::newRow("high scores, German")
         << QStringLiteral("high scores") << Language::German
         << QStringList{QStringLiteral("Highscores"), QStringLiteral("Platz  Name                         Level  Punkte")}
@@ -178,6 +186,36 @@ void GameDialogsTest::dialogsSpeakTheLanguage()
     spoken.install();
 
     QCOMPARE(shownTexts(*makeGameDialog(dialog, corner, table)), texts);
+}
+
+void GameDialogsTest::dailyRowsSpeakTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("played");
+    QTest::addColumn<QString>("row"); // after the date
+
+    QTest::newRow("played, German") << Language::German << true
+                                    << QStringLiteral("Bewertung 2, Räume mit Türen und Schlüsseln   Bestwert 150 Punkte");
+    QTest::newRow("played, English") << Language::English << true
+                                     << QStringLiteral("rating 2, Rooms with doors and keys   best 150 points");
+    QTest::newRow("not played, German") << Language::German << false
+                                        << QStringLiteral("Bewertung 2, Räume mit Türen und Schlüsseln   noch nicht gespielt");
+    QTest::newRow("not played, English") << Language::English << false
+                                         << QStringLiteral("rating 2, Rooms with doors and keys   not played yet");
+}
+
+void GameDialogsTest::dailyRowsSpeakTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, played);
+    QFETCH(QString, row);
+    platform::ProgramLanguage spoken(language);
+    spoken.install();
+
+    game::DailyResult day{.day = QDate(2027, 1, 4), .rating = 2, .style = generator::LevelStyle::Rooms, .best = {}};
+    if (played)
+        day.best = game::DailyBest{.score = 150, .replay = "a.replay"};
+    QCOMPARE(game::TTagesForm::rowText(day).section(QStringLiteral("   "), 1), row);
 }
 
 void GameDialogsTest::dialogsStandInPlaceBeforeTheyShow_data()

@@ -488,6 +488,7 @@ void GameSessionTest::commandsHoldTheStepTimerAroundTheirDialogs_data()
     QTest::newRow("Info") << int(GameCommand::Info) << QStringLiteral("info");
     QTest::newRow("Einstellungen") << int(GameCommand::Settings) << QStringLiteral("settings");
     QTest::newRow("Wiederholung ansehen") << int(GameCommand::WatchReplay) << QStringLiteral("kept:1");
+    QTest::newRow("Level des Tages") << int(GameCommand::DailyLevel) << QStringLiteral("daily");
 }
 
 void GameSessionTest::commandsHoldTheStepTimerAroundTheirDialogs()
@@ -495,8 +496,11 @@ void GameSessionTest::commandsHoldTheStepTimerAroundTheirDialogs()
     QFETCH(int, command);
     QFETCH(QString, dialog);
     writeLevels(1, Floor, Floor);
+    // The level of the day lives in the player's folder.
+    playerFolder = FilePath(pathOf(QStringLiteral("player")));
     const std::unique_ptr<GameSession> session = newSession();
     view.keptGameChosen = false;
+    view.playDaily = false;
     QVERIFY(session->startGameAt(1));
     session->command(GameCommand(command));
     // The game in play, recorded all along, runs on afterwards; a paused one stays so.

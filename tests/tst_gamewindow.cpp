@@ -232,7 +232,7 @@ void GameWindowTest::menuHoldsTheGameCommands()
     // The game's own additions stand between the high scores and the end.
     QCOMPARE(spiel, (QStringList{QStringLiteral("&Neu"), QStringLiteral("-"), QStringLiteral("&Highscores"),
                                  QStringLiteral("&Wiederholung ansehen …"), QStringLiteral("&Revanche"),
-                                 QStringLiteral("-"),
+                                 QStringLiteral("Level des &Tages …"), QStringLiteral("-"),
                                  QStringLiteral("&Level wählen …"), QStringLiteral("Levelsatz &öffnen …"),
                                  QStringLiteral("Level&sätze …"), QStringLiteral("-"), QStringLiteral("&Einstellungen …"), QStringLiteral("&Vollbild"),
                                  QStringLiteral("&Ton"), QStringLiteral("-"), QStringLiteral("&Beenden")}));

@@ -227,7 +227,7 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
     QTest::newRow("German") << Language::German
                             << QStringList{QStringLiteral("&Spiel"), QStringLiteral("&Neu"),
                                            QStringLiteral("&Highscores"), QStringLiteral("&Wiederholung ansehen …"),
-                                           QStringLiteral("&Revanche"),
+                                           QStringLiteral("&Revanche"), QStringLiteral("Level des &Tages …"),
                                            QStringLiteral("&Level wählen …"), QStringLiteral("Levelsatz &öffnen …"),
                                            QStringLiteral("Level&sätze …"),
                                            QStringLiteral("&Einstellungen …"),
@@ -239,7 +239,7 @@ void LanguageTest::gameWindowSpeaksTheLanguage_data()
     QTest::newRow("English") << Language::English
                              << QStringList{QStringLiteral("&Game"), QStringLiteral("&New"),
                                             QStringLiteral("&High scores"), QStringLiteral("&Watch a replay …"),
-                                            QStringLiteral("&Rematch"),
+                                            QStringLiteral("&Rematch"), QStringLiteral("Level of the &day …"),
                                             QStringLiteral("Choose a &level …"), QStringLiteral("&Open a level set …"),
                                             QStringLiteral("Level s&ets …"),
                                             QStringLiteral("&Settings …"),

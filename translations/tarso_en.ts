@@ -137,6 +137,25 @@ Tarso.dat there it begins a new level file, which the first save creates. A leve
 file under another name (such as a .tarso file) it opens in its window with
 Ctrl+O; on the command line, it belongs in a folder of its own as Tarso.dat.</translation>
     </message>
+    <message>
+        <source>Spielt gleich das Level des Tages: für alle dasselbe Level an diesem Datum.</source>
+        <translation>Plays the level of the day at once: the same level for everyone on this date.</translation>
+    </message>
+    <message>
+        <source>--daily schließt --replay, --level und --test-game aus: das Level des Tages ist ein Spiel für sich.</source>
+        <translation>--daily excludes --replay, --level and --test-game: the level of the day is a game of its own.</translation>
+    </message>
+</context>
+<context>
+    <name>DailyLevel</name>
+    <message>
+        <source>Ohne Datenordner des Spielers gibt es kein Level des Tages.</source>
+        <translation>Without the player's data folder there is no level of the day.</translation>
+    </message>
+    <message>
+        <source>Das Level des Tages ist beschädigt.</source>
+        <translation>The level of the day is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>DeathReason</name>
@@ -575,6 +594,29 @@ The level files stay in the current folder %3.</translation>
     </message>
 </context>
 <context>
+    <name>LevelStyle</name>
+    <message>
+        <source>Räume mit Türen und Schlüsseln</source>
+        <translation>Rooms with doors and keys</translation>
+    </message>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Pfeilbahnen</source>
+        <translation>Arrow lanes</translation>
+    </message>
+    <message>
+        <source>Giftfelder</source>
+        <translation>Poison fields</translation>
+    </message>
+    <message>
+        <source>Offenes Gelände</source>
+        <translation>Open ground</translation>
+    </message>
+</context>
+<context>
     <name>LevelView</name>
     <message>
         <source>Level: %1/%2</source>
@@ -867,26 +909,6 @@ The level files stay in the current folder %3.</translation>
 </context>
 <context>
     <name>tarso::editor::GenerateLevelDialog</name>
-    <message>
-        <source>Räume mit Türen und Schlüsseln</source>
-        <translation>Rooms with doors and keys</translation>
-    </message>
-    <message>
-        <source>Labyrinth</source>
-        <translation>Maze</translation>
-    </message>
-    <message>
-        <source>Pfeilbahnen</source>
-        <translation>Arrow lanes</translation>
-    </message>
-    <message>
-        <source>Giftfelder</source>
-        <translation>Poison fields</translation>
-    </message>
-    <message>
-        <source>Offenes Gelände</source>
-        <translation>Open ground</translation>
-    </message>
     <message>
         <source>keine</source>
         <translation>none</translation>
@@ -1712,6 +1734,20 @@ The level files stay in the current folder %3.</translation>
         <source>Punkte des Geists: %1</source>
         <translation>Ghost's points: %1</translation>
     </message>
+    <message>
+        <source>Level des Tages wird erzeugt …</source>
+        <translation>Making the level of the day …</translation>
+    </message>
+    <message>
+        <source>Level des &amp;Tages …</source>
+        <translation>Level of the &amp;day …</translation>
+    </message>
+    <message>
+        <source>Das Level des Tages lässt sich nicht spielen:
+%1</source>
+        <translation>The level of the day cannot be played:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tarso::game::TPasswortForm</name>
@@ -1726,6 +1762,33 @@ The level files stay in the current folder %3.</translation>
     <message>
         <source>Abbruch</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tarso::game::TTagesForm</name>
+    <message>
+        <source>Level des Tages</source>
+        <translation>Level of the day</translation>
+    </message>
+    <message>
+        <source>Spielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Bestwert %1 Punkte</source>
+        <translation>best %1 points</translation>
+    </message>
+    <message>
+        <source>noch nicht gespielt</source>
+        <translation>not played yet</translation>
+    </message>
+    <message>
+        <source>%1   Bewertung %2, %3   %4</source>
+        <translation>%1   rating %2, %3   %4</translation>
+    </message>
+    <message>
+        <source>Heute: %1</source>
+        <translation>Today: %1</translation>
     </message>
 </context>
 <context>

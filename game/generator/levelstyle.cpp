@@ -2,6 +2,8 @@
 
 #include "levelstyle.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tarso::generator {
@@ -9,8 +11,11 @@ namespace tarso::generator {
 const QList<StyleName> &styleNames()
 {
     static const QList<StyleName> names{
-        {LevelStyle::Rooms, "rooms"},          {LevelStyle::Maze, "maze"},     {LevelStyle::ArrowLanes, "arrows"},
-        {LevelStyle::PoisonFields, "poison"}, {LevelStyle::OpenGround, "open"},
+        {LevelStyle::Rooms, "rooms", QT_TRANSLATE_NOOP("LevelStyle", "Räume mit Türen und Schlüsseln")},
+        {LevelStyle::Maze, "maze", QT_TRANSLATE_NOOP("LevelStyle", "Labyrinth")},
+        {LevelStyle::ArrowLanes, "arrows", QT_TRANSLATE_NOOP("LevelStyle", "Pfeilbahnen")},
+        {LevelStyle::PoisonFields, "poison", QT_TRANSLATE_NOOP("LevelStyle", "Giftfelder")},
+        {LevelStyle::OpenGround, "open", QT_TRANSLATE_NOOP("LevelStyle", "Offenes Gelände")},
     };
     return names;
 }
@@ -26,11 +31,24 @@ const QList<SymmetryName> &symmetryNames()
     return names;
 }
 
-QString styleName(LevelStyle style)
+namespace {
+
+const StyleName &rowOf(LevelStyle style)
 {
     const auto &names = styleNames();
-    return QString::fromLatin1(
-        std::find_if(names.begin(), names.end(), [style](const StyleName &row) { return row.style == style; })->name);
+    return *std::find_if(names.begin(), names.end(), [style](const StyleName &row) { return row.style == style; });
+}
+
+} // namespace
+
+QString styleName(LevelStyle style)
+{
+    return QString::fromLatin1(rowOf(style).name);
+}
+
+QString styleLabel(LevelStyle style)
+{
+    return QCoreApplication::translate("LevelStyle", rowOf(style).label);
 }
 
 QString symmetryName(BoardSymmetry symmetry)

@@ -20,6 +20,7 @@ enum class BoardSymmetry { None, Mirror, Flip, Point };
 struct StyleName {
     LevelStyle style;
     const char *name; // as the tool takes it
+    const char *label; // in the player's words, as the editor and the game name it (styleLabel)
 };
 
 struct SymmetryName {
@@ -31,6 +32,8 @@ const QList<StyleName> &styleNames();
 const QList<SymmetryName> &symmetryNames();
 
 QString styleName(LevelStyle style);
+// The style in the player's words, in the language the program speaks.
+QString styleLabel(LevelStyle style);
 QString symmetryName(BoardSymmetry symmetry);
 std::optional<LevelStyle> styleNamed(const QString &name);
 std::optional<BoardSymmetry> symmetryNamed(const QString &name);

@@ -10,7 +10,7 @@ namespace tarso::game {
 namespace {
 
 // The keys players of today try first.
-constexpr std::array<CommandKey, 7> CommandKeys{{
+constexpr std::array<CommandKey, 8> CommandKeys{{
     {GameCommand::NewGame, QKeyCombination(Qt::Key_F2)},
     {GameCommand::NewGame, QKeyCombination(Qt::ControlModifier, Qt::Key_N)},
     {GameCommand::Help, QKeyCombination(Qt::Key_F1)},
@@ -19,6 +19,8 @@ constexpr std::array<CommandKey, 7> CommandKeys{{
     {GameCommand::Quit, QKeyCombination(Qt::ControlModifier, Qt::Key_Q)},
     // R for "rematch" and "Revanche" alike; no key of the game is taken with Ctrl.
     {GameCommand::Rematch, QKeyCombination(Qt::ControlModifier, Qt::Key_R)},
+    // T for "today" and "Tag" alike.
+    {GameCommand::DailyLevel, QKeyCombination(Qt::ControlModifier, Qt::Key_T)},
 }};
 
 } // namespace

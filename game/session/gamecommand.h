@@ -16,6 +16,7 @@ enum class GameCommand : quint8 {
     HighScores,  // "Highscores"
     WatchReplay, // "Wiederholung ansehen …"
     Rematch,     // "Revanche": the last game kept played again beside its ghost, Ctrl+R
+    DailyLevel,  // "Level des Tages …": the level generated from today's date, Ctrl+T
     Settings,    // "Einstellungen …"
     FullScreen,  // "Vollbild", F11
     LeaveFullScreen, // Escape while no game is in play

@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -56,7 +57,7 @@ bool GameSession::takeLevels(const LevelFileReading &reading)
     levelBytes = reading.bytes;
     levelChecksum = replay::levelFileChecksum(levelBytes);
     setProgress.reset();
-    if (start.playerFolder && start.entersHighScores) {
+    if (start.playerFolder && start.entersHighScores && !daily) {
         SetProgressLoading loading = SetProgress::load(*start.playerFolder, levelChecksum);
         if (!loading.note.isEmpty())
             QTextStream(stderr) << "Tarso: " << loading.note << '\n';
@@ -101,6 +102,7 @@ bool GameSession::isEnabled(GameCommand command) const
     case GameCommand::LevelSets: return start.playerFolder.has_value() && start.entersHighScores;
     case GameCommand::PadStart: return gameState.GameInPlay || levelToPlay;
     case GameCommand::Rematch: return recording.lastKept().has_value();
+    case GameCommand::DailyLevel: return start.playerFolder.has_value() && start.entersHighScores;
     // A game in play takes Escape as a key like any other.
     case GameCommand::LeaveFullScreen: return chosen.fullScreen && !gameState.GameInPlay;
     default: break;
@@ -132,6 +134,13 @@ void GameSession::runCommand(GameCommand command)
 {
     if (!isEnabled(command))
         return;
+    // What plays another game, or opens the sets or the kept games, leaves the game of the day
+    // first; the day's own dialog leaves it only when the player starts the day's level again.
+    static constexpr GameCommand Leaving[]{GameCommand::NewGame,      GameCommand::ChooseLevel,
+                                           GameCommand::OpenLevelSet, GameCommand::LevelSets,
+                                           GameCommand::WatchReplay,  GameCommand::Rematch};
+    if (daily && std::ranges::find(Leaving, command) != std::end(Leaving))
+        leaveDailyLevel();
     switch (command) {
     case GameCommand::NewGame:
         if (watching)
@@ -147,6 +156,7 @@ void GameSession::runCommand(GameCommand command)
         if (const std::optional<WatchRefusal> why = rematchKeptGame(*recording.lastKept()))
             view.refuseKeptGame(*why);
         break;
+    case GameCommand::DailyLevel: offerDailyLevel(); break;
     case GameCommand::Settings: chooseSettings(); break;
     case GameCommand::FullScreen: toggleFullScreen(); break;
     case GameCommand::LeaveFullScreen:
@@ -236,6 +246,8 @@ void GameSession::close()
 {
     entered([this] {
         view.setStepTimer(false);
+        if (daily)
+            leaveDailyLevel();
         recording.finish();
     });
 }
@@ -260,7 +272,7 @@ void GameSession::showHighScores()
 void GameSession::takeLowestHighScore()
 {
     gameState.LowestHighScore =
-        start.entersHighScores && scores.kept() ? scores.lowest() : std::numeric_limits<qint32>::max();
+        start.entersHighScores && !daily && scores.kept() ? scores.lowest() : std::numeric_limits<qint32>::max();
 }
 
 void GameSession::takeChosenTempo()
@@ -279,7 +291,7 @@ HighScoreTable GameSession::tableOfTempo() const
     if (tempoInForce == UsualTempo)
         return HighScoreTable(start.levelFolder, start.fromCdRom);
     // A test game enters no table, and leaves no folder for one behind.
-    const std::optional<FilePath> folder = start.playerFolder && start.entersHighScores
+    const std::optional<FilePath> folder = start.playerFolder && start.entersHighScores && !daily
                                                ? tempoHighScoreFolder(*start.playerFolder, tempoInForce, levelChecksum)
                                                : std::nullopt;
     return HighScoreTable::atTempo(tempoInForce, folder);
@@ -383,6 +395,109 @@ void GameSession::chooseLevel()
     holdStepTimerDuring([&] { level = view.askReachedLevel(setProgress->reachedLevels(gameState.LastLevel)); });
     if (level)
         startGameAt(*level);
+}
+
+void GameSession::offerDailyLevel()
+{
+    const DailyResults results(*start.playerFolder);
+    const QDate today = start.today();
+    // A week and a half: the last Sunday's hard level beside this week's.
+    constexpr int DaysListed = 10;
+    bool play = false;
+    holdStepTimerDuring([&] { play = view.askDailyLevel(results.result(today), results.lastDays(today, DaysListed)); });
+    if (play)
+        playDailyLevel();
+}
+
+bool GameSession::playDailyLevel()
+{
+    bool started = false;
+    entered([&] {
+        if (!isEnabled(GameCommand::DailyLevel)) {
+            view.refuseDailyLevel(QCoreApplication::translate(
+                "DailyLevel", "Ohne Datenordner des Spielers gibt es kein Level des Tages."));
+            return;
+        }
+        if (daily)
+            leaveDailyLevel();
+        const DailyResults results(*start.playerFolder);
+        const QDate day = start.today();
+        QString why;
+        const std::optional<LevelFileReading> reading = dailyLevelFile(results, day, why);
+        const LevelFolder games = results.replayFolder(day);
+        if (!reading) {
+            view.refuseDailyLevel(why);
+            return;
+        }
+        if (watching)
+            endWatching();
+        dropGhost();
+        view.setStepTimer(false);
+        daily = DailyGame{.day = day, .setFolder = start.levelFolder, .setReplays = recording.games()};
+        // The set's game in play, if any, is kept as far as it went, in the set's archive.
+        recording.keepIn(games.problem.isEmpty() ? std::optional(replay::ReplayArchive(games.path)) : std::nullopt,
+                         games.problem);
+        takeLevels(*reading);
+        takeLowestHighScore();
+        view.updateCommands();
+        started = rules.NewGameAt(1);
+    });
+    return started;
+}
+
+std::optional<LevelFileReading> GameSession::dailyLevelFile(const DailyResults &results, QDate day, QString &why)
+{
+    const LevelFolder folder = results.dayFolder(day);
+    if (!folder.problem.isEmpty()) {
+        why = folder.problem;
+        return std::nullopt;
+    }
+    const FilePath file = folder.path.entry(LevelFileName);
+    LevelFileReading reading = readLevelFile(file);
+    if (!reading.error.isEmpty()) {
+        // Not made yet, or damaged since: the day's request makes the same level again.
+        view.showDailyMaking(true);
+        const generator::GenerationResult made = start.makeDailyLevel(day);
+        view.showDailyMaking(false);
+        if (!made.level) {
+            why = made.failure;
+            return std::nullopt;
+        }
+        const std::array<TLevel, 2> records{generator::blankTitle(), *made.level};
+        if (const QString error = writeLevelFile(file, records); !error.isEmpty()) {
+            why = error;
+            return std::nullopt;
+        }
+        reading = readLevelFile(file);
+    }
+    if (!reading.error.isEmpty() || !reading.contents.playableByGame()) {
+        why = reading.error.isEmpty() ? QCoreApplication::translate("DailyLevel", "Das Level des Tages ist beschädigt.")
+                                      : reading.error;
+        return std::nullopt;
+    }
+    return reading;
+}
+
+void GameSession::leaveDailyLevel()
+{
+    const DailyGame left = *std::exchange(daily, std::nullopt);
+    recording.finish();
+    if (recording.lastKept()) {
+        QString error;
+        if (!DailyResults(*start.playerFolder).noteScore(left.day, gameState.Score, *recording.lastKept(), error))
+            QTextStream(stderr) << "Tarso: " << error << '\n';
+    }
+    recording.keepIn(left.setReplays, {});
+    // The set's file was played before, so it reads again; where it was taken meanwhile, the
+    // game of the day's levels stay until another set is chosen.
+    takeLevels(readLevelFile(left.setFolder.entry(LevelFileName)));
+    scores = tableOfTempo();
+    if (const QString error = readHighScores(); !error.isEmpty())
+        QTextStream(stderr) << "Tarso: " << error << '\n';
+    // A game of the day left in play ends here: the board holds the set's levels now.
+    if (gameState.GameInPlay)
+        rules.ShowTitle();
+    view.updateCommands();
 }
 
 // A game in play is the player's to leave, as a new game leaves it.
@@ -590,6 +705,10 @@ void GameSession::step()
         return;
     }
     dropGhost();
+    if (daily) {
+        leaveDailyLevel();
+        return;
+    }
     recording.finish();
     // A game ends in its last level: completed there with lives left, or lost.
     const qint32 points = gameState.Score - gameState.LevelStartScore;

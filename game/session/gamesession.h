@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "dailyresults.h"
 #include "filepath.h"
 #include "gamecommand.h"
 #include "gamedialogs.h"
@@ -13,6 +14,7 @@
 #include "gameview.h"
 #include "highscoretable.h"
 #include "levelfile.h"
+#include "dailylevel.h"
 #include "levelsetchoice.h"
 #include "levelsets.h"
 #include "setprogress.h"
@@ -22,6 +24,7 @@
 #include "sessionview.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -59,6 +62,12 @@ public:
         // The sets installed with the game, taken into the player's sets once, as the dialog
         // of the sets first shows them; none where the game came with none.
         std::optional<FilePath> installedSets;
+        // The calendar day of the level of the day: the local date now.
+        std::function<QDate()> today = [] { return QDate::currentDate(); };
+        // Makes the level of a day; it is made once a day and kept in the player's folder.
+        std::function<generator::GenerationResult(QDate)> makeDailyLevel = [](QDate day) {
+            return generator::generateDailyLevel(day);
+        };
     };
 
     GameSession(SessionView &view, Start start);
@@ -94,6 +103,12 @@ public:
     replay::ReplayRefusal rematch(const replay::Replay &answered, const QByteArray &answeredName);
     // The rematch of the kept game `name`; none when it plays, else why not.
     std::optional<WatchRefusal> rematchKeptGame(const QByteArray &name);
+    // A game of the level of today, made from the date where it is not kept yet: on its own
+    // level file in the player's folder, recorded into the day's archive, entering no high-score
+    // table and no progress. Its end (or a command that leaves it) notes the day's best and
+    // brings back the set played before. False, with the player told why, where there is no
+    // player's folder or the level cannot be made.
+    bool playDailyLevel();
     // Copies the level file `file` (or the Tarso.dat in the folder `file`) into a new set of the
     // player's, checked first, and plays it, once a game in play may be left; a file refused,
     // or a game the player keeps, changes nothing.
@@ -154,6 +169,12 @@ private:
     QString doToSet(const LevelSets &sets, const LevelSetAction &action, bool &done);
     std::vector<LevelSetEntry> setEntries(const LevelSets &sets) const;
     void chooseLevel();
+    void offerDailyLevel();
+    // The level file of `day`, read from the day's folder or made there; the reason where none.
+    std::optional<LevelFileReading> dailyLevelFile(const DailyResults &results, QDate day, QString &why);
+    // The game of the day is over or left: its score is noted as the day's best where it beats
+    // it, and the set played before is played again, its table and progress with it.
+    void leaveDailyLevel();
     // The progress is the player's record of a game played: a test game or a watched one keeps
     // none.
     void noteProgress(const std::function<void(SetProgress &)> &note);
@@ -240,6 +261,14 @@ private:
     // Whether "Revanche" was enabled as the window last heard.
     bool rematchOffered = false;
     std::optional<SetProgress> setProgress;
+    // While the level of the day is played: its day, and what the set played before had, to be
+    // brought back after.
+    struct DailyGame {
+        QDate day;
+        FilePath setFolder;
+        std::optional<replay::ReplayArchive> setReplays;
+    };
+    std::optional<DailyGame> daily;
     Banner shownBanner = Banner::Hidden;
     int callsRunning = 0;
 };

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "dailyresults.h"
 #include "gamecommand.h"
 #include "gamesettings.h"
 #include "gameview.h"
@@ -57,6 +58,13 @@ public:
     // The kept game chosen, and what for, or none.
     virtual std::optional<KeptGameChoice> askKeptGame(const std::vector<KeptGame> &games) = 0;
     virtual void refuseKeptGame(const WatchRefusal &why) = 0;
+    // Whether to play the level of `today`, beside the results of the last days.
+    virtual bool askDailyLevel(const DailyResult &today, const std::vector<DailyResult> &lastDays) = 0;
+    // The level of the day is being made, which may take a few seconds: a note over the board
+    // while `shown`, painted before the session makes it.
+    virtual void showDailyMaking(bool shown) = 0;
+    // The level of the day cannot be played, for the reason `why`; nothing changed.
+    virtual void refuseDailyLevel(const QString &why) = 0;
     // The level file or folder to open as a set, or none.
     virtual std::optional<FilePath> askLevelSetFile() = 0;
     // What the player asks of one of the sets, or none once the dialog is closed; `problem` is

@@ -17,7 +17,8 @@ namespace tarso::test {
 // Stands in for the game window below the session: keeps the side panel, the banner, the step
 // timer and its interval as the headless view does, answers every dialog from its script at
 // once and writes down what was shown ("password", "end:R", "result:L", "highscore:R",
-// "table", "info", "help", "settings", "kept:N", "refused", "unrecorded"). Commands asked for later wait in
+// "table", "info", "help", "settings", "kept:N", "refused", "unrecorded", "daily",
+// "daily refused"). Commands asked for later wait in
 // `later` until the test runs them.
 class ScriptedSessionView : public game::SessionView {
 public:
@@ -70,6 +71,23 @@ public:
     {
         shown.append(QStringLiteral("refused"));
         refusal = why;
+    }
+    bool askDailyLevel(const game::DailyResult &today, const std::vector<game::DailyResult> &lastDays) override
+    {
+        shownWithTimer(QStringLiteral("daily"));
+        dailyToday = today;
+        dailyDays = lastDays;
+        return playDaily;
+    }
+    void showDailyMaking(bool visible) override
+    {
+        if (visible)
+            ++dailyMade;
+    }
+    void refuseDailyLevel(const QString &why) override
+    {
+        shown.append(QStringLiteral("daily refused"));
+        dailyRefusals.append(why);
     }
     std::optional<FilePath> askLevelSetFile() override
     {
@@ -156,6 +174,12 @@ public:
     QStringList setRefusals;
     QList<FilePath> edited;
     int commandUpdates = 0;
+    bool playDaily = true;
+    std::optional<game::DailyResult> dailyToday;
+    std::vector<game::DailyResult> dailyDays;
+    // How often the level of the day was made rather than read.
+    int dailyMade = 0;
+    QStringList dailyRefusals;
 
 private:
     void shownWithTimer(const QString &dialog)
