@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     commandLine.addOption(testGameOption);
     const QCommandLineOption dailyOption(
         QStringLiteral("daily"),
-        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Spielt gleich das Level des Tages: für alle dasselbe Level an diesem Datum.")));
+        QString::fromUtf8(QT_TRANSLATE_NOOP("CommandLine", "Spielt gleich den Level des Tages: für alle derselbe Level an diesem Datum.")));
     commandLine.addOption(dailyOption);
     // --beside x,y,width,height puts the window beside that frame on the screen rather than in
     // its middle: the editor's test game stands beside the editor so. A matter between the two
@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     if (commandLine.isSet(dailyOption)
         && (commandLine.isSet(replayOption) || commandLine.isSet(levelOption) || commandLine.isSet(testGameOption))) {
         err << "Tarso: "
-            << language.translate("CommandLine", "--daily schließt --replay, --level und --test-game aus: das Level "
+            << language.translate("CommandLine", "--daily schließt --replay, --level und --test-game aus: der Level "
                                                  "des Tages ist ein Spiel für sich.")
             << '\n';
         return 2;

@@ -138,11 +138,11 @@ file under another name (such as a .tarso file) it opens in its window with
 Ctrl+O; on the command line, it belongs in a folder of its own as Tarso.dat.</translation>
     </message>
     <message>
-        <source>Spielt gleich das Level des Tages: für alle dasselbe Level an diesem Datum.</source>
+        <source>Spielt gleich den Level des Tages: für alle derselbe Level an diesem Datum.</source>
         <translation>Plays the level of the day at once: the same level for everyone on this date.</translation>
     </message>
     <message>
-        <source>--daily schließt --replay, --level und --test-game aus: das Level des Tages ist ein Spiel für sich.</source>
+        <source>--daily schließt --replay, --level und --test-game aus: der Level des Tages ist ein Spiel für sich.</source>
         <translation>--daily excludes --replay, --level and --test-game: the level of the day is a game of its own.</translation>
     </message>
 </context>
